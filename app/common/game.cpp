@@ -1,0 +1,21 @@
+#include "app/common/game.h"
+
+#include "art/register.h"
+#include "boards/register.h"
+#include "campaign/register.h"
+#include "level/register.h"
+#include "shell/register.h"
+
+namespace bc {
+
+Game::Game(Services& services) {
+    registerArt(library_);
+    registerShell(behaviours_);
+    registerCampaign(behaviours_);
+    registerLevel(behaviours_);
+    registerBoards(behaviours_);
+    stage_ = std::make_unique<Stage>(library_, behaviours_, services);
+    root_ = stage_->start("AppRoot", "AppRoot");
+}
+
+}  // namespace bc

@@ -1,0 +1,31 @@
+#pragma once
+// The whole game assembled on a set of services: the art, every behaviour, and the
+// application root started on its first frame. Every front end builds one of these.
+#include <memory>
+
+#include "platform/behaviour.h"
+#include "platform/services.h"
+#include "platform/stage.h"
+#include "platform/symbol.h"
+
+namespace bc {
+
+class Game {
+public:
+    explicit Game(Services& services);
+    Stage& stage() { return *stage_; }
+    ClipRef root() { return root_; }
+    const SymbolLibrary& library() const { return library_; }
+
+private:
+    SymbolLibrary library_;
+    BehaviourRegistry behaviours_;
+    std::unique_ptr<Stage> stage_;
+    ClipRef root_;
+};
+
+constexpr double kStageWidth = 800;
+constexpr double kStageHeight = 480;
+constexpr int kTicksPerSecond = 24;
+
+}  // namespace bc

@@ -1,0 +1,58 @@
+#pragma once
+// A clip: one instance of a symbol in the display tree. The stage owns every clip; others
+// hold ClipIds. Read-only for the renderer; game code changes clips through the stage.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/behaviour.h"
+#include "platform/clip_id.h"
+#include "platform/geometry.h"
+#include "platform/symbol.h"
+
+namespace bc {
+
+struct TextField {
+    TextStyle style;  // style.text is the current text
+};
+
+struct Clip {
+    ClipId id;
+    std::string name;                 // instance name
+    const SymbolDef* symbol = nullptr;
+    ClipId parent;                    // where it is displayed
+    ClipId timelineParent;            // whose timeline placed it (kept when moved to the top)
+    int placement = -1;               // index of the governing placement in that timeline
+    std::vector<ClipId> children;     // back to front
+    int depth = 0;
+
+    int frame = 1;
+    bool playing = true;
+    bool visible = true;
+    Transform transform;
+    std::optional<TextField> text;
+    std::unique_ptr<Behaviour> behaviour;
+
+    bool released = false;
+    // Bumped whenever the transform is set by a new placement or a frame jump, so a
+    // renderer that smooths motion knows to snap instead of sweeping.
+    unsigned jumps = 0;
+
+    int totalFrames() const { return symbol ? symbol->totalFrames() : 1; }
+};
+
+enum class Key { Enter, Up, Down, Left, Right, Back, Space, Escape, Char, F11 };
+
+struct KeyEvent {
+    Key key = Key::Char;
+    char ch = 0;  // Key::Char: an upper-case letter or a digit
+};
+
+// Parses "Enter", "Up", ..., or one letter or digit. False on anything else.
+bool parseKey(std::string_view name, KeyEvent& out);
+std::string keyName(const KeyEvent& k);
+
+enum class PointerEvent { Click, Over, Out };
+
+}  // namespace bc

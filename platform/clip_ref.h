@@ -1,0 +1,81 @@
+#pragma once
+// ClipRef: a handle with the clip operations game code uses. Every call on a handle whose
+// clip is gone does nothing and answers a neutral value, so stale handles never crash.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/clip_id.h"
+#include "platform/geometry.h"
+
+namespace bc {
+
+class Stage;
+struct Clip;
+class Behaviour;
+
+class ClipRef {
+public:
+    ClipRef() = default;
+    ClipRef(Stage* stage, ClipId id) : stage_(stage), id_(id) {}
+
+    explicit operator bool() const { return get() != nullptr; }
+    ClipId id() const { return id_; }
+    Stage* stage() const { return stage_; }
+    Clip* get() const;
+
+    // ---- tree
+    std::string name() const;
+    std::string symbol() const;
+    ClipRef child(std::string_view name) const;  // first child with that instance name
+    ClipRef path(std::string_view slashPath) const;
+    ClipRef parent(int levels = 1) const;
+    Behaviour* behaviour() const;
+    template <class B>
+    B* as() const {
+        return dynamic_cast<B*>(behaviour());
+    }
+
+    // ---- frames
+    void gotoAndStop(int frame) const;
+    void gotoAndStop(std::string_view label) const;
+    void gotoAndPlay(int frame) const;
+    void gotoAndPlay(std::string_view label) const;
+    void play() const;
+    void stop() const;
+    int currentFrame() const;
+    int totalFrames() const;
+    bool playing() const;
+    std::string frameLabel() const;    // label of the current frame, empty when none
+    std::string currentLabel() const;  // most recent label at or before it, empty when none
+
+    // ---- display
+    bool visible() const;
+    void setVisible(bool v) const;
+    double x() const;
+    double y() const;
+    double rotation() const;
+    void setX(double v) const;
+    void setY(double v) const;
+    void setPosition(Point p) const;
+    void setRotation(double degrees) const;
+    double height() const;
+    void setHeight(double h) const;
+    void bringToFront() const;
+    void moveToTop() const;
+    void moveInto(const ClipRef& parent) const;
+    Point localToStage(Point local) const;
+    std::optional<Box> bounds() const;
+    bool hitTest(Point stagePoint) const;
+    bool overlaps(const ClipRef& other) const;
+
+    // ---- text fields
+    std::string text() const;
+    void setText(std::string text) const;
+
+private:
+    Stage* stage_ = nullptr;
+    ClipId id_;
+};
+
+}  // namespace bc

@@ -1,0 +1,46 @@
+#pragma once
+// Plain 2D geometry shared by the runtime, the art and the renderer.
+#include <cmath>
+#include <optional>
+#include <vector>
+
+namespace bc {
+
+struct Point {
+    double x = 0;
+    double y = 0;
+};
+
+// Axis-aligned box in some coordinate space; x0 <= x1, y0 <= y1.
+struct Box {
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    double width() const { return x1 - x0; }
+    double height() const { return y1 - y0; }
+    void include(Point p);
+    void include(const Box& b);
+    static Box around(Point p) { return {p.x, p.y, p.x, p.y}; }
+};
+
+// Strict overlap: boxes that only touch do not overlap; an empty box overlaps nothing.
+bool overlaps(const std::optional<Box>& a, const std::optional<Box>& b);
+
+// x' = a*x + c*y + tx ; y' = b*x + d*y + ty
+struct Matrix {
+    double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+    Point apply(Point p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+    Matrix operator*(const Matrix& o) const;  // this applied after o
+    std::optional<Matrix> inverse() const;
+};
+
+// Placement of a clip in its parent: translate, then rotate (degrees, clockwise on a
+// y-down screen), then scale.
+struct Transform {
+    double x = 0, y = 0, rotation = 0, scaleX = 1, scaleY = 1;
+    Matrix matrix() const;
+    static Transform lerp(const Transform& a, const Transform& b, double t);
+};
+
+constexpr double kPi = 3.14159265358979323846;
+inline double radians(double degrees) { return degrees * kPi / 180.0; }
+
+}  // namespace bc

@@ -1,0 +1,84 @@
+#pragma once
+// Vector shapes: what a frame of a symbol draws, and what hit tests and bounds see.
+#include <string>
+#include <vector>
+
+#include "platform/geometry.h"
+
+namespace bc {
+
+struct Color {
+    float r = 0, g = 0, b = 0, a = 1;
+    static Color rgb(unsigned hex, float alpha = 1.0f) {
+        return {((hex >> 16) & 0xff) / 255.0f, ((hex >> 8) & 0xff) / 255.0f, (hex & 0xff) / 255.0f,
+                alpha};
+    }
+};
+
+struct GradientStop {
+    double offset = 0;
+    Color color;
+};
+
+struct Paint {
+    enum class Kind { None, Solid, Linear, Radial };
+    Kind kind = Kind::None;
+    Color color;                      // Solid
+    Point p0, p1;                     // Linear: from p0 to p1. Radial: centres
+    double r0 = 0, r1 = 0;            // Radial: radii at p0 and p1
+    std::vector<GradientStop> stops;  // Linear, Radial
+    bool visible() const { return kind != Kind::None; }
+};
+
+struct PathOp {
+    enum class Kind { Move, Line, Cubic, Close };
+    Kind kind = Kind::Move;
+    Point p[3];  // Move/Line: p[0]; Cubic: control p[0], p[1], end p[2]
+};
+
+enum class ShapeKind { Ellipse, Rect, RoundRect, Polygon, Line, Path };
+
+// Every shape counts for drawing, for shape-accurate hit tests and for bounds.
+// A filled shape is hit inside its outline; a stroke is hit within half its width.
+struct Shape {
+    ShapeKind kind = ShapeKind::Rect;
+    // Ellipse: centre (x, y), radii (w, h). Rect/RoundRect: top-left (x, y), size (w, h).
+    double x = 0, y = 0, w = 0, h = 0;
+    double radius = 0;          // RoundRect corner radius
+    std::vector<Point> points;  // Polygon (closed) and Line (open polyline)
+    std::vector<PathOp> ops;    // Path
+    Paint fill;
+    Paint stroke;  // colour of the outline; Solid only
+    double strokeWidth = 0;
+
+    static Shape ellipse(double cx, double cy, double rx, double ry);
+    static Shape circle(double cx, double cy, double r) { return ellipse(cx, cy, r, r); }
+    static Shape rect(double x, double y, double w, double h);
+    static Shape roundRect(double x, double y, double w, double h, double r);
+    static Shape polygon(std::vector<Point> pts);
+    static Shape line(std::vector<Point> pts);
+    static Shape path(std::vector<PathOp> ops);
+
+    Shape& filled(Color c);
+    Shape& linear(Point from, Point to, std::vector<GradientStop> stops);
+    Shape& radial(Point centre, double radius, std::vector<GradientStop> stops);
+    Shape& stroked(Color c, double width);
+};
+
+// Path building helpers.
+PathOp moveTo(double x, double y);
+PathOp lineTo(double x, double y);
+PathOp cubicTo(double x1, double y1, double x2, double y2, double x, double y);
+PathOp closePath();
+
+// The outline of a shape as polylines in its own coordinates (curves and ellipses
+// flattened). Used by bounds; the renderer draws from the shape itself.
+std::vector<std::vector<Point>> flatten(const Shape& s);
+
+// Shape-accurate test of a point given in the shape's coordinates.
+bool shapeContains(const Shape& s, Point p);
+
+// Box of the shape seen through m (stroke included); nullopt for a shape with no extent.
+std::optional<Box> shapeBounds(const Shape& s, const Matrix& m);
+
+}  // namespace bc

@@ -1,0 +1,127 @@
+#pragma once
+// The timeline-clip runtime: the display tree, frame moves, ticks, events and queries.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/behaviour.h"
+#include "platform/clip.h"
+#include "platform/clip_ref.h"
+#include "platform/services.h"
+#include "platform/symbol.h"
+
+namespace bc {
+
+using Handler = std::function<void()>;
+using KeyHandler = std::function<void(const KeyEvent&)>;
+
+class Stage {
+public:
+    Stage(const SymbolLibrary& library, const BehaviourRegistry& behaviours, Services& services);
+    ~Stage();
+    Stage(const Stage&) = delete;
+    Stage& operator=(const Stage&) = delete;
+
+    // Creates the application root as the first child of the display top.
+    ClipRef start(std::string_view symbol, std::string_view name);
+
+    // ---- lookup
+    Clip* get(ClipId id);  // nullptr once released
+    const Clip* get(ClipId id) const;
+    ClipRef ref(ClipId id) { return ClipRef(this, id); }
+    ClipId top() const { return top_; }  // the top of the display; its children are screens
+    // Slash-separated instance names from the top of the display, e.g. "AppRoot/menustart".
+    ClipRef find(std::string_view path);
+    std::string pathOf(ClipId id) const;
+    Services& services() { return services_; }
+    const SymbolLibrary& library() const { return library_; }
+
+    // ---- frames. A goto runs the target frame's script before it returns; a goto to the
+    // frame shown only sets playing or stopped. A label that names nothing does nothing.
+    void gotoAndStop(ClipId id, int frame);
+    void gotoAndStop(ClipId id, std::string_view label);
+    void gotoAndPlay(ClipId id, int frame);
+    void gotoAndPlay(ClipId id, std::string_view label);
+    void play(ClipId id);
+    void stop(ClipId id);
+
+    // ---- display
+    void setTransform(ClipId id, const Transform& t);
+    double height(ClipId id) const;  // height of the bounds in the parent's space
+    void setHeight(ClipId id, double h);
+    void setVisible(ClipId id, bool visible);
+    bool shownOnStage(ClipId id) const;  // it and all its ancestors visible
+    void bringToFront(ClipId id);         // front-most child of its parent
+    void moveToTop(ClipId id);            // front-most child of the display top
+    void moveInto(ClipId id, ClipId parent);  // front-most child of parent
+    Matrix stageMatrix(ClipId id) const;
+    Point localToStage(ClipId id, Point local) const;
+    std::optional<Box> stageBounds(ClipId id) const;  // content and descendants; hidden count
+    bool hitTest(ClipId id, Point stagePoint) const;  // shape-accurate; hidden count
+    bool boundsOverlap(ClipId a, ClipId b) const;
+    void setText(ClipId id, std::string text);
+
+    // ---- subscriptions. (owner, name) identifies a handler on a source: subscribing it
+    // again has no further effect, unsubscribing one not subscribed does nothing. A released
+    // clip's subscriptions, as owner or as target, end with it. Return: newly subscribed.
+    bool onTick(ClipId owner, std::string_view name, Handler h);
+    void offTick(ClipId owner, std::string_view name);
+    bool onStageKey(ClipId owner, std::string_view name, KeyHandler h);
+    void offStageKey(ClipId owner, std::string_view name);
+    bool onAppKey(ClipId owner, std::string_view name, KeyHandler h);
+    void offAppKey(ClipId owner, std::string_view name);
+    bool onPointer(ClipId target, PointerEvent kind, ClipId owner, std::string_view name,
+                   Handler h);
+    void offPointer(ClipId target, PointerEvent kind, ClipId owner, std::string_view name);
+    bool listens(ClipId target, PointerEvent kind) const;
+    bool listensAny(ClipId target) const;
+    std::size_t tickHandlerCount() const;
+    std::size_t stageKeyHandlerCount() const;
+    std::size_t appKeyHandlerCount() const;
+
+    // ---- input and time; each runs to its end, then frees what it released.
+    void tick();
+    void keyDown(const KeyEvent& key);  // to the application's handlers, then the display's
+    // Direct dispatch to a clip; a hidden clip, or one under a hidden ancestor, gets nothing.
+    void dispatch(ClipId target, PointerEvent kind);
+    // The pointer as a mouse or finger sees it: the top-most shown shape under the point,
+    // then up to the nearest clip that listens.
+    void pointerMove(Point stagePoint);
+    void pointerDown(Point stagePoint);
+    void pointerUp(Point stagePoint);
+    void tap(Point stagePoint);  // move, press and release there
+    ClipId pick(Point stagePoint) const;  // the clip that would get a pointer event there
+    ClipId hovered() const { return hovered_; }
+    std::optional<Point> pointer() const { return pointer_; }
+    // Any other event from outside (an advert notification): runs f as one event.
+    void deliver(const std::function<void()>& f);
+
+    void setFocus(ClipId id);
+    void clearFocus();
+    ClipId focus() const;
+
+    std::uint64_t tickCount() const { return ticks_; }
+    std::size_t liveClipCount() const;
+
+    // ---- used by clip creation, for dynamic children made by code
+    ClipRef createChild(ClipId parent, std::string_view symbol, std::string_view name);
+    void release(ClipId id);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+    const SymbolLibrary& library_;
+    Services& services_;
+    ClipId top_;
+    ClipId hovered_;
+    ClipId pressed_;
+    std::optional<Point> pointer_;
+    std::uint64_t ticks_ = 0;
+    friend struct StageAccess;
+};
+
+}  // namespace bc

@@ -1,0 +1,114 @@
+#pragma once
+// Symbol definitions: the data that describes a kind of clip (frames, labels, shapes,
+// placed children, text). The art builds them; the runtime instantiates them.
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/geometry.h"
+#include "platform/shape.h"
+
+namespace bc {
+
+enum class TextAlign { Left, Center, Right };
+
+// A text field. Its box is in the field clip's own coordinates; text is laid out inside it
+// (one line per '\n'), vertically centred.
+struct TextStyle {
+    std::string text;  // initial text
+    double size = 16;
+    Color color;
+    TextAlign align = TextAlign::Left;
+    bool bold = false;
+    Box box{0, 0, 100, 20};
+    Color outline{0, 0, 0, 0};  // optional outline for contrast (alpha 0: none)
+    double outlineWidth = 0;
+};
+
+// A child placed on a span of frames. A child keeps its state while consecutive frames
+// place it under the same name and symbol. Its transform is set when it is created and
+// whenever the frame entered starts a different placement of it (a new keyframe); a
+// tweened placement sets it on every frame of its span.
+struct Placement {
+    std::string name;
+    std::string symbol;
+    int depth = 0;
+    int first = 1, last = 0;  // inclusive frame span; last 0: through the last frame
+    Transform transform;
+    std::optional<Transform> tweenTo;  // transform on frame `last`, linear in between
+    bool visible = true;
+    Transform at(int frame, int totalFrames) const;
+    bool covers(int frame, int totalFrames) const;
+};
+
+struct ShapeSpan {
+    bool covers(int frame, int totalFrames) const;
+    int first = 1, last = 0;  // inclusive; last 0: through the last frame
+    Shape shape;
+};
+
+// What the art itself does on entering a frame, after the behaviour's script.
+struct FrameAction {
+    enum class Kind { None, Stop, GotoAndPlay, GotoAndStop };
+    Kind kind = Kind::None;
+    int frame = 0;       // target frame, when label is empty
+    std::string label;   // target label
+};
+
+struct FrameDef {
+    std::string label;   // empty: no label
+    FrameAction action;
+    std::string sound;   // sound cue started on entering the frame (empty: none)
+};
+
+enum class SymbolKind { Clip, Button, Text };
+
+struct SymbolDef {
+    std::string name;
+    SymbolKind kind = SymbolKind::Clip;
+    std::vector<FrameDef> frames{FrameDef{}};  // frames[0] is frame 1
+    std::vector<ShapeSpan> shapes;             // drawn under the children, in order
+    std::vector<Placement> children;
+    std::optional<TextStyle> text;             // SymbolKind::Text
+
+    int totalFrames() const { return static_cast<int>(frames.size()); }
+    int frameOfLabel(std::string_view label) const;  // 0 when absent
+    const std::string& labelOf(int frame) const;     // empty when none
+};
+
+// Fluent construction used by the art.
+class SymbolBuilder {
+public:
+    explicit SymbolBuilder(std::string name, SymbolKind kind = SymbolKind::Clip);
+    SymbolBuilder& frames(int count);
+    SymbolBuilder& label(int frame, std::string label);
+    SymbolBuilder& stopAt(int frame);
+    SymbolBuilder& gotoAndPlayAt(int frame, int target);
+    SymbolBuilder& gotoAndPlayAt(int frame, std::string target);
+    SymbolBuilder& gotoAndStopAt(int frame, int target);
+    SymbolBuilder& sound(int frame, std::string cue);
+    SymbolBuilder& shape(Shape s);                       // on every frame
+    SymbolBuilder& shape(int first, int last, Shape s);  // on a span
+    SymbolBuilder& place(Placement p);
+    SymbolBuilder& place(std::string name, std::string symbol, int depth, Transform t);  // all frames
+    SymbolBuilder& text(TextStyle style);
+    SymbolDef build() const { return def_; }
+    SymbolDef& def() { return def_; }
+
+private:
+    SymbolDef def_;
+};
+
+class SymbolLibrary {
+public:
+    void add(SymbolDef def);
+    const SymbolDef* find(std::string_view name) const;
+    const std::map<std::string, SymbolDef, std::less<>>& all() const { return symbols_; }
+
+private:
+    std::map<std::string, SymbolDef, std::less<>> symbols_;
+};
+
+}  // namespace bc
