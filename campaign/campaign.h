@@ -1,0 +1,32 @@
+#pragma once
+// Zaidimas: one game in progress. Twelve levels and eleven markets, one per frame, the run
+// state they share, the level label and an advert request on every market frame.
+#include "campaign/run_state.h"
+#include "platform/behaviour.h"
+
+namespace bc {
+
+class AdService;
+
+class Campaign : public Behaviour, public RunStateHolder {
+public:
+    using Behaviour::Behaviour;
+
+    static constexpr int kLastLevelFrame = 23;
+    static constexpr int kVictoryFrame = 24;
+
+    void frameScript(int frame) override;
+    void describe(FieldWriter& out) const override;
+    RunState& runState() override { return state_; }
+
+private:
+    void startGame();
+    void marketFrame();
+    void levelFrame();
+    void showLevelLabel(bool shown);
+
+    RunState state_;
+    AdService* ads_ = nullptr;  // the app's, obtained on each market frame
+};
+
+}  // namespace bc
