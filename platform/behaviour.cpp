@@ -1,0 +1,18 @@
+#include "platform/behaviour.h"
+
+#include "platform/clip_ref.h"
+
+namespace bc {
+
+ClipRef Behaviour::self() const { return ClipRef(&stage_, self_); }
+
+void BehaviourRegistry::add(std::string symbol, BehaviourFactory factory) {
+    factories_[std::move(symbol)] = std::move(factory);
+}
+
+const BehaviourFactory* BehaviourRegistry::find(std::string_view symbol) const {
+    auto it = factories_.find(symbol);
+    return it == factories_.end() ? nullptr : &it->second;
+}
+
+}  // namespace bc

@@ -1,0 +1,302 @@
+#include "platform/shape.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace bc {
+
+Shape Shape::ellipse(double cx, double cy, double rx, double ry) {
+    Shape s;
+    s.kind = ShapeKind::Ellipse;
+    s.x = cx;
+    s.y = cy;
+    s.w = rx;
+    s.h = ry;
+    return s;
+}
+
+Shape Shape::rect(double x, double y, double w, double h) {
+    Shape s;
+    s.kind = ShapeKind::Rect;
+    s.x = x;
+    s.y = y;
+    s.w = w;
+    s.h = h;
+    return s;
+}
+
+Shape Shape::roundRect(double x, double y, double w, double h, double r) {
+    Shape s = rect(x, y, w, h);
+    s.kind = ShapeKind::RoundRect;
+    s.radius = std::max(0.0, std::min(r, std::min(w, h) / 2));
+    return s;
+}
+
+Shape Shape::polygon(std::vector<Point> pts) {
+    Shape s;
+    s.kind = ShapeKind::Polygon;
+    s.points = std::move(pts);
+    return s;
+}
+
+Shape Shape::line(std::vector<Point> pts) {
+    Shape s;
+    s.kind = ShapeKind::Line;
+    s.points = std::move(pts);
+    return s;
+}
+
+Shape Shape::path(std::vector<PathOp> ops) {
+    Shape s;
+    s.kind = ShapeKind::Path;
+    s.ops = std::move(ops);
+    return s;
+}
+
+Shape& Shape::filled(Color c) {
+    fill = Paint{};
+    fill.kind = Paint::Kind::Solid;
+    fill.color = c;
+    return *this;
+}
+
+Shape& Shape::linear(Point from, Point to, std::vector<GradientStop> stops) {
+    fill = Paint{};
+    fill.kind = Paint::Kind::Linear;
+    fill.p0 = from;
+    fill.p1 = to;
+    fill.stops = std::move(stops);
+    if (!fill.stops.empty()) fill.color = fill.stops.front().color;
+    return *this;
+}
+
+Shape& Shape::radial(Point centre, double radius, std::vector<GradientStop> stops) {
+    fill = Paint{};
+    fill.kind = Paint::Kind::Radial;
+    fill.p0 = centre;
+    fill.p1 = centre;
+    fill.r0 = 0;
+    fill.r1 = radius;
+    fill.stops = std::move(stops);
+    if (!fill.stops.empty()) fill.color = fill.stops.front().color;
+    return *this;
+}
+
+Shape& Shape::stroked(Color c, double width) {
+    stroke = Paint{};
+    stroke.kind = Paint::Kind::Solid;
+    stroke.color = c;
+    strokeWidth = width;
+    return *this;
+}
+
+PathOp moveTo(double x, double y) { return {PathOp::Kind::Move, {{x, y}, {}, {}}}; }
+PathOp lineTo(double x, double y) { return {PathOp::Kind::Line, {{x, y}, {}, {}}}; }
+PathOp cubicTo(double x1, double y1, double x2, double y2, double x, double y) {
+    return {PathOp::Kind::Cubic, {{x1, y1}, {x2, y2}, {x, y}}};
+}
+PathOp closePath() { return {PathOp::Kind::Close, {}}; }
+
+namespace {
+
+constexpr int kArcSteps = 64;
+constexpr int kCurveSteps = 16;
+
+void arc(std::vector<Point>& out, double cx, double cy, double r, double from, double to) {
+    int steps = kArcSteps / 4;
+    for (int i = 0; i <= steps; ++i) {
+        double t = from + (to - from) * i / steps;
+        out.push_back({cx + r * std::cos(t), cy + r * std::sin(t)});
+    }
+}
+
+struct Poly {
+    std::vector<Point> pts;
+    bool closed = false;
+};
+
+std::vector<Poly> outline(const Shape& s) {
+    std::vector<Poly> polys;
+    switch (s.kind) {
+        case ShapeKind::Ellipse: {
+            Poly p;
+            p.closed = true;
+            for (int i = 0; i < kArcSteps; ++i) {
+                double t = 2 * kPi * i / kArcSteps;
+                p.pts.push_back({s.x + s.w * std::cos(t), s.y + s.h * std::sin(t)});
+            }
+            polys.push_back(std::move(p));
+            break;
+        }
+        case ShapeKind::Rect:
+            polys.push_back(
+                {{{s.x, s.y}, {s.x + s.w, s.y}, {s.x + s.w, s.y + s.h}, {s.x, s.y + s.h}}, true});
+            break;
+        case ShapeKind::RoundRect: {
+            Poly p;
+            p.closed = true;
+            double r = s.radius;
+            arc(p.pts, s.x + s.w - r, s.y + r, r, -kPi / 2, 0);
+            arc(p.pts, s.x + s.w - r, s.y + s.h - r, r, 0, kPi / 2);
+            arc(p.pts, s.x + r, s.y + s.h - r, r, kPi / 2, kPi);
+            arc(p.pts, s.x + r, s.y + r, r, kPi, 3 * kPi / 2);
+            polys.push_back(std::move(p));
+            break;
+        }
+        case ShapeKind::Polygon:
+            polys.push_back({s.points, true});
+            break;
+        case ShapeKind::Line:
+            polys.push_back({s.points, false});
+            break;
+        case ShapeKind::Path: {
+            Poly cur;
+            Point pen{0, 0};
+            auto flush = [&](bool closed) {
+                if (cur.pts.size() > 1) {
+                    cur.closed = closed;
+                    polys.push_back(cur);
+                }
+                cur = Poly{};
+            };
+            for (const PathOp& op : s.ops) {
+                switch (op.kind) {
+                    case PathOp::Kind::Move:
+                        flush(false);
+                        pen = op.p[0];
+                        cur.pts.push_back(pen);
+                        break;
+                    case PathOp::Kind::Line:
+                        if (cur.pts.empty()) cur.pts.push_back(pen);
+                        pen = op.p[0];
+                        cur.pts.push_back(pen);
+                        break;
+                    case PathOp::Kind::Cubic: {
+                        if (cur.pts.empty()) cur.pts.push_back(pen);
+                        Point p0 = pen;
+                        for (int i = 1; i <= kCurveSteps; ++i) {
+                            double t = double(i) / kCurveSteps, u = 1 - t;
+                            double a = u * u * u, b = 3 * u * u * t, c = 3 * u * t * t,
+                                   d = t * t * t;
+                            cur.pts.push_back({a * p0.x + b * op.p[0].x + c * op.p[1].x +
+                                                   d * op.p[2].x,
+                                               a * p0.y + b * op.p[0].y + c * op.p[1].y +
+                                                   d * op.p[2].y});
+                        }
+                        pen = op.p[2];
+                        break;
+                    }
+                    case PathOp::Kind::Close: {
+                        Point start = cur.pts.empty() ? pen : cur.pts.front();
+                        flush(true);
+                        pen = start;
+                        break;
+                    }
+                }
+            }
+            // An unclosed filled path fills as if closed.
+            flush(s.fill.visible());
+            break;
+        }
+    }
+    return polys;
+}
+
+double segmentDistance(Point p, Point a, Point b) {
+    double dx = b.x - a.x, dy = b.y - a.y;
+    double len2 = dx * dx + dy * dy;
+    double t = len2 > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / len2 : 0;
+    t = std::clamp(t, 0.0, 1.0);
+    double qx = a.x + t * dx - p.x, qy = a.y + t * dy - p.y;
+    return std::sqrt(qx * qx + qy * qy);
+}
+
+// Non-zero winding.
+bool insidePolygon(const std::vector<Point>& pts, Point p) {
+    int winding = 0;
+    size_t n = pts.size();
+    for (size_t i = 0; i < n; ++i) {
+        Point a = pts[i], b = pts[(i + 1) % n];
+        double cross = (b.x - a.x) * (p.y - a.y) - (p.x - a.x) * (b.y - a.y);
+        if (a.y <= p.y) {
+            if (b.y > p.y && cross > 0) ++winding;
+        } else if (b.y <= p.y && cross < 0) {
+            --winding;
+        }
+    }
+    return winding != 0;
+}
+
+bool hasFill(const Shape& s) { return s.fill.visible() && s.kind != ShapeKind::Line; }
+bool hasStroke(const Shape& s) { return s.stroke.visible() && s.strokeWidth > 0; }
+
+}  // namespace
+
+std::vector<std::vector<Point>> flatten(const Shape& s) {
+    std::vector<std::vector<Point>> out;
+    for (auto& p : outline(s)) {
+        if (p.closed && !p.pts.empty()) p.pts.push_back(p.pts.front());
+        out.push_back(std::move(p.pts));
+    }
+    return out;
+}
+
+bool shapeContains(const Shape& s, Point p) {
+    if (hasFill(s)) {
+        if (s.kind == ShapeKind::Ellipse) {
+            if (s.w > 0 && s.h > 0) {
+                double dx = (p.x - s.x) / s.w, dy = (p.y - s.y) / s.h;
+                if (dx * dx + dy * dy <= 1) return true;
+            }
+        } else if (s.kind == ShapeKind::Rect) {
+            if (p.x >= s.x && p.x <= s.x + s.w && p.y >= s.y && p.y <= s.y + s.h) return true;
+        } else {
+            for (const auto& poly : outline(s))
+                if (poly.pts.size() > 2 && insidePolygon(poly.pts, p)) return true;
+        }
+    }
+    if (hasStroke(s)) {
+        double half = s.strokeWidth / 2;
+        for (const auto& poly : outline(s)) {
+            size_t n = poly.pts.size();
+            if (n == 1 && segmentDistance(p, poly.pts[0], poly.pts[0]) <= half) return true;
+            for (size_t i = 0; i + 1 < n; ++i)
+                if (segmentDistance(p, poly.pts[i], poly.pts[i + 1]) <= half) return true;
+            if (poly.closed && n > 2 && segmentDistance(p, poly.pts[n - 1], poly.pts[0]) <= half)
+                return true;
+        }
+    }
+    return false;
+}
+
+std::optional<Box> shapeBounds(const Shape& s, const Matrix& m) {
+    if (!hasFill(s) && !hasStroke(s)) return std::nullopt;
+    std::optional<Box> box;
+    auto add = [&](Point p) {
+        if (box)
+            box->include(p);
+        else
+            box = Box::around(p);
+    };
+    if (s.kind == ShapeKind::Ellipse) {
+        Point c = m.apply({s.x, s.y});
+        double hx = std::sqrt(m.a * s.w * m.a * s.w + m.c * s.h * m.c * s.h);
+        double hy = std::sqrt(m.b * s.w * m.b * s.w + m.d * s.h * m.d * s.h);
+        add({c.x - hx, c.y - hy});
+        add({c.x + hx, c.y + hy});
+    } else {
+        for (const auto& poly : outline(s))
+            for (Point p : poly.pts) add(m.apply(p));
+    }
+    if (box && hasStroke(s)) {
+        double sx = std::sqrt(m.a * m.a + m.b * m.b), sy = std::sqrt(m.c * m.c + m.d * m.d);
+        double half = s.strokeWidth / 2 * std::max(sx, sy);
+        box->x0 -= half;
+        box->y0 -= half;
+        box->x1 += half;
+        box->y1 += half;
+    }
+    return box;
+}
+
+}  // namespace bc

@@ -1,0 +1,733 @@
+#include "platform/stage.h"
+
+#include <algorithm>
+
+namespace bc {
+
+namespace {
+
+struct Subscription {
+    std::uint64_t id = 0;
+    ClipId owner;
+    std::string name;
+    ClipId target;  // pointer subscriptions
+    PointerEvent kind = PointerEvent::Click;
+    Handler handler;
+    KeyHandler keyHandler;
+};
+
+struct FrameEntry {
+    ClipId id;
+    int frame;
+};
+
+}  // namespace
+
+struct Stage::Impl {
+    Impl(Stage& s, const BehaviourRegistry& b) : stage(s), behaviours(b) {}
+
+    Stage& stage;
+    const BehaviourRegistry& behaviours;
+
+    struct Slot {
+        std::unique_ptr<Clip> clip;
+        std::uint32_t generation = 1;
+    };
+    std::vector<Slot> slots;
+    std::vector<std::uint32_t> freeSlots;
+    std::vector<ClipId> graveyard;  // released roots, freed when the outermost event ends
+    std::vector<ClipId> adopted;    // timeline children displayed under another parent
+    int eventDepth = 0;
+    std::vector<FrameEntry>* queue = nullptr;  // while clips advance in a tick
+
+    std::uint64_t nextSubscription = 1;
+    std::vector<Subscription> ticks, stageKeys, appKeys, pointers;
+    ClipId focus;
+
+    // ---- storage
+    Clip* raw(ClipId id) const {
+        if (!id.valid() || id.index >= slots.size()) return nullptr;
+        const Slot& s = slots[id.index];
+        if (s.generation != id.generation || !s.clip) return nullptr;
+        return s.clip.get();
+    }
+    Clip* live(ClipId id) const {
+        Clip* c = raw(id);
+        return c && !c->released ? c : nullptr;
+    }
+
+    ClipId allocate() {
+        std::uint32_t index;
+        if (!freeSlots.empty()) {
+            index = freeSlots.back();
+            freeSlots.pop_back();
+        } else {
+            index = static_cast<std::uint32_t>(slots.size());
+            slots.emplace_back();
+        }
+        slots[index].clip = std::make_unique<Clip>();
+        ClipId id{index, slots[index].generation};
+        slots[index].clip->id = id;
+        return id;
+    }
+
+    struct Scope {
+        explicit Scope(Impl& i) : impl(i) { ++impl.eventDepth; }
+        ~Scope() {
+            if (--impl.eventDepth == 0) impl.flush();
+        }
+        Impl& impl;
+    };
+
+    void flush() {
+        while (!graveyard.empty()) {
+            std::vector<ClipId> dead;
+            dead.swap(graveyard);
+            for (ClipId id : dead) destroy(id);
+        }
+    }
+
+    void destroy(ClipId id) {
+        Clip* c = raw(id);
+        if (!c) return;
+        std::vector<ClipId> kids = c->children;
+        for (ClipId k : kids) destroy(k);
+        Slot& s = slots[id.index];
+        // Destroy the behaviour while the slot still names the clip, then the clip.
+        s.clip->behaviour.reset();
+        s.clip.reset();
+        if (++s.generation == 0) s.generation = 1;
+        freeSlots.push_back(id.index);
+    }
+
+    // ---- tree
+    void insertByDepth(Clip& parent, Clip& child) {
+        auto& list = parent.children;
+        auto pos = list.end();
+        for (auto it = list.begin(); it != list.end(); ++it) {
+            Clip* other = raw(*it);
+            if (other && other->depth > child.depth) {
+                pos = it;
+                break;
+            }
+        }
+        list.insert(pos, child.id);
+        child.parent = parent.id;
+    }
+
+    void detach(Clip& c) {
+        if (Clip* p = raw(c.parent)) {
+            auto& list = p->children;
+            list.erase(std::remove(list.begin(), list.end(), c.id), list.end());
+        }
+        c.parent = {};
+    }
+
+    void noteAdoption(Clip& c) {
+        adopted.erase(std::remove(adopted.begin(), adopted.end(), c.id), adopted.end());
+        if (c.timelineParent.valid() && c.parent != c.timelineParent) adopted.push_back(c.id);
+    }
+
+    int frontDepth(const Clip& parent) const {
+        int d = 0;
+        for (ClipId k : parent.children)
+            if (Clip* c = raw(k)) d = std::max(d, c->depth);
+        return d + 1;
+    }
+
+    // ---- creation and frames
+    ClipId create(std::string_view symbolName, std::string_view name, ClipId parent,
+                  ClipId timelineParent, int placement, int depth, const Transform& t,
+                  bool visible) {
+        const SymbolDef* def = stage.library_.find(symbolName);
+        ClipId id = allocate();
+        Clip& c = *raw(id);
+        c.name = std::string(name);
+        c.symbol = def;
+        c.timelineParent = timelineParent;
+        c.placement = placement;
+        c.depth = depth;
+        c.transform = t;
+        c.visible = visible;
+        if (def && def->text) c.text = TextField{*def->text};
+        if (Clip* p = live(parent)) insertByDepth(*p, c);
+        if (def) {
+            if (const BehaviourFactory* f = behaviours.find(def->name)) {
+                c.behaviour = (*f)(stage, id);
+            }
+        }
+        placeChildren(id, 0, 1);
+        enter(id, 1);
+        return id;
+    }
+
+    // Timeline children of a clip, wherever they are displayed now.
+    std::vector<ClipId> timelineChildren(const Clip& c) const {
+        std::vector<ClipId> out;
+        for (ClipId k : c.children)
+            if (Clip* kc = live(k); kc && kc->timelineParent == c.id) out.push_back(k);
+        for (ClipId k : adopted)
+            if (Clip* kc = live(k); kc && kc->timelineParent == c.id) out.push_back(k);
+        return out;
+    }
+
+    void placeChildren(ClipId id, int oldFrame, int newFrame) {
+        Clip* c = live(id);
+        if (!c || !c->symbol) return;
+        const SymbolDef& def = *c->symbol;
+        int total = def.totalFrames();
+        auto placedAt = [&](const std::string& name) -> int {
+            for (size_t i = 0; i < def.children.size(); ++i) {
+                const Placement& p = def.children[i];
+                if (p.name == name && p.covers(newFrame, total)) return static_cast<int>(i);
+            }
+            return -1;
+        };
+        std::vector<std::string> kept;
+        for (ClipId k : timelineChildren(*c)) {
+            Clip* kc = live(k);
+            if (!kc) continue;
+            int p = placedAt(kc->name);
+            if (p < 0 || def.children[p].symbol != (kc->symbol ? kc->symbol->name : "")) {
+                release(k);
+                continue;
+            }
+            const Placement& pl = def.children[p];
+            if (p != kc->placement || pl.tweenTo) {
+                kc->transform = pl.at(newFrame, total);
+                if (p != kc->placement) ++kc->jumps;
+                kc->placement = p;
+            }
+            kept.push_back(kc->name);
+        }
+        (void)oldFrame;
+        std::vector<int> fresh;
+        for (size_t i = 0; i < def.children.size(); ++i) {
+            const Placement& p = def.children[i];
+            if (!p.covers(newFrame, total)) continue;
+            if (std::find(kept.begin(), kept.end(), p.name) != kept.end()) continue;
+            kept.push_back(p.name);
+            fresh.push_back(static_cast<int>(i));
+        }
+        std::stable_sort(fresh.begin(), fresh.end(), [&](int a, int b) {
+            return def.children[a].depth < def.children[b].depth;
+        });
+        for (int i : fresh) {
+            const Placement& p = def.children[i];
+            if (!live(id)) return;  // a child's script released this clip
+            create(p.symbol, p.name, id, id, i, p.depth, p.at(newFrame, total), p.visible);
+        }
+    }
+
+    void changeFrame(ClipId id, int frame) {
+        Clip* c = live(id);
+        if (!c) return;
+        int old = c->frame;
+        c->frame = frame;
+        placeChildren(id, old, frame);
+    }
+
+    // A frame was entered: run its script now, or after the advance step of a tick.
+    void enter(ClipId id, int frame) {
+        if (queue) {
+            queue->push_back({id, frame});
+        } else {
+            runScript(id, frame);
+        }
+    }
+
+    void runScript(ClipId id, int frame) {
+        Clip* c = live(id);
+        if (!c || c->frame != frame) return;
+        const SymbolDef* def = c->symbol;
+        if (def && !def->frames[frame - 1].sound.empty())
+            stage.services_.sound.playCue(def->frames[frame - 1].sound);
+        if (c->behaviour) c->behaviour->frameScript(frame);
+        c = live(id);
+        if (!c || c->frame != frame || !def) return;
+        const FrameAction& a = def->frames[frame - 1].action;
+        switch (a.kind) {
+            case FrameAction::Kind::None: break;
+            case FrameAction::Kind::Stop: c->playing = false; break;
+            case FrameAction::Kind::GotoAndPlay:
+                gotoFrame(id, a.label.empty() ? a.frame : def->frameOfLabel(a.label), true);
+                break;
+            case FrameAction::Kind::GotoAndStop:
+                gotoFrame(id, a.label.empty() ? a.frame : def->frameOfLabel(a.label), false);
+                break;
+        }
+    }
+
+    void gotoFrame(ClipId id, int frame, bool play) {
+        Scope scope(*this);
+        Clip* c = live(id);
+        if (!c || frame < 1) return;
+        frame = std::min(frame, c->totalFrames());
+        c->playing = play;
+        if (c->frame == frame) return;
+        changeFrame(id, frame);
+        enter(id, frame);
+    }
+
+    void release(ClipId id) {
+        Clip* c = live(id);
+        if (!c) return;
+        markReleased(*c);
+        detach(*c);
+        graveyard.push_back(id);
+        if (eventDepth == 0) flush();
+    }
+
+    void markReleased(Clip& c) {
+        c.released = true;
+        ClipId id = c.id;
+        auto drop = [id](std::vector<Subscription>& subs) {
+            subs.erase(std::remove_if(subs.begin(), subs.end(),
+                                      [id](const Subscription& s) {
+                                          return s.owner == id || s.target == id;
+                                      }),
+                       subs.end());
+        };
+        drop(ticks);
+        drop(stageKeys);
+        drop(appKeys);
+        drop(pointers);
+        if (focus == id) focus = {};
+        if (stage.hovered_ == id) stage.hovered_ = {};
+        if (stage.pressed_ == id) stage.pressed_ = {};
+        adopted.erase(std::remove(adopted.begin(), adopted.end(), id), adopted.end());
+        for (ClipId k : c.children)
+            if (Clip* kc = live(k)) markReleased(*kc);
+        // Timeline children shown elsewhere go with the timeline that placed them.
+        std::vector<ClipId> orphans;
+        for (ClipId k : adopted)
+            if (Clip* kc = live(k); kc && kc->timelineParent == id) orphans.push_back(k);
+        for (ClipId k : orphans) release(k);
+    }
+
+    // ---- subscriptions
+    bool subscribe(std::vector<Subscription>& list, Subscription s) {
+        for (const Subscription& e : list)
+            if (e.owner == s.owner && e.name == s.name && e.target == s.target && e.kind == s.kind)
+                return false;
+        s.id = nextSubscription++;
+        list.push_back(std::move(s));
+        return true;
+    }
+    void unsubscribe(std::vector<Subscription>& list, ClipId owner, std::string_view name,
+                     ClipId target, PointerEvent kind) {
+        list.erase(std::remove_if(list.begin(), list.end(),
+                                  [&](const Subscription& e) {
+                                      return e.owner == owner && e.name == name &&
+                                             e.target == target && e.kind == kind;
+                                  }),
+                   list.end());
+    }
+    // Copy-safe dispatch: each handler runs only if it is still subscribed when its turn
+    // comes, and runs from a copy, so it may change any subscription, itself included.
+    template <class Call>
+    void each(std::vector<Subscription>& list, Call call) {
+        std::vector<std::uint64_t> ids;
+        ids.reserve(list.size());
+        for (const Subscription& s : list) ids.push_back(s.id);
+        for (std::uint64_t sid : ids) {
+            auto it = std::find_if(list.begin(), list.end(),
+                                   [sid](const Subscription& s) { return s.id == sid; });
+            if (it == list.end()) continue;
+            Subscription copy = *it;
+            call(copy);
+        }
+    }
+
+    // ---- geometry
+    Matrix stageMatrix(ClipId id) const {
+        const Clip* c = raw(id);
+        if (!c) return {};
+        if (!c->parent.valid()) return c->transform.matrix();
+        return stageMatrix(c->parent) * c->transform.matrix();
+    }
+
+    template <class F>
+    void eachShape(const Clip& c, F f) const {
+        if (!c.symbol) return;
+        int total = c.symbol->totalFrames();
+        for (const ShapeSpan& s : c.symbol->shapes)
+            if (s.covers(c.frame, total)) f(s.shape);
+    }
+
+    void boundsOf(const Clip& c, const Matrix& m, std::optional<Box>& box) const {
+        auto add = [&](const std::optional<Box>& b) {
+            if (!b) return;
+            if (box)
+                box->include(*b);
+            else
+                box = b;
+        };
+        eachShape(c, [&](const Shape& s) { add(shapeBounds(s, m)); });
+        if (c.text) {
+            const Box& tb = c.text->style.box;
+            Box out = Box::around(m.apply({tb.x0, tb.y0}));
+            out.include(m.apply({tb.x1, tb.y0}));
+            out.include(m.apply({tb.x0, tb.y1}));
+            out.include(m.apply({tb.x1, tb.y1}));
+            add(out);
+        }
+        for (ClipId k : c.children)
+            if (const Clip* kc = raw(k)) boundsOf(*kc, m * kc->transform.matrix(), box);
+    }
+
+    bool hits(const Clip& c, const Matrix& m, Point p) const {
+        if (auto inv = m.inverse()) {
+            Point local = inv->apply(p);
+            bool hit = false;
+            eachShape(c, [&](const Shape& s) { hit = hit || shapeContains(s, local); });
+            if (hit) return true;
+        }
+        for (ClipId k : c.children)
+            if (const Clip* kc = raw(k); kc && hits(*kc, m * kc->transform.matrix(), p))
+                return true;
+        return false;
+    }
+
+    // Front-most shown clip whose own shapes contain p; text fields do not block.
+    ClipId pickShape(const Clip& c, const Matrix& m, Point p) const {
+        if (!c.visible) return {};
+        for (auto it = c.children.rbegin(); it != c.children.rend(); ++it) {
+            const Clip* kc = raw(*it);
+            if (!kc) continue;
+            ClipId found = pickShape(*kc, m * kc->transform.matrix(), p);
+            if (found.valid()) return found;
+        }
+        if (c.text) return {};
+        if (auto inv = m.inverse()) {
+            Point local = inv->apply(p);
+            bool hit = false;
+            eachShape(c, [&](const Shape& s) { hit = hit || shapeContains(s, local); });
+            if (hit) return c.id;
+        }
+        return {};
+    }
+
+    void collectPlaying(ClipId id, std::vector<ClipId>& out) const {
+        const Clip* c = live(id);
+        if (!c) return;
+        if (c->playing && c->totalFrames() > 1) out.push_back(id);
+        for (ClipId k : c->children) collectPlaying(k, out);
+    }
+};
+
+Stage::Stage(const SymbolLibrary& library, const BehaviourRegistry& behaviours,
+             Services& services)
+    : impl_(std::make_unique<Impl>(*this, behaviours)), library_(library), services_(services) {
+    top_ = impl_->allocate();
+    Clip* t = impl_->raw(top_);
+    t->playing = false;
+}
+
+Stage::~Stage() {
+    // Free everything while the stage is still whole, so behaviours can unsubscribe.
+    impl_->eventDepth = 1;
+    impl_->release(top_);
+    impl_->eventDepth = 0;
+    impl_->flush();
+}
+
+ClipRef Stage::start(std::string_view symbol, std::string_view name) {
+    Impl::Scope scope(*impl_);
+    ClipId id = impl_->create(symbol, name, top_, {}, -1, 0, {}, true);
+    return ref(id);
+}
+
+Clip* Stage::get(ClipId id) { return impl_->live(id); }
+const Clip* Stage::get(ClipId id) const { return impl_->live(id); }
+
+ClipRef Stage::find(std::string_view path) { return ref(top_).path(path); }
+
+std::string Stage::pathOf(ClipId id) const {
+    std::string out;
+    const Clip* c = get(id);
+    while (c && c->id != top_) {
+        out = out.empty() ? c->name : c->name + "/" + out;
+        c = get(c->parent);
+    }
+    return out;
+}
+
+void Stage::gotoAndStop(ClipId id, int frame) { impl_->gotoFrame(id, frame, false); }
+void Stage::gotoAndPlay(ClipId id, int frame) { impl_->gotoFrame(id, frame, true); }
+void Stage::gotoAndStop(ClipId id, std::string_view label) {
+    if (Clip* c = get(id); c && c->symbol)
+        if (int f = c->symbol->frameOfLabel(label)) impl_->gotoFrame(id, f, false);
+}
+void Stage::gotoAndPlay(ClipId id, std::string_view label) {
+    if (Clip* c = get(id); c && c->symbol)
+        if (int f = c->symbol->frameOfLabel(label)) impl_->gotoFrame(id, f, true);
+}
+void Stage::play(ClipId id) {
+    if (Clip* c = get(id)) c->playing = true;
+}
+void Stage::stop(ClipId id) {
+    if (Clip* c = get(id)) c->playing = false;
+}
+
+void Stage::setTransform(ClipId id, const Transform& t) {
+    if (Clip* c = get(id)) c->transform = t;
+}
+
+double Stage::height(ClipId id) const {
+    const Clip* c = get(id);
+    if (!c) return 0;
+    std::optional<Box> box;
+    impl_->boundsOf(*c, c->transform.matrix(), box);
+    return box ? box->height() : 0;
+}
+
+void Stage::setHeight(ClipId id, double h) {
+    Clip* c = get(id);
+    if (!c) return;
+    Transform t = c->transform;
+    c->transform.scaleY = 1;
+    double unit = height(id);
+    c->transform = t;
+    if (unit > 0) c->transform.scaleY = h / unit;
+}
+
+void Stage::setVisible(ClipId id, bool visible) {
+    if (Clip* c = get(id)) c->visible = visible;
+}
+
+bool Stage::shownOnStage(ClipId id) const {
+    const Clip* c = get(id);
+    while (c) {
+        if (!c->visible) return false;
+        if (c->id == top_) return true;
+        c = get(c->parent);
+    }
+    return false;
+}
+
+void Stage::bringToFront(ClipId id) {
+    Clip* c = get(id);
+    Clip* p = c ? get(c->parent) : nullptr;
+    if (!p) return;
+    c->depth = impl_->frontDepth(*p);
+    auto& list = p->children;
+    list.erase(std::remove(list.begin(), list.end(), id), list.end());
+    list.push_back(id);
+}
+
+void Stage::moveInto(ClipId id, ClipId parent) {
+    Clip* c = get(id);
+    Clip* p = get(parent);
+    if (!c || !p || c->id == top_) return;
+    for (const Clip* a = p; a; a = get(a->parent))
+        if (a->id == id) return;  // never into its own subtree
+    impl_->detach(*c);
+    c->depth = impl_->frontDepth(*p);
+    p->children.push_back(id);
+    c->parent = parent;
+    impl_->noteAdoption(*c);
+}
+
+void Stage::moveToTop(ClipId id) { moveInto(id, top_); }
+
+Matrix Stage::stageMatrix(ClipId id) const { return impl_->stageMatrix(id); }
+
+Point Stage::localToStage(ClipId id, Point local) const {
+    return stageMatrix(id).apply(local);
+}
+
+std::optional<Box> Stage::stageBounds(ClipId id) const {
+    const Clip* c = get(id);
+    if (!c) return std::nullopt;
+    std::optional<Box> box;
+    impl_->boundsOf(*c, stageMatrix(id), box);
+    return box;
+}
+
+bool Stage::hitTest(ClipId id, Point p) const {
+    const Clip* c = get(id);
+    return c && impl_->hits(*c, stageMatrix(id), p);
+}
+
+bool Stage::boundsOverlap(ClipId a, ClipId b) const {
+    return overlaps(stageBounds(a), stageBounds(b));
+}
+
+void Stage::setText(ClipId id, std::string text) {
+    if (Clip* c = get(id); c && c->text) c->text->style.text = std::move(text);
+}
+
+bool Stage::onTick(ClipId owner, std::string_view name, Handler h) {
+    if (!get(owner)) return false;
+    Subscription s;
+    s.owner = owner;
+    s.name = std::string(name);
+    s.handler = std::move(h);
+    return impl_->subscribe(impl_->ticks, std::move(s));
+}
+void Stage::offTick(ClipId owner, std::string_view name) {
+    impl_->unsubscribe(impl_->ticks, owner, name, {}, PointerEvent::Click);
+}
+bool Stage::onStageKey(ClipId owner, std::string_view name, KeyHandler h) {
+    if (!get(owner)) return false;
+    Subscription s;
+    s.owner = owner;
+    s.name = std::string(name);
+    s.keyHandler = std::move(h);
+    return impl_->subscribe(impl_->stageKeys, std::move(s));
+}
+void Stage::offStageKey(ClipId owner, std::string_view name) {
+    impl_->unsubscribe(impl_->stageKeys, owner, name, {}, PointerEvent::Click);
+}
+bool Stage::onAppKey(ClipId owner, std::string_view name, KeyHandler h) {
+    if (!get(owner)) return false;
+    Subscription s;
+    s.owner = owner;
+    s.name = std::string(name);
+    s.keyHandler = std::move(h);
+    return impl_->subscribe(impl_->appKeys, std::move(s));
+}
+void Stage::offAppKey(ClipId owner, std::string_view name) {
+    impl_->unsubscribe(impl_->appKeys, owner, name, {}, PointerEvent::Click);
+}
+bool Stage::onPointer(ClipId target, PointerEvent kind, ClipId owner, std::string_view name,
+                      Handler h) {
+    if (!get(owner) || !get(target)) return false;
+    Subscription s;
+    s.owner = owner;
+    s.name = std::string(name);
+    s.target = target;
+    s.kind = kind;
+    s.handler = std::move(h);
+    return impl_->subscribe(impl_->pointers, std::move(s));
+}
+void Stage::offPointer(ClipId target, PointerEvent kind, ClipId owner, std::string_view name) {
+    impl_->unsubscribe(impl_->pointers, owner, name, target, kind);
+}
+bool Stage::listens(ClipId target, PointerEvent kind) const {
+    for (const Subscription& s : impl_->pointers)
+        if (s.target == target && s.kind == kind) return true;
+    return false;
+}
+bool Stage::listensAny(ClipId target) const {
+    for (const Subscription& s : impl_->pointers)
+        if (s.target == target) return true;
+    return false;
+}
+std::size_t Stage::tickHandlerCount() const { return impl_->ticks.size(); }
+std::size_t Stage::stageKeyHandlerCount() const { return impl_->stageKeys.size(); }
+std::size_t Stage::appKeyHandlerCount() const { return impl_->appKeys.size(); }
+
+void Stage::tick() {
+    Impl::Scope scope(*impl_);
+    ++ticks_;
+    std::vector<ClipId> playing;
+    impl_->collectPlaying(top_, playing);
+    impl_->each(impl_->ticks, [](Subscription& s) {
+        if (s.handler) s.handler();
+    });
+    std::vector<FrameEntry> entered;
+    impl_->queue = &entered;
+    for (ClipId id : playing) {
+        Clip* c = get(id);
+        if (!c || !c->playing) continue;
+        int next = c->frame >= c->totalFrames() ? 1 : c->frame + 1;
+        impl_->changeFrame(id, next);
+        entered.push_back({id, next});
+    }
+    impl_->queue = nullptr;
+    for (const FrameEntry& e : entered) impl_->runScript(e.id, e.frame);
+}
+
+void Stage::keyDown(const KeyEvent& key) {
+    Impl::Scope scope(*impl_);
+    impl_->each(impl_->appKeys, [&](Subscription& s) {
+        if (s.keyHandler) s.keyHandler(key);
+    });
+    impl_->each(impl_->stageKeys, [&](Subscription& s) {
+        if (s.keyHandler) s.keyHandler(key);
+    });
+}
+
+void Stage::dispatch(ClipId target, PointerEvent kind) {
+    Impl::Scope scope(*impl_);
+    if (!shownOnStage(target)) return;
+    impl_->each(impl_->pointers, [&](Subscription& s) {
+        if (s.target == target && s.kind == kind && shownOnStage(target) && s.handler)
+            s.handler();
+    });
+}
+
+ClipId Stage::pick(Point p) const {
+    const Clip* t = get(top_);
+    if (!t) return {};
+    ClipId hit = impl_->pickShape(*t, t->transform.matrix(), p);
+    for (const Clip* c = get(hit); c; c = get(c->parent))
+        if (listensAny(c->id)) return c->id;
+    return {};
+}
+
+void Stage::pointerMove(Point p) {
+    Impl::Scope scope(*impl_);
+    pointer_ = p;
+    ClipId now = pick(p);
+    if (now == hovered_) return;
+    ClipId old = hovered_;
+    hovered_ = now;
+    if (get(old)) dispatch(old, PointerEvent::Out);
+    if (get(now)) dispatch(now, PointerEvent::Over);
+}
+
+void Stage::pointerDown(Point p) {
+    Impl::Scope scope(*impl_);
+    pointerMove(p);
+    pressed_ = hovered_;
+}
+
+void Stage::pointerUp(Point p) {
+    Impl::Scope scope(*impl_);
+    pointerMove(p);
+    ClipId pressed = pressed_;
+    pressed_ = {};
+    if (get(pressed) && pressed == hovered_) dispatch(pressed, PointerEvent::Click);
+}
+
+void Stage::tap(Point p) {
+    Impl::Scope scope(*impl_);
+    pointerDown(p);
+    pointerUp(p);
+}
+
+void Stage::deliver(const std::function<void()>& f) {
+    Impl::Scope scope(*impl_);
+    if (f) f();
+}
+
+void Stage::setFocus(ClipId id) {
+    if (get(id)) impl_->focus = id;
+}
+void Stage::clearFocus() { impl_->focus = {}; }
+ClipId Stage::focus() const { return get(impl_->focus) ? impl_->focus : ClipId{}; }
+
+std::size_t Stage::liveClipCount() const {
+    std::size_t n = 0;
+    for (const auto& s : impl_->slots)
+        if (s.clip && !s.clip->released) ++n;
+    return n;
+}
+
+ClipRef Stage::createChild(ClipId parent, std::string_view symbol, std::string_view name) {
+    Impl::Scope scope(*impl_);
+    Clip* p = get(parent);
+    if (!p) return {};
+    ClipId id = impl_->create(symbol, name, parent, {}, -1, impl_->frontDepth(*p), {}, true);
+    return ref(id);
+}
+
+void Stage::release(ClipId id) {
+    if (id == top_) return;
+    impl_->release(id);
+}
+
+}  // namespace bc

@@ -1,0 +1,126 @@
+#include "platform/symbol.h"
+
+namespace bc {
+
+namespace {
+int lastOf(int last, int total) { return last <= 0 ? total : last; }
+}  // namespace
+
+bool Placement::covers(int frame, int totalFrames) const {
+    return frame >= first && frame <= lastOf(last, totalFrames);
+}
+
+Transform Placement::at(int frame, int totalFrames) const {
+    if (!tweenTo) return transform;
+    int end = lastOf(last, totalFrames);
+    if (end <= first) return transform;
+    double t = double(frame - first) / double(end - first);
+    return Transform::lerp(transform, *tweenTo, t);
+}
+
+bool ShapeSpan::covers(int frame, int totalFrames) const {
+    return frame >= first && frame <= lastOf(last, totalFrames);
+}
+
+int SymbolDef::frameOfLabel(std::string_view label) const {
+    for (int i = 0; i < totalFrames(); ++i)
+        if (!frames[i].label.empty() && frames[i].label == label) return i + 1;
+    return 0;
+}
+
+const std::string& SymbolDef::labelOf(int frame) const {
+    static const std::string none;
+    if (frame < 1 || frame > totalFrames()) return none;
+    return frames[frame - 1].label;
+}
+
+SymbolBuilder::SymbolBuilder(std::string name, SymbolKind kind) {
+    def_.name = std::move(name);
+    def_.kind = kind;
+}
+
+SymbolBuilder& SymbolBuilder::frames(int count) {
+    if (count < 1) count = 1;
+    def_.frames.resize(static_cast<size_t>(count));
+    return *this;
+}
+
+namespace {
+FrameDef& frameAt(SymbolDef& d, int frame) {
+    if (frame < 1) frame = 1;
+    if (frame > d.totalFrames()) d.frames.resize(static_cast<size_t>(frame));
+    return d.frames[static_cast<size_t>(frame - 1)];
+}
+}  // namespace
+
+SymbolBuilder& SymbolBuilder::label(int frame, std::string label) {
+    frameAt(def_, frame).label = std::move(label);
+    return *this;
+}
+
+SymbolBuilder& SymbolBuilder::stopAt(int frame) {
+    frameAt(def_, frame).action = {FrameAction::Kind::Stop, 0, {}};
+    return *this;
+}
+
+SymbolBuilder& SymbolBuilder::gotoAndPlayAt(int frame, int target) {
+    frameAt(def_, frame).action = {FrameAction::Kind::GotoAndPlay, target, {}};
+    return *this;
+}
+
+SymbolBuilder& SymbolBuilder::gotoAndPlayAt(int frame, std::string target) {
+    frameAt(def_, frame).action = {FrameAction::Kind::GotoAndPlay, 0, std::move(target)};
+    return *this;
+}
+
+SymbolBuilder& SymbolBuilder::gotoAndStopAt(int frame, int target) {
+    frameAt(def_, frame).action = {FrameAction::Kind::GotoAndStop, target, {}};
+    return *this;
+}
+
+SymbolBuilder& SymbolBuilder::sound(int frame, std::string cue) {
+    frameAt(def_, frame).sound = std::move(cue);
+    return *this;
+}
+
+SymbolBuilder& SymbolBuilder::shape(Shape s) { return shape(1, 0, std::move(s)); }
+
+SymbolBuilder& SymbolBuilder::shape(int first, int last, Shape s) {
+    def_.shapes.push_back({first, last, std::move(s)});
+    return *this;
+}
+
+SymbolBuilder& SymbolBuilder::place(Placement p) {
+    def_.children.push_back(std::move(p));
+    return *this;
+}
+
+SymbolBuilder& SymbolBuilder::place(std::string name, std::string symbol, int depth,
+                                    Transform t) {
+    Placement p;
+    p.name = std::move(name);
+    p.symbol = std::move(symbol);
+    p.depth = depth;
+    p.first = 1;
+    p.last = 0;
+    p.transform = t;
+    return place(std::move(p));
+}
+
+SymbolBuilder& SymbolBuilder::text(TextStyle style) {
+    def_.kind = SymbolKind::Text;
+    def_.text = std::move(style);
+    return *this;
+}
+
+void SymbolLibrary::add(SymbolDef def) {
+    std::string name = def.name;
+    symbols_[name] = std::move(def);
+}
+
+const SymbolDef* SymbolLibrary::find(std::string_view name) const {
+    auto it = symbols_.find(name);
+    return it == symbols_.end() ? nullptr : &it->second;
+}
+
+}  // namespace bc
