@@ -1,0 +1,89 @@
+#pragma once
+// One level of the campaign: its set-up, the claw's per-tick update, the fire and cut
+// actions, catch scoring and the level's end. Each Levelis clip gets its row of the table.
+#include <string_view>
+#include <vector>
+
+#include "campaign/run_state.h"
+#include "level/level_control.h"
+#include "level/level_table.h"
+#include "platform/behaviour.h"
+#include "platform/clip.h"
+#include "platform/clip_ref.h"
+#include "platform/geometry.h"
+
+namespace bc {
+
+class Item;
+
+class Level : public Behaviour, public LevelControl {
+public:
+    Level(Stage& stage, ClipId self, const LevelRow& row) : Behaviour(stage, self), row_(row) {}
+
+    void frameScript(int frame) override;
+    void describe(FieldWriter& out) const override;
+
+    void Gogo() override;
+    void Nukirpk() override;
+    void NuoPradziu() override;
+    void Stop();
+    void Medis();
+
+    void Klavisas(const KeyEvent& key);
+    void Klavisas2() { fire(); }
+    void Klavisas3() { cut(); }
+
+    const LevelRow& row() const { return row_; }
+
+    int SukiojimoGreitis = 0;
+    int TraukimoGreitis = 0;
+    bool Traukia = false;
+    bool Parviniok = false;
+    std::vector<ClipId> Priesai;
+    int KiekVistu = 0;
+    int MedzioLaikas = 0;
+    int Timeris = 0;
+
+private:
+    // The claw's clips, looked up once per call.
+    struct Claw {
+        ClipRef machine;  // Gaudytojas
+        ClipRef rope;     // Sniuras
+        ClipRef line;     // Virve
+        ClipRef tongs;    // Znyples
+        ClipRef body;     // Korpusas
+    };
+    struct GrabPoints {
+        Point p[3];
+    };
+
+    void setUp();
+    void update();
+    void fire();
+    void cut();
+
+    Claw claw() const;
+    GrabPoints grabPoints(const Claw& c) const;
+    bool grabTest(ClipRef clip, const GrabPoints& g) const;
+    void grab(ClipRef clip, const Claw& c);
+    bool returnTest(ClipRef clip, const Claw& c) const;
+    void returnReset(const Claw& c);
+    void carry(ClipRef clip, const Claw& c, const GrabPoints& g);
+    void borderTest(const Claw& c);
+    void timerStep();
+    void restRope(const Claw& c);
+    void restLength(const Claw& c);
+
+    void scoreCatch(ClipRef clip);
+    void awardBox();
+    void addPoints(int points);
+    void playCue(std::string_view name);
+
+    RunState& run();
+    ClipRef part(std::string_view name) const;
+
+    const LevelRow& row_;
+    RunState spare_;  // stands in when the level is shown outside a campaign
+};
+
+}  // namespace bc

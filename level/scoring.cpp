@@ -1,0 +1,70 @@
+// What a catch earns when it reaches the machine, and the mystery box's rewards.
+#include "level/box_rewards.h"
+#include "level/item.h"
+#include "level/level.h"
+#include "level/points.h"
+#include "level/tuning.h"
+#include "platform/stage.h"
+
+namespace bc {
+
+using namespace tuning;
+
+void Level::scoreCatch(ClipRef clip) {
+    if (Item* item = clip.as<Item>()) {
+        item->arPagauta = false;
+        const std::string& tag = item->Kas;
+        if (tag == "Vista" || tag == "Kitka") {
+            addPoints(item->Kaina);
+            playCue("AuksiokaGarsus2");
+        } else if (tag == "Kiausinis") {
+            addPoints(run().Kiausis ? item->Kaina * 2 : item->Kaina);
+            playCue("AuksiokaGarsus2");
+        } else if (tag == "Deze") {
+            awardBox();
+        }
+    }
+    clip.gotoAndStop("tuscia");
+}
+
+void Level::awardBox() {
+    RunState& rs = run();
+    const int r = boxDraw(stage().services().random.next());
+    const BoxRow& row = (rs.Pasaga ? horseshoeTable() : plainTable())[static_cast<std::size_t>(r)];
+    switch (row.reward) {
+        case BoxReward::Points:
+            addPoints(row.points);
+            playCue("AuksiokaGarsus2");
+            break;
+        case BoxReward::Scissors:
+            addPoints(0);
+            if (rs.KiekZirkliu < kMaxScissors) {
+                ClipRef counter = part("Zerkles");
+                counter.gotoAndStop(counter.currentFrame() + 1);
+                rs.KiekZirkliu += 1;
+                playCue("ZirkliuRodymas");
+            }
+            break;
+        case BoxReward::Time:
+            addPoints(0);
+            playCue("TimeRodyti");
+            Timeris += kTimeReward;
+            break;
+        case BoxReward::Strength:
+            addPoints(0);
+            if (!rs.Kolba) {
+                playCue("MoreSpeed");
+                rs.Kolba = true;
+            }
+            break;
+    }
+}
+
+void Level::addPoints(int points) {
+    ClipRef score = part("Score");
+    score.setText(level_text::fromInt(level_text::toInt(score.text()) + points));
+}
+
+void Level::playCue(std::string_view name) { part(name).gotoAndPlay(2); }
+
+}  // namespace bc
