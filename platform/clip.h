@@ -19,12 +19,12 @@ struct TextField {
 
 struct Clip {
     ClipId id;
-    std::string name;                 // instance name
+    std::string name;  // instance name
     const SymbolDef* symbol = nullptr;
-    ClipId parent;                    // where it is displayed
-    ClipId timelineParent;            // whose timeline placed it (kept when moved to the top)
-    int placement = -1;               // index of the governing placement in that timeline
-    std::vector<ClipId> children;     // back to front
+    ClipId parent;                 // where it is displayed
+    ClipId timelineParent;         // whose timeline placed it (kept when moved to the top)
+    int placement = -1;            // index of the governing placement in that timeline
+    std::vector<ClipId> children;  // back to front
     int depth = 0;
 
     int frame = 1;

@@ -21,11 +21,21 @@ std::string jsonQuote(std::string_view text) {
     std::string out = "\"";
     for (unsigned char c : text) {
         switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
             default:
                 if (c < 0x20) {
                     char buf[8];
@@ -49,8 +59,13 @@ std::string number(double v) {
 
 struct HeadlessServices::Impl {
     explicit Impl(HeadlessServices& owner, const HeadlessOptions& o)
-        : sound(owner), app(owner, o.cpu.empty() ? buildCpuFamily() : o.cpu), browser(owner),
-          ads(owner, o.adsSupported), rating(owner), random(o.seed), trace(owner) {}
+        : sound(owner),
+          app(owner, o.cpu.empty() ? buildCpuFamily() : o.cpu),
+          browser(owner),
+          ads(owner, o.adsSupported),
+          rating(owner),
+          random(o.seed),
+          trace(owner) {}
 
     struct Sound : SoundService {
         explicit Sound(HeadlessServices& o) : owner(o) {}

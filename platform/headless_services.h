@@ -12,7 +12,7 @@ namespace bc {
 
 struct HeadlessOptions {
     std::uint64_t seed = 1;
-    std::string cpu;         // empty: the build's own family
+    std::string cpu;  // empty: the build's own family
     bool adsSupported = true;
     GameSettings settings;
 };

@@ -10,8 +10,8 @@ struct Named {
     const char* name;
     Key key;
 };
-constexpr Named kNamed[] = {{"Enter", Key::Enter}, {"Up", Key::Up},       {"Down", Key::Down},
-                            {"Left", Key::Left},   {"Right", Key::Right}, {"Back", Key::Back},
+constexpr Named kNamed[] = {{"Enter", Key::Enter}, {"Up", Key::Up},         {"Down", Key::Down},
+                            {"Left", Key::Left},   {"Right", Key::Right},   {"Back", Key::Back},
                             {"Space", Key::Space}, {"Escape", Key::Escape}, {"F11", Key::F11}};
 }  // namespace
 

@@ -3,7 +3,8 @@
 namespace bc {
 
 std::string GameSettings::moreGamesUrl() const {
-    return "https://" + moreGamesHost + "/?utm_source=app&utm_medium=moregames&utm_campaign=Telvori";
+    return "https://" + moreGamesHost +
+           "/?utm_source=app&utm_medium=moregames&utm_campaign=Telvori";
 }
 
 namespace {

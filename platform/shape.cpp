@@ -178,10 +178,9 @@ std::vector<Poly> outline(const Shape& s) {
                             double t = double(i) / kCurveSteps, u = 1 - t;
                             double a = u * u * u, b = 3 * u * u * t, c = 3 * u * t * t,
                                    d = t * t * t;
-                            cur.pts.push_back({a * p0.x + b * op.p[0].x + c * op.p[1].x +
-                                                   d * op.p[2].x,
-                                               a * p0.y + b * op.p[0].y + c * op.p[1].y +
-                                                   d * op.p[2].y});
+                            cur.pts.push_back(
+                                {a * p0.x + b * op.p[0].x + c * op.p[1].x + d * op.p[2].x,
+                                 a * p0.y + b * op.p[0].y + c * op.p[1].y + d * op.p[2].y});
                         }
                         pen = op.p[2];
                         break;

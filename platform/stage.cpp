@@ -247,8 +247,11 @@ struct Stage::Impl {
         if (!c || c->frame != frame || !def) return;
         const FrameAction& a = def->frames[frame - 1].action;
         switch (a.kind) {
-            case FrameAction::Kind::None: break;
-            case FrameAction::Kind::Stop: c->playing = false; break;
+            case FrameAction::Kind::None:
+                break;
+            case FrameAction::Kind::Stop:
+                c->playing = false;
+                break;
             case FrameAction::Kind::GotoAndPlay:
                 gotoFrame(id, a.label.empty() ? a.frame : def->frameOfLabel(a.label), true);
                 break;
@@ -282,10 +285,9 @@ struct Stage::Impl {
         c.released = true;
         ClipId id = c.id;
         auto drop = [id](std::vector<Subscription>& subs) {
-            subs.erase(std::remove_if(subs.begin(), subs.end(),
-                                      [id](const Subscription& s) {
-                                          return s.owner == id || s.target == id;
-                                      }),
+            subs.erase(std::remove_if(
+                           subs.begin(), subs.end(),
+                           [id](const Subscription& s) { return s.owner == id || s.target == id; }),
                        subs.end());
         };
         drop(ticks);
@@ -416,8 +418,7 @@ struct Stage::Impl {
     }
 };
 
-Stage::Stage(const SymbolLibrary& library, const BehaviourRegistry& behaviours,
-             Services& services)
+Stage::Stage(const SymbolLibrary& library, const BehaviourRegistry& behaviours, Services& services)
     : impl_(std::make_unique<Impl>(*this, behaviours)), library_(library), services_(services) {
     top_ = impl_->allocate();
     Clip* t = impl_->raw(top_);
@@ -533,9 +534,7 @@ void Stage::moveToTop(ClipId id) { moveInto(id, top_); }
 
 Matrix Stage::stageMatrix(ClipId id) const { return impl_->stageMatrix(id); }
 
-Point Stage::localToStage(ClipId id, Point local) const {
-    return stageMatrix(id).apply(local);
-}
+Point Stage::localToStage(ClipId id, Point local) const { return stageMatrix(id).apply(local); }
 
 std::optional<Box> Stage::stageBounds(ClipId id) const {
     const Clip* c = get(id);
@@ -654,8 +653,7 @@ void Stage::dispatch(ClipId target, PointerEvent kind) {
     Impl::Scope scope(*impl_);
     if (!shownOnStage(target)) return;
     impl_->each(impl_->pointers, [&](Subscription& s) {
-        if (s.target == target && s.kind == kind && shownOnStage(target) && s.handler)
-            s.handler();
+        if (s.target == target && s.kind == kind && shownOnStage(target) && s.handler) s.handler();
     });
 }
 

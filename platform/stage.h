@@ -54,9 +54,9 @@ public:
     double height(ClipId id) const;  // height of the bounds in the parent's space
     void setHeight(ClipId id, double h);
     void setVisible(ClipId id, bool visible);
-    bool shownOnStage(ClipId id) const;  // it and all its ancestors visible
-    void bringToFront(ClipId id);         // front-most child of its parent
-    void moveToTop(ClipId id);            // front-most child of the display top
+    bool shownOnStage(ClipId id) const;       // it and all its ancestors visible
+    void bringToFront(ClipId id);             // front-most child of its parent
+    void moveToTop(ClipId id);                // front-most child of the display top
     void moveInto(ClipId id, ClipId parent);  // front-most child of parent
     Matrix stageMatrix(ClipId id) const;
     Point localToStage(ClipId id, Point local) const;
@@ -93,7 +93,7 @@ public:
     void pointerMove(Point stagePoint);
     void pointerDown(Point stagePoint);
     void pointerUp(Point stagePoint);
-    void tap(Point stagePoint);  // move, press and release there
+    void tap(Point stagePoint);           // move, press and release there
     ClipId pick(Point stagePoint) const;  // the clip that would get a pointer event there
     ClipId hovered() const { return hovered_; }
     std::optional<Point> pointer() const { return pointer_; }

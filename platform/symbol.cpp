@@ -95,8 +95,7 @@ SymbolBuilder& SymbolBuilder::place(Placement p) {
     return *this;
 }
 
-SymbolBuilder& SymbolBuilder::place(std::string name, std::string symbol, int depth,
-                                    Transform t) {
+SymbolBuilder& SymbolBuilder::place(std::string name, std::string symbol, int depth, Transform t) {
     Placement p;
     p.name = std::move(name);
     p.symbol = std::move(symbol);

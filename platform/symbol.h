@@ -53,14 +53,14 @@ struct ShapeSpan {
 struct FrameAction {
     enum class Kind { None, Stop, GotoAndPlay, GotoAndStop };
     Kind kind = Kind::None;
-    int frame = 0;       // target frame, when label is empty
-    std::string label;   // target label
+    int frame = 0;      // target frame, when label is empty
+    std::string label;  // target label
 };
 
 struct FrameDef {
-    std::string label;   // empty: no label
+    std::string label;  // empty: no label
     FrameAction action;
-    std::string sound;   // sound cue started on entering the frame (empty: none)
+    std::string sound;  // sound cue started on entering the frame (empty: none)
 };
 
 enum class SymbolKind { Clip, Button, Text };
@@ -71,7 +71,7 @@ struct SymbolDef {
     std::vector<FrameDef> frames{FrameDef{}};  // frames[0] is frame 1
     std::vector<ShapeSpan> shapes;             // drawn under the children, in order
     std::vector<Placement> children;
-    std::optional<TextStyle> text;             // SymbolKind::Text
+    std::optional<TextStyle> text;  // SymbolKind::Text
 
     int totalFrames() const { return static_cast<int>(frames.size()); }
     int frameOfLabel(std::string_view label) const;  // 0 when absent
@@ -92,7 +92,8 @@ public:
     SymbolBuilder& shape(Shape s);                       // on every frame
     SymbolBuilder& shape(int first, int last, Shape s);  // on a span
     SymbolBuilder& place(Placement p);
-    SymbolBuilder& place(std::string name, std::string symbol, int depth, Transform t);  // all frames
+    SymbolBuilder& place(std::string name, std::string symbol, int depth,
+                         Transform t);  // all frames
     SymbolBuilder& text(TextStyle style);
     SymbolDef build() const { return def_; }
     SymbolDef& def() { return def_; }

@@ -1,0 +1,151 @@
+#include "tests/platform/fixture.h"
+
+namespace bc::testing {
+namespace {
+
+class Frames : public RuntimeTest {
+protected:
+    void SetUp() override {
+        // A 4-frame clip: frame 2 labelled "two", frame 4 "four"; child "kid" on frames 1-2.
+        SymbolBuilder root("Root");
+        root.frames(4).label(2, "two").label(4, "four");
+        root.place(placed("kid", "Kid", 1, 1, 2));
+        root.place(placed("late", "Kid", 2, 3, 4));
+        add(root);
+        SymbolBuilder kid("Kid");
+        kid.frames(3);
+        add(kid);
+        record("Root");
+        record("Kid");
+    }
+};
+
+TEST_F(Frames, CreationRunsChildrenFrameOneScriptsBeforeTheParents) {
+    ClipRef root = start("Root");
+    EXPECT_EQ(log_, (std::vector<std::string>{"kid:1", "Root:1"}));
+    EXPECT_EQ(root.currentFrame(), 1);
+    EXPECT_TRUE(root.playing());
+    EXPECT_EQ(root.totalFrames(), 4);
+}
+
+TEST_F(Frames, GotoRunsTheTargetScriptBeforeItReturns) {
+    ClipRef root = start("Root");
+    bool sawLate = false;
+    recorder(root)->onFrame = [&](int f) {
+        if (f == 3) sawLate = bool(root.child("late"));
+    };
+    log_.clear();
+    root.gotoAndStop(3);
+    EXPECT_TRUE(sawLate) << "children of the target frame exist when its script runs";
+    EXPECT_EQ(log_, (std::vector<std::string>{"late:1", "Root:3"}));
+    EXPECT_FALSE(root.child("kid")) << "a child not placed on the new frame is released";
+    EXPECT_FALSE(root.playing());
+}
+
+TEST_F(Frames, GotoToTheFrameShownOnlySetsPlaying) {
+    ClipRef root = start("Root");
+    log_.clear();
+    root.gotoAndStop(1);
+    EXPECT_TRUE(log_.empty());
+    EXPECT_FALSE(root.playing());
+    root.gotoAndPlay(1);
+    EXPECT_TRUE(log_.empty());
+    EXPECT_TRUE(root.playing());
+}
+
+TEST_F(Frames, LabelsGotoAndTheTwoQueries) {
+    ClipRef root = start("Root");
+    root.gotoAndStop("two");
+    EXPECT_EQ(root.currentFrame(), 2);
+    EXPECT_EQ(root.frameLabel(), "two");
+    EXPECT_EQ(root.currentLabel(), "two");
+    root.gotoAndStop(3);
+    EXPECT_EQ(root.frameLabel(), "") << "frame 3 carries no label";
+    EXPECT_EQ(root.currentLabel(), "two") << "most recent label at or before frame 3";
+    root.gotoAndPlay("four");
+    EXPECT_EQ(root.currentFrame(), 4);
+    EXPECT_TRUE(root.playing());
+    root.gotoAndStop("nowhere");
+    EXPECT_EQ(root.currentFrame(), 4) << "an unknown label does nothing";
+    root.gotoAndStop(1);
+    EXPECT_EQ(root.currentLabel(), "");
+}
+
+TEST_F(Frames, ChildrenThatStayKeepTheirState) {
+    ClipRef root = start("Root");
+    ClipRef kid = root.child("kid");
+    kid.setX(42);
+    kid.gotoAndStop(3);
+    root.gotoAndStop(2);
+    EXPECT_EQ(root.child("kid").id(), kid.id());
+    EXPECT_EQ(kid.x(), 42);
+    EXPECT_EQ(kid.currentFrame(), 3);
+}
+
+TEST_F(Frames, PlayingClipWrapsFromItsLastFrameToFrameOne) {
+    ClipRef root = start("Root");
+    root.gotoAndPlay(4);
+    log_.clear();
+    stage().tick();
+    EXPECT_EQ(root.currentFrame(), 1);
+    EXPECT_TRUE(root.child("kid")) << "frame 1 places kid again";
+    EXPECT_FALSE(root.child("late"));
+}
+
+TEST(Placement, KeyframesSetTransformsAndTweensInterpolate) {
+    HeadlessServices services;
+    SymbolLibrary lib;
+    BehaviourRegistry reg;
+    SymbolBuilder root("Root");
+    root.frames(6);
+    Placement a;
+    a.name = "k";
+    a.symbol = "K";
+    a.first = 1;
+    a.last = 2;
+    a.transform.x = 10;
+    root.place(a);
+    Placement b = a;  // next keyframe of the same child
+    b.first = 3;
+    b.last = 6;
+    b.transform.x = 20;
+    b.tweenTo = Transform{60, 0, 0, 1, 1};
+    root.place(b);
+    lib.add(root.build());
+    lib.add(SymbolBuilder("K").build());
+    Stage stage(lib, reg, services.services());
+    ClipRef r = stage.start("Root", "Root");
+    ClipRef k = r.child("k");
+    EXPECT_EQ(k.x(), 10);
+    k.setX(15);
+    r.gotoAndStop(2);
+    EXPECT_EQ(k.x(), 15) << "a script's move survives frames of the same placement";
+    r.gotoAndStop(3);
+    EXPECT_EQ(r.child("k").id(), k.id()) << "same name and symbol: the same clip";
+    EXPECT_EQ(k.x(), 20) << "a new keyframe sets the transform";
+    r.gotoAndStop(4);
+    EXPECT_NEAR(k.x(), 20 + 40.0 / 3, 1e-9);
+    r.gotoAndStop(6);
+    EXPECT_NEAR(k.x(), 60, 1e-9);
+}
+
+TEST(ArtActions, StopAndGotoOnFrameEntry) {
+    HeadlessServices services;
+    SymbolLibrary lib;
+    BehaviourRegistry reg;
+    SymbolBuilder cue("Cue");
+    cue.frames(4).stopAt(1).sound(2, "pop").gotoAndStopAt(4, 1);
+    lib.add(cue.build());
+    Stage stage(lib, reg, services.services());
+    ClipRef c = stage.start("Cue", "Cue");
+    EXPECT_FALSE(c.playing()) << "frame 1 stops it";
+    c.gotoAndPlay(2);
+    EXPECT_EQ(services.log().back(), "sound: pop");
+    stage.tick();
+    stage.tick();
+    EXPECT_EQ(c.currentFrame(), 1) << "frame 4 sends it back to rest";
+    EXPECT_FALSE(c.playing());
+}
+
+}  // namespace
+}  // namespace bc::testing

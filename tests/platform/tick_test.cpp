@@ -1,0 +1,83 @@
+#include "tests/platform/fixture.h"
+
+namespace bc::testing {
+namespace {
+
+class Ticks : public RuntimeTest {
+protected:
+    void SetUp() override {
+        SymbolBuilder root("Root");
+        root.frames(3);
+        root.place(placed("a", "Anim", 1, 1, 0));
+        root.place(placed("b", "Anim", 2, 1, 0));
+        root.place(placed("born", "Anim", 3, 2, 2));
+        add(root);
+        SymbolBuilder anim("Anim");
+        anim.frames(5);
+        add(anim);
+        record("Root");
+        record("Anim");
+    }
+};
+
+TEST_F(Ticks, HandlersThenAdvanceParentsFirstThenScriptsInOrder) {
+    ClipRef root = start("Root");
+    log_.clear();
+    std::vector<std::string> order;
+    stage().onTick(root.id(), "first",
+                   [&] { order.push_back("h1 frame " + std::to_string(root.currentFrame())); });
+    stage().onTick(root.id(), "second", [&] { order.push_back("h2"); });
+    stage().tick();
+    EXPECT_EQ(order, (std::vector<std::string>{"h1 frame 1", "h2"}));
+    // born is created by root's advance; its frame-1 script runs before root's frame 2;
+    // a and b advance after their parent, in depth order.
+    EXPECT_EQ(log_, (std::vector<std::string>{"born:1", "Root:2", "a:2", "b:2"}));
+    EXPECT_EQ(root.child("born").currentFrame(), 1) << "a clip created this tick does not advance";
+}
+
+TEST_F(Ticks, OnlyClipsPlayingAtTheStartAndStillPlayingAdvance) {
+    ClipRef root = start("Root");
+    ClipRef a = root.child("a");
+    ClipRef b = root.child("b");
+    a.stop();
+    stage().onTick(root.id(), "h", [&] {
+        a.play();          // not playing when the tick began
+        b.gotoAndStop(1);  // stopped before its turn
+    });
+    stage().tick();
+    EXPECT_EQ(a.currentFrame(), 1);
+    EXPECT_EQ(b.currentFrame(), 1);
+    stage().offTick(root.id(), "h");
+    stage().tick();
+    EXPECT_EQ(a.currentFrame(), 2);
+}
+
+TEST_F(Ticks, AClipReleasedBeforeItsTurnIsSkippedAndFreedAfterTheTick) {
+    ClipRef root = start("Root");
+    ClipRef b = root.child("b");
+    stage().onTick(root.id(), "h", [&] { stage().release(b.id()); });
+    std::size_t before = stage().liveClipCount();
+    log_.clear();
+    stage().tick();
+    EXPECT_FALSE(b);
+    EXPECT_EQ(std::count(log_.begin(), log_.end(), "b:2"), 0);
+    EXPECT_EQ(stage().liveClipCount(), before + 1) << "born created";
+    ClipRef again = root.child("b");
+    EXPECT_TRUE(again) << "entering a frame creates the placed children that do not exist";
+    EXPECT_NE(again.id(), b.id());
+    EXPECT_EQ(again.currentFrame(), 1);
+}
+
+TEST_F(Ticks, ScriptsOfEnteredFramesSeeTheHandlersWork) {
+    ClipRef root = start("Root");
+    int seen = 0;
+    recorder(root)->onFrame = [&](int f) {
+        if (f == 2) seen = int(root.child("a").x());
+    };
+    stage().onTick(root.id(), "h", [&] { root.child("a").setX(7); });
+    stage().tick();
+    EXPECT_EQ(seen, 7);
+}
+
+}  // namespace
+}  // namespace bc::testing
