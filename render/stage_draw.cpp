@@ -1,0 +1,36 @@
+#include "render/stage_draw.h"
+
+#include "platform/stage.h"
+
+namespace bc {
+
+namespace {
+
+struct Walk {
+    const Stage& stage;
+    DrawList& out;
+    const MotionSmoother* motion;
+    double t;
+
+    void clip(const Clip& c, const Matrix& parent) {
+        if (!c.visible) return;
+        Matrix m = parent * (motion ? motion->at(c, t) : c.transform).matrix();
+        if (const SymbolDef* def = c.symbol) {
+            int total = def->totalFrames();
+            for (const ShapeSpan& span : def->shapes)
+                if (span.covers(c.frame, total)) out.addShape(span.shape, m);
+        }
+        if (c.text) out.addText(c.text->style, c.text->style.text, m);
+        for (ClipId id : c.children)
+            if (const Clip* child = stage.get(id)) clip(*child, m);
+    }
+};
+
+}  // namespace
+
+void drawStage(const Stage& stage, DrawList& out, const MotionSmoother* motion, double t) {
+    out.clear();
+    if (const Clip* top = stage.get(stage.top())) Walk{stage, out, motion, t}.clip(*top, Matrix{});
+}
+
+}  // namespace bc

@@ -1,0 +1,100 @@
+#pragma once
+// A stage on tiny symbols of the tests' own, drawn into an 800×480 canvas whose pixels the
+// tests read back at stage points.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "platform/headless_services.h"
+#include "platform/stage.h"
+#include "render/cairo_canvas.h"
+#include "render/stage_draw.h"
+#include "render/stage_size.h"
+
+namespace bc::testing {
+
+struct Rgb {
+    int r = 0, g = 0, b = 0;
+    friend bool operator==(Rgb x, Rgb y) { return x.r == y.r && x.g == y.g && x.b == y.b; }
+};
+
+inline std::ostream& operator<<(std::ostream& os, Rgb c) {
+    return os << "rgb(" << c.r << ", " << c.g << ", " << c.b << ")";
+}
+
+inline Rgb rgbOf(unsigned hex) {
+    return {int((hex >> 16) & 0xff), int((hex >> 8) & 0xff), int(hex & 0xff)};
+}
+
+// Within a few steps per channel: antialiasing and rounding aside, the same colour.
+inline bool close(Rgb a, Rgb b, int tolerance = 3) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
+}
+
+inline constexpr unsigned kRed = 0xff0000, kGreen = 0x00ff00, kBlue = 0x0000ff,
+                          kWhite = 0xffffff, kBlack = 0x000000, kYellow = 0xffff00;
+
+inline Rgb pixelAt(const CairoCanvas& canvas, int x, int y) {
+    const unsigned char* row = canvas.pixels() + y * canvas.stride();
+    std::uint32_t v;
+    std::memcpy(&v, row + 4 * x, 4);
+    return {int((v >> 16) & 0xff), int((v >> 8) & 0xff), int(v & 0xff)};
+}
+
+inline Placement placed(std::string name, std::string symbol, int depth, Transform t = {},
+                        int first = 1, int last = 0) {
+    Placement p;
+    p.name = std::move(name);
+    p.symbol = std::move(symbol);
+    p.depth = depth;
+    p.first = first;
+    p.last = last;
+    p.transform = t;
+    return p;
+}
+
+inline Transform at(double x, double y, double rotation = 0, double sx = 1, double sy = 1) {
+    return Transform{x, y, rotation, sx, sy};
+}
+
+class RenderTest : public ::testing::Test {
+protected:
+    RenderTest() : services_(HeadlessOptions{}) { canvas_.resize(kDrawWidth, kDrawHeight); }
+
+    void add(SymbolBuilder b) { library_.add(b.build()); }
+    // A square of side 2*half centred on its origin.
+    void square(const std::string& name, unsigned hex, double half = 10) {
+        SymbolBuilder b(name);
+        b.shape(Shape::rect(-half, -half, 2 * half, 2 * half).filled(Color::rgb(hex)));
+        add(b);
+    }
+
+    ClipRef start(const std::string& symbol) {
+        stage_ = std::make_unique<Stage>(library_, registry_, services_.services());
+        return stage_->start(symbol, symbol);
+    }
+    Stage& stage() { return *stage_; }
+
+    // Draws the display as it stands, in full.
+    void draw() {
+        drawStage(stage(), list_);
+        canvas_.invalidate();
+        canvas_.update(list_);
+    }
+    Rgb pixel(double x, double y) const { return pixelAt(canvas_, int(x), int(y)); }
+
+    HeadlessServices services_;
+    SymbolLibrary library_;
+    BehaviourRegistry registry_;
+    std::unique_ptr<Stage> stage_;
+    DrawList list_;
+    CairoCanvas canvas_;
+};
+
+}  // namespace bc::testing
