@@ -1,0 +1,187 @@
+// Each script command reaches the game the way the player's input would.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "session_fixture.h"
+
+namespace bc::testing {
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+class CommandTest : public SessionTest {};
+
+TEST_F(CommandTest, TickRunsTheGivenNumberOfTicks) {
+    struct Case {
+        const char* line;
+        std::uint64_t after;
+    } cases[] = {{"tick", 1}, {"tick 5", 6}, {"tick 0", 6}, {"tick 24", 30}};
+    for (const Case& c : cases) {
+        ok(c.line);
+        EXPECT_EQ(session->stage().tickCount(), c.after) << c.line;
+    }
+}
+
+TEST_F(CommandTest, EnterKeyOnTheMenuStartsAGameOnRootFrameFour) {
+    CommandResult r = ok("key Enter");
+    EXPECT_EQ(at("AppRoot").currentFrame(), 4);
+    EXPECT_TRUE(at("AppRoot/Zaidimas"));
+    EXPECT_FALSE(at("AppRoot/menustart"));
+    EXPECT_THAT(r.output, ::testing::Not(Contains("trace: \"Mouse clicked\"")));
+}
+
+TEST_F(CommandTest, OtherKeysOnTheMenuDoNothing) {
+    ok("key Space\nkey A\nkey 7\nkey Down");
+    EXPECT_EQ(at("AppRoot").currentFrame(), 1);
+    EXPECT_TRUE(at("AppRoot/menustart"));
+}
+
+TEST_F(CommandTest, ClickOnGoTracesAndStartsAGameOnRootFrameFive) {
+    CommandResult r = ok("click AppRoot/menustart/go");
+    EXPECT_THAT(r.output, Contains("trace: \"Mouse clicked\""));
+    EXPECT_EQ(at("AppRoot").currentFrame(), 5);
+    EXPECT_TRUE(at(kLevel1));
+}
+
+TEST_F(CommandTest, ClickReachesNothingOnAHiddenClipOrOneWithoutAHandler) {
+    ok("click AppRoot/menustart/totorial");
+    session->stage().setVisible(at("AppRoot/menustart/go").id(), false);
+    CommandResult r = ok("click AppRoot/menustart/go");
+    EXPECT_THAT(r.output, IsEmpty());
+    EXPECT_EQ(at("AppRoot").currentFrame(), 1);
+}
+
+TEST_F(CommandTest, OverPlaysTheInstructionsAndOutRewindsThem) {
+    const char* tutorial = "AppRoot/menustart/totorial";
+    ok("over AppRoot/menustart/instruction\ntick 3");
+    EXPECT_EQ(at(tutorial).currentFrame(), 5);
+    EXPECT_TRUE(at(tutorial).playing());
+    ok("out AppRoot/menustart/instruction");
+    EXPECT_EQ(at(tutorial).currentFrame(), 1);
+    EXPECT_FALSE(at(tutorial).playing());
+}
+
+// tap finds its target by position, as a finger would.
+TEST_F(CommandTest, TapClicksTheTopMostListeningClipUnderThePoint) {
+    struct Case {
+        const char* target;
+        const char* line;
+    } cases[] = {{"AppRoot/menustart/go", "trace: \"Mouse clicked\""}, {"ijunkt", "volume: 0"}};
+    for (const Case& c : cases) {
+        session = newSession();
+        ok("tick");  // the sound button goes to the top of the display
+        auto box = at(c.target).bounds();
+        ASSERT_TRUE(box) << c.target;
+        std::string tap = "tap " + std::to_string((box->x0 + box->x1) / 2) + " " +
+                          std::to_string((box->y0 + box->y1) / 2);
+        EXPECT_THAT(ok(tap).output, Contains(c.line)) << c.target;
+    }
+}
+
+TEST_F(CommandTest, TapElsewhereSendsPointerOutToTheClipLeft) {
+    auto centre = [&](const char* path) {
+        auto b = at(path).bounds();
+        EXPECT_TRUE(b) << path;
+        return b ? std::to_string((b->x0 + b->x1) / 2) + " " + std::to_string((b->y0 + b->y1) / 2)
+                 : std::string("0 0");
+    };
+    ok("tap " + centre("AppRoot/menustart/instruction") + "\ntick 2");
+    EXPECT_GT(at("AppRoot/menustart/totorial").currentFrame(), 1);
+    ok("tap -50 -50");  // off the stage: nothing under the finger
+    EXPECT_EQ(at("AppRoot/menustart/totorial").currentFrame(), 1);
+    EXPECT_EQ(at("AppRoot").currentFrame(), 1);
+}
+
+TEST_F(CommandTest, AdReceivedRunsTheSubscribedHandlersAsOneEvent) {
+    int calls = 0;
+    session->services().services().ads.subscribeReceived("test", [&] {
+        ++calls;
+        session->services().services().trace.line("got it");
+    });
+    CommandResult r = ok("ad-received\nad-received");
+    EXPECT_EQ(calls, 2);
+    EXPECT_THAT(r.output, ElementsAre("trace: \"got it\"", "trace: \"got it\""));
+}
+
+TEST_F(CommandTest, RandomForcesTheNextDrawsThenTheSeededOnesFollow) {
+    auto plain = newSession();
+    double first = plain->services().random().next();
+    ok("random 0.5 0.25\nrandom 0");
+    RandomSource& random = session->services().services().random;
+    EXPECT_DOUBLE_EQ(random.next(), 0.5);
+    EXPECT_DOUBLE_EQ(random.next(), 0.25);
+    EXPECT_DOUBLE_EQ(random.next(), 0.0);
+    EXPECT_DOUBLE_EQ(random.next(), first);
+}
+
+TEST_F(CommandTest, TheSeedDecidesTheDraws) {
+    HeadlessOptions other;
+    other.seed = 8;
+    HeadlessSession eight(other);
+    auto seven = newSession();
+    auto sevenAgain = newSession();
+    double a = seven->services().random().next();
+    EXPECT_DOUBLE_EQ(sevenAgain->services().random().next(), a);
+    EXPECT_NE(eight.services().random().next(), a);
+}
+
+TEST_F(CommandTest, BackEndsTheAppOnArmOnlyAndNothingRunsAfterIt) {
+    CommandResult r = ok("key Back");
+    EXPECT_THAT(r.output, IsEmpty());
+    EXPECT_FALSE(session->exited());
+
+    session = newSession("ARM");
+    r = session->run("key Back");
+    EXPECT_EQ(r.status, CommandStatus::Exited);
+    EXPECT_EQ(r.exitCode(), 0);
+    EXPECT_THAT(r.output, ElementsAre("exit"));
+    r = session->run("tick 10");
+    EXPECT_EQ(r.status, CommandStatus::Exited);
+    EXPECT_EQ(session->stage().tickCount(), 0u);
+}
+
+TEST_F(CommandTest, DumpPrintsOneLineOfJson) {
+    for (const char* line : {"dump", "dump /", "dump AppRoot", "dump AppRoot/menustart/go"}) {
+        CommandResult r = ok(line);
+        ASSERT_EQ(r.output.size(), 1u) << line;
+        headless::Json parsed = headless::Json::parse(r.output[0], nullptr, false);
+        EXPECT_FALSE(parsed.is_discarded()) << line;
+        EXPECT_EQ(r.output[0].find('\n'), std::string::npos);
+    }
+}
+
+TEST_F(CommandTest, ShotNeedsAHookAndReportsItsFailure) {
+    CommandResult r = session->run("shot out.png");
+    EXPECT_EQ(r.status, CommandStatus::Error);
+    EXPECT_THAT(r.message, ::testing::HasSubstr("line 1"));
+
+    std::string written;
+    bool succeed = true;
+    session->setShotHook([&](const Stage& stage, const std::string& file) {
+        EXPECT_EQ(&stage, &session->stage());
+        written = file;
+        return succeed;
+    });
+    EXPECT_EQ(session->run("shot shots/menu one.png").status, CommandStatus::Ok);
+    EXPECT_EQ(written, "shots/menu one.png");
+    succeed = false;
+    EXPECT_EQ(session->run("shot again.png").status, CommandStatus::Error);
+}
+
+TEST_F(CommandTest, ThePrinterSeesEveryLineAsItHappens) {
+    std::vector<std::string> printed;
+    HeadlessOptions options;
+    HeadlessSession printing(options, [&](const std::string& line) { printed.push_back(line); });
+    EXPECT_EQ(printed, printing.startOutput());
+    printed.clear();
+    CommandResult r = printing.runScript("click AppRoot/menustart/go\ndump AppRoot/Zaidimas");
+    EXPECT_EQ(printed, r.output);
+    ASSERT_GE(printed.size(), 2u);
+    EXPECT_EQ(printed.front(), "trace: \"Mouse clicked\"");
+    EXPECT_EQ(printed.back().rfind("{\"name\":\"Zaidimas\"", 0), 0u);
+}
+
+}  // namespace
+}  // namespace bc::testing
