@@ -7,6 +7,9 @@
 
 #include "app/headless/options.h"
 #include "app/headless/session.h"
+#if BIRDCLAW_HAVE_CAIRO
+#include "render/cairo_png.h"
+#endif
 
 namespace {
 
@@ -43,6 +46,10 @@ int main(int argc, char** argv) {
     }
 
     bc::HeadlessSession session(options.session, printLine);
+#if BIRDCLAW_HAVE_CAIRO
+    session.setShotHook(
+        [](const bc::Stage& stage, const std::string& file) { return bc::writePng(stage, file); });
+#endif
     std::fflush(stdout);
     if (session.exited()) return 0;
 

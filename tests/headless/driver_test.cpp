@@ -201,6 +201,18 @@ TEST_F(DriverTest, AnswersEachCommandBeforeTheNextOneArrives) {
     EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
+TEST_F(DriverTest, ShotWritesAPictureOfTheStage) {
+    std::string png = dir_ + "/menu.png";
+    Outcome r = run("", "tick\nshot " + png + "\n");
+#if BIRDCLAW_HAVE_CAIRO
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(readAll(png).substr(0, 8), "\x89PNG\r\n\x1a\n");
+#else
+    EXPECT_EQ(r.code, 2);
+    EXPECT_THAT(r.err, HasSubstr("line 2: shot"));
+#endif
+}
+
 TEST(DriverOptions, ReachTheSessionOptions) {
     headless::DriverOptions o;
     std::string error;
