@@ -1,0 +1,124 @@
+// The market's description cloud `debesis` (a description per good and the not-enough-money
+// shake) and the purchase cue `GoldSound` (coins spring from the money).
+#include <string>
+
+#include "art/screens_kit.h"
+#include "art/screens_parts.h"
+
+namespace bc::art::screens {
+namespace {
+
+constexpr int kNoMoney = 7;        // first frame of the not-enough-money cue
+constexpr int kCloudFrames = 30;   // its last frame returns to the resting look
+constexpr int kGoldFrames = 10;
+
+const std::vector<Puff> kPuffs = {
+    {-160, 4, 42}, {-98, -24, 46}, {-24, -30, 48}, {54, -28, 48}, {126, -16, 44},
+    {168, 12, 38}, {112, 30, 40},  {36, 34, 42},   {-44, 34, 42}, {-116, 30, 40},
+};
+
+void addClouds(SymbolLibrary& library) {
+    SymbolBuilder calm("MarketCloud");
+    add(calm, moved(cloud(kPuffs, kShade, withAlpha(kInk, 0), 0), 4, 8));
+    add(calm, cloud(kPuffs, kWhite, kSkyDeep, 4));
+    library.add(calm.build());
+
+    SymbolBuilder cross("MarketCloudCross");
+    add(cross, moved(cloud(kPuffs, kShade, withAlpha(kInk, 0), 0), 4, 8));
+    add(cross, cloud(kPuffs, mix(kRed, kWhite, 0.78f), kRedDark, 4));
+    add(cross, coin(-168, -8, 20));
+    cross.shape(Shape::line({{-184, -24}, {-152, 8}}).stroked(kRedDark, 5));
+    library.add(cross.build());
+}
+
+struct Description {
+    const char* label;
+    const char* title;
+    const char* body;
+};
+
+const Description kDescriptions[] = {
+    {"defoult", "Market", "Point at a good to see what it does.\nEach buy costs points!"},
+    {"pasaga", "Lucky horseshoe", "Mystery boxes give better rewards\nin the next level."},
+    {"kolba", "Strength flask", "Your catches reel in twice as fast\nin the next level."},
+    {"kiausis", "Golden egg", "Eggs score double points\nin the next level."},
+    {"sienas", "Hay", "It's just hay.\nIt does nothing at all in play."},
+    {"zerkles", "Scissors", "Cut the rope to drop a slow catch.\nYou can own up to 5 pairs."},
+};
+
+void say(SymbolLibrary& library, SymbolBuilder& b, const std::string& key, const char* title,
+         const char* body, int frame) {
+    placeText(library, b, "MarketCloudTitle_" + key, 2,
+              textStyle(title, 24, kBlueDark, TextAlign::Center, {-190, -56, 190, -26}, false),
+              frame, frame);
+    placeText(library, b, "MarketCloudBody_" + key, 3,
+              textStyle(body, 17, kInk, TextAlign::Center, {-196, -24, 196, 38}, false), frame,
+              frame);
+}
+
+void addDescriptionCloud(SymbolLibrary& library) {
+    addClouds(library);
+    SymbolBuilder b("debesis");
+    b.frames(kCloudFrames);
+    int frame = 1;
+    for (const Description& d : kDescriptions) {
+        b.label(frame, d.label);
+        b.stopAt(frame);
+        say(library, b, d.label, d.title, d.body, frame);
+        ++frame;
+    }
+    b.place(placed("cloud", "MarketCloud", 1, at(0, 0), 1, kNoMoney - 1));
+
+    b.label(kNoMoney, "NoMany");
+    b.sound(kNoMoney, "nomoney");
+    b.gotoAndStopAt(kCloudFrames, 1);
+    // A shake that settles, then a moment to read it.
+    const double shake[] = {0, -12, 12, -10, 10, -7, 7, -4, 4, -2, 2};
+    for (int f = kNoMoney; f < kCloudFrames; ++f) {
+        const int i = f - kNoMoney;
+        const double dx = i < 11 ? shake[i] : 0;
+        b.place(placed("cross", "MarketCloudCross", 1, at(dx, 0), f, f));
+    }
+    addText(library, "MarketNoMoneyTitle",
+            textStyle("Not enough money!", 28, kRed, TextAlign::Center, {-180, -40, 190, -4}));
+    addText(library, "MarketNoMoneyBody",
+            textStyle("Catch more to buy this one.", 17, kRedDark, TextAlign::Center,
+                      {-170, 0, 190, 30}, false));
+    for (int f = kNoMoney; f < kCloudFrames; ++f) {
+        const int i = f - kNoMoney;
+        const double dx = i < 11 ? shake[i] : 0;
+        b.place(placed("noMoney", "MarketNoMoneyTitle", 2, at(dx, 0), f, f));
+        b.place(placed("noMoneyBody", "MarketNoMoneyBody", 3, at(dx, 0), f, f));
+    }
+    library.add(b.build());
+}
+
+void addGoldSound(SymbolLibrary& library) {
+    SymbolBuilder coinArt("MarketCoin");
+    add(coinArt, coin(0, 0, 11));
+    library.add(coinArt.build());
+    SymbolBuilder sparkle("MarketSparkle");
+    add(sparkle, star(0, 0, 12, 5, kGold));
+    library.add(sparkle.build());
+
+    SymbolBuilder b("GoldSound");
+    b.frames(kGoldFrames);
+    b.stopAt(1);
+    b.sound(2, "gold");
+    b.gotoAndStopAt(kGoldFrames, 1);
+    const int last = kGoldFrames - 1;
+    b.place(tweened("coin1", "MarketCoin", 1, at(0, 0, 0.6), at(-34, -52, 1.1), 2, last));
+    b.place(tweened("coin2", "MarketCoin", 2, at(0, 0, 0.6), at(4, -70, 1.2), 2, last));
+    b.place(tweened("coin3", "MarketCoin", 3, at(0, 0, 0.6), at(38, -48, 1.0), 2, last));
+    b.place(tweened("sparkle", "MarketSparkle", 4, at(0, 0, 0.4, 0), at(0, 0, 1.6, 72), 2, last));
+    library.add(b.build());
+}
+
+}  // namespace
+
+void addCloudArt(SymbolLibrary& library) {
+    addDescriptionCloud(library);
+    addGoldSound(library);
+}
+
+}  // namespace bc::art::screens

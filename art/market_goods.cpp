@@ -1,0 +1,87 @@
+// The five goods of the market: a card each, plain on frame 1 and lifted with a golden glow
+// on frame 2, with its price tag `Many` holding the price text `kiek`.
+#include <cmath>
+#include <string>
+
+#include "art/market_icons.h"
+#include "art/screens_kit.h"
+#include "art/screens_parts.h"
+
+namespace bc::art::screens {
+namespace {
+
+constexpr Box kCard{-64, -70, 64, 70};
+
+struct Good {
+    const char* symbol;
+    const char* title;
+    Shapes (*icon)(double cx, double cy, double s);
+};
+
+const Good kGoods[] = {
+    {"GoodPasaga", "Horseshoe", horseshoe}, {"GoodKolba", "Flask", flask},
+    {"GoodKiausis", "Golden egg", egg},     {"GoodSienas", "Hay", hay},
+    {"GoodZerkles", "Scissors", scissors},
+};
+
+void addPriceTag(SymbolLibrary& library) {
+    SymbolBuilder tag("Many");
+    tag.shape(Shape::circle(-30, 0, 4).filled(kInk));
+    add(tag, pill({-40, -16, 40, 16}, mix(kRed, kWhite, 0.2f), kRedDark, 16));
+    tag.shape(Shape::circle(-29, 0, 3.5).filled(kCream).stroked(kOutline, 1));
+    placeText(library, tag, "kiek",
+              1, textStyle("0$", 19, kWhite, TextAlign::Center, {-30, -16, 38, 15}));
+    library.add(tag.build());
+}
+
+Shapes plainCard() {
+    return panel(kCard, 16);
+}
+
+Shapes litCard() {
+    Shapes out;
+    out.push_back(Shape::roundRect(kCard.x0 - 10, kCard.y0 - 10, kCard.width() + 20,
+                                   kCard.height() + 20, 24)
+                      .filled(withAlpha(kGold, 0.45f)));
+    out.push_back(Shape::roundRect(kCard.x0 - 5, kCard.y0 - 5, kCard.width() + 10,
+                                   kCard.height() + 10, 20)
+                      .filled(withAlpha(kGold, 0.6f)));
+    append(out, panel(kCard, 16, kWhite, kGold));
+    return out;
+}
+
+void addGood(SymbolLibrary& library, const Good& good) {
+    SymbolBuilder b(good.symbol);
+    b.frames(2);
+    b.stopAt(1);
+    add(b, plainCard(), 1, 1);
+    add(b, good.icon(0, -20, 0.85), 1, 1);
+    add(b, litCard(), 2, 2);
+    // Rays behind the lifted picture.
+    for (int i = 0; i < 8; ++i) {
+        const double a0 = radians(i * 45.0), a1 = radians(i * 45.0 + 20);
+        b.shape(2, 2,
+                Shape::polygon({{0, -20},
+                                {54 * std::cos(a0), -20 + 54 * std::sin(a0)},
+                                {54 * std::cos(a1), -20 + 54 * std::sin(a1)}})
+                    .filled(withAlpha(kGold, 0.35f)));
+    }
+    add(b, good.icon(0, -24, 0.95), 2, 2);
+    add(b, star(-46, -52, 9, 4, kGold), 2, 2);
+    add(b, star(48, -30, 7, 3, kGold), 2, 2);
+    placeText(library, b, std::string(good.symbol) + "Title", 1,
+              textStyle(good.title, 17, kWoodDark, TextAlign::Center, {-60, 16, 60, 38}, false));
+    b.place(placed("Many", "Many", 2, at(0, 52)));
+    library.add(b.build());
+}
+
+}  // namespace
+
+void addGoodsArt(SymbolLibrary& library) {
+    addPriceTag(library);
+    for (const Good& good : kGoods) {
+        addGood(library, good);
+    }
+}
+
+}  // namespace bc::art::screens

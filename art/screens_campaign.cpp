@@ -1,0 +1,55 @@
+// The campaign clip: the twelve levels and eleven markets in turn, the victory board after
+// them, and the level number badge shown over the levels.
+#include <string>
+
+#include "art/screens_kit.h"
+#include "art/screens_parts.h"
+
+namespace bc::art::screens {
+namespace {
+
+constexpr int kLevels = 12;
+constexpr int kVictoryFrame = 2 * kLevels;
+
+// The badge hangs at the top edge, left of the claw machine.
+constexpr Box kBadge{252, -8, 332, 40};
+
+void addBadge(SymbolLibrary& library) {
+    SymbolBuilder badge("LevelBadge");
+    add(badge, pill(kBadge, mix(kBlue, kWhite, 0.25f), kBlueDark, 14));
+    placeText(library, badge, "LevelBadgeCaption", 1,
+              textStyle("LEVEL", 11, kCream, TextAlign::Center,
+                        {kBadge.x0, kBadge.y0 + 10, kBadge.x1, kBadge.y0 + 22}, false));
+    library.add(badge.build());
+
+    addText(library, "LevelText",
+            textStyle("1", 20, kWhite, TextAlign::Center,
+                      {kBadge.x0, kBadge.y0 + 20, kBadge.x1, kBadge.y1 - 1}));
+
+    library.add(SymbolBuilder("pirmas").build());
+}
+
+}  // namespace
+
+void addCampaignArt(SymbolLibrary& library) {
+    addBadge(library);
+
+    SymbolBuilder campaign("Zaidimas");
+    campaign.frames(kVictoryFrame);
+    for (int level = 1; level <= kLevels; ++level) {
+        const std::string name = "Levelis" + std::to_string(level);
+        const int frame = 2 * level - 1;
+        campaign.place(placed(name, name, 1, at(0, 0), frame, frame));
+        if (level < kLevels) {
+            const std::string market = "turgus" + std::to_string(level);
+            campaign.place(placed(market, market, 1, at(0, 0), frame + 1, frame + 1));
+        }
+    }
+    campaign.place(placed("pergale", "pergale", 1, at(0, 0), kVictoryFrame, kVictoryFrame));
+    campaign.place(placed("pirmas", "pirmas", 2, at(0, 0)));
+    campaign.place(placed("a", "LevelBadge", 3, at(0, 0)));
+    campaign.place(placed("Level", "LevelText", 4, at(0, 0)));
+    library.add(campaign.build());
+}
+
+}  // namespace bc::art::screens
