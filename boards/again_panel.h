@@ -1,16 +1,15 @@
 #pragma once
 // The Again / More-games panel of a game-over board (Symbol2, Symbol2copydddd).
-#include "platform/behaviour.h"
+#include "boards/link_panel.h"
 
 namespace bc {
 
-class AgainPanel : public Behaviour {
+class AgainPanel : public LinkPanel {
 public:
-    using Behaviour::Behaviour;
-    void frameScript(int frame) override;
+    using LinkPanel::LinkPanel;
 
 private:
-    void again();
+    void again() override;
 };
 
 }  // namespace bc

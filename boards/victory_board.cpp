@@ -26,15 +26,6 @@ void VictoryBoard::frameScript(int frame) {
     self().child("taska").setText(pointsText(state ? state->Score : 0));
 }
 
-void VictoryPanel::frameScript(int frame) {
-    if (frame != 1) return;
-    Stage& s = stage();
-    s.onPointer(self().child("Again").id(), PointerEvent::Click, id(), "again",
-                [this] { again(); });
-    s.onPointer(self().child("MoreGames").id(), PointerEvent::Click, id(), "moreGames",
-                [this] { openMoreGames(stage()); });
-}
-
 // The same clean-up a lost level's Again does, then back to the menu, which releases the
 // game with this panel.
 void VictoryPanel::again() {

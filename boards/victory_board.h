@@ -1,5 +1,6 @@
 #pragma once
 // pergale: the board after a won level 12, on the campaign's last frame.
+#include "boards/link_panel.h"
 #include "platform/behaviour.h"
 
 namespace bc {
@@ -11,14 +12,13 @@ public:
     void frameScript(int frame) override;
 };
 
-// Its panel: Again ends the game like the game-over board's Again, More games as anywhere.
-class VictoryPanel : public Behaviour {
+// Its panel (PergalePanel): Again ends the game as the game-over board's Again does.
+class VictoryPanel : public LinkPanel {
 public:
-    using Behaviour::Behaviour;
-    void frameScript(int frame) override;
+    using LinkPanel::LinkPanel;
 
 private:
-    void again();
+    void again() override;
 };
 
 }  // namespace bc
