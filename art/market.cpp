@@ -23,11 +23,16 @@ Shapes stall() {
     // The awning: stripes with a scalloped edge.
     for (int i = 0; i < 10; ++i) {
         const Color c = (i % 2 == 0) ? kRed : kCream;
-        out.push_back(Shape::rect(i * 80, 0, 80, 52).filled(c));
+        out.push_back(Shape::rect(i * 80, 0, 80, 52)
+                          .linear({0, 0}, {0, 52}, {{0, mix(c, kInk, 0.15f)}, {1, c}}));
     }
     for (int i = 0; i < 10; ++i) {
         const Color c = (i % 2 == 0) ? kRed : kCream;
-        out.push_back(Shape::ellipse(i * 80 + 40, 52, 40, 16).filled(c).stroked(kRedDark, 2));
+        const double x = i * 80;
+        out.push_back(Shape::path({moveTo(x, 50), cubicTo(x + 4, 74, x + 76, 74, x + 80, 50),
+                                   closePath()})
+                          .filled(c)
+                          .stroked(kRedDark, 2));
     }
     out.push_back(Shape::rect(0, 0, 800, 14).filled(withAlpha(kInk, 0.2f)));
     out.push_back(Shape::line({{0, 52}, {800, 52}}).stroked(withAlpha(kRedDark, 0.5f), 1));

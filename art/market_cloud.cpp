@@ -26,8 +26,8 @@ void addClouds(SymbolLibrary& library) {
     SymbolBuilder cross("MarketCloudCross");
     add(cross, moved(cloud(kPuffs, kShade, withAlpha(kInk, 0), 0), 4, 8));
     add(cross, cloud(kPuffs, mix(kRed, kWhite, 0.78f), kRedDark, 4));
-    add(cross, coin(-168, -8, 20));
-    cross.shape(Shape::line({{-184, -24}, {-152, 8}}).stroked(kRedDark, 5));
+    add(cross, coin(-160, -4, 20));
+    cross.shape(Shape::line({{-176, -20}, {-144, 12}}).stroked(kRedDark, 5));
     library.add(cross.build());
 }
 
@@ -80,10 +80,10 @@ void addDescriptionCloud(SymbolLibrary& library) {
         b.place(placed("cross", "MarketCloudCross", 1, at(dx, 0), f, f));
     }
     addText(library, "MarketNoMoneyTitle",
-            textStyle("Not enough money!", 28, kRed, TextAlign::Center, {-180, -40, 190, -4}));
+            textStyle("Not enough money!", 28, kRed, TextAlign::Center, {-132, -40, 200, -4}));
     addText(library, "MarketNoMoneyBody",
-            textStyle("Catch more to buy this one.", 17, kRedDark, TextAlign::Center,
-                      {-170, 0, 190, 30}, false));
+            textStyle("Catch more birds to afford it.", 17, kRedDark, TextAlign::Center,
+                      {-132, 0, 200, 30}, false));
     for (int f = kNoMoney; f < kCloudFrames; ++f) {
         const int i = f - kNoMoney;
         const double dx = i < 11 ? shake[i] : 0;
@@ -98,7 +98,7 @@ void addGoldSound(SymbolLibrary& library) {
     add(coinArt, coin(0, 0, 11));
     library.add(coinArt.build());
     SymbolBuilder sparkle("MarketSparkle");
-    add(sparkle, star(0, 0, 12, 5, kGold));
+    add(sparkle, star(0, 0, 7, 3, kWhite));
     library.add(sparkle.build());
 
     SymbolBuilder b("GoldSound");
@@ -110,7 +110,13 @@ void addGoldSound(SymbolLibrary& library) {
     b.place(tweened("coin1", "MarketCoin", 1, at(0, 0, 0.6), at(-34, -52, 1.1), 2, last));
     b.place(tweened("coin2", "MarketCoin", 2, at(0, 0, 0.6), at(4, -70, 1.2), 2, last));
     b.place(tweened("coin3", "MarketCoin", 3, at(0, 0, 0.6), at(38, -48, 1.0), 2, last));
-    b.place(tweened("sparkle", "MarketSparkle", 4, at(0, 0, 0.4, 0), at(0, 0, 1.6, 72), 2, last));
+    const Point sparks[] = {{-44, -20}, {44, -24}, {-20, -60}, {26, -66}};
+    int depth = 4;
+    for (const Point& p : sparks) {
+        b.place(tweened("spark" + std::to_string(depth - 3), "MarketSparkle", depth,
+                        at(p.x * 0.3, p.y * 0.3, 0.5, 0), at(p.x, p.y, 1.2, 90), 3, last));
+        ++depth;
+    }
     library.add(b.build());
 }
 

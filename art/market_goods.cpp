@@ -55,23 +55,23 @@ void addGood(SymbolLibrary& library, const Good& good) {
     b.frames(2);
     b.stopAt(1);
     add(b, plainCard(), 1, 1);
-    add(b, good.icon(0, -20, 0.85), 1, 1);
+    add(b, good.icon(0, -26, 0.8), 1, 1);
     add(b, litCard(), 2, 2);
     // Rays behind the lifted picture.
     for (int i = 0; i < 8; ++i) {
         const double a0 = radians(i * 45.0), a1 = radians(i * 45.0 + 20);
         b.shape(2, 2,
-                Shape::polygon({{0, -20},
-                                {54 * std::cos(a0), -20 + 54 * std::sin(a0)},
-                                {54 * std::cos(a1), -20 + 54 * std::sin(a1)}})
+                Shape::polygon({{0, -26},
+                                {50 * std::cos(a0), -26 + 50 * std::sin(a0)},
+                                {50 * std::cos(a1), -26 + 50 * std::sin(a1)}})
                     .filled(withAlpha(kGold, 0.35f)));
     }
-    add(b, good.icon(0, -24, 0.95), 2, 2);
+    add(b, good.icon(0, -29, 0.9), 2, 2);
     add(b, star(-46, -52, 9, 4, kGold), 2, 2);
     add(b, star(48, -30, 7, 3, kGold), 2, 2);
     placeText(library, b, std::string(good.symbol) + "Title", 1,
-              textStyle(good.title, 17, kWoodDark, TextAlign::Center, {-60, 16, 60, 38}, false));
-    b.place(placed("Many", "Many", 2, at(0, 52)));
+              textStyle(good.title, 17, kWoodDark, TextAlign::Center, {-60, 8, 60, 30}, false));
+    b.place(placed("Many", "Many", 2, at(0, 50)));
     library.add(b.build());
 }
 

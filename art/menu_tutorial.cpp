@@ -145,9 +145,13 @@ void addMarketScene(SymbolLibrary& library) {
                      .stroked(kOutline, 2));
     for (int i = 0; i < 8; ++i) {
         const double x = kSceneX + 8 + i * 37;
-        market.shape(Shape::rect(x, kSceneY + 2, 37, 18).filled(i % 2 ? kCream : kRed));
-        market.shape(Shape::circle(x + 18.5, kSceneY + 20, 18.5 / 1.0 * 0.5 + 9)
-                         .filled(i % 2 ? kCream : kRed)
+        const Color c = i % 2 ? kCream : kRed;
+        market.shape(Shape::rect(x, kSceneY + 2, 37, 16).filled(c));
+        market.shape(Shape::path({moveTo(x, kSceneY + 17),
+                                  cubicTo(x + 2, kSceneY + 30, x + 35, kSceneY + 30, x + 37,
+                                          kSceneY + 17),
+                                  closePath()})
+                         .filled(c)
                          .stroked(kRedDark, 1));
     }
     market.shape(Shape::rect(kSceneX, kSceneY + 168, kSceneW, 10).filled(kWood));
@@ -280,9 +284,9 @@ void addTutorialArt(SymbolLibrary& library) {
     placeText(library, b, "MenuTutorialMoney5", 12,
               textStyle("5", 17, kGold, TextAlign::Left, {56, 179, 120, 201}), kBuyTap + 1,
               kLast);
-    b.place(tweened("hand", "MenuTutorialHand", 20, at(300, 230), at(kFlask.x + 6, kFlask.y + 8),
+    b.place(tweened("hand", "MenuTutorialHand", 20, at(300, 230), at(kFlask.x + 24, kFlask.y - 4),
                     kPopEnd + 3, kBuyTap - 10));
-    b.place(placed("hand", "MenuTutorialHand", 20, at(kFlask.x + 6, kFlask.y + 8), kBuyTap - 9,
+    b.place(placed("hand", "MenuTutorialHand", 20, at(kFlask.x + 24, kFlask.y - 4), kBuyTap - 9,
                    kBuyTap + 6));
     b.place(tweened("tap", "MenuTutorialTapRing", 19, at(kFlask.x, kFlask.y, 0.8),
                     at(kFlask.x, kFlask.y, 1.8), kBuyTap - 3, kBuyTap + 3));
