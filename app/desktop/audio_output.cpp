@@ -1,0 +1,52 @@
+#include "app/desktop/audio_output.h"
+
+#include <algorithm>
+
+#include "app/desktop/cue_synth.h"
+
+namespace bc::desktop {
+
+AudioOutput::AudioOutput() {
+    for (const std::string& cue : cueNames()) mixer_.add(cue, synthesiseCue(cue));
+}
+
+AudioOutput::~AudioOutput() {
+    if (device_) SDL_CloseAudioDevice(device_);
+}
+
+bool AudioOutput::open() {
+    if (device_) return true;
+    if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    SDL_AudioSpec want{};
+    want.freq = kSampleRate;
+    want.format = AUDIO_F32SYS;
+    want.channels = 1;
+    want.samples = 1024;
+    want.callback = &AudioOutput::fill;
+    want.userdata = this;
+    SDL_AudioSpec got{};
+    // SDL converts to whatever the device wants.
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &got, 0);
+    if (!device_) return false;
+    SDL_PauseAudioDevice(device_, 0);
+    return true;
+}
+
+void AudioOutput::fill(void* self, Uint8* stream, int bytes) {
+    auto* out = static_cast<AudioOutput*>(self);
+    out->mixer_.mix(reinterpret_cast<float*>(stream), std::size_t(bytes) / sizeof(float),
+                    out->volume_.load());
+}
+
+void AudioOutput::setVolume(double volume) {
+    volume_.store(float(std::clamp(volume, 0.0, 1.0)));
+}
+
+void AudioOutput::playCue(std::string_view cue) {
+    if (!device_) return;
+    SDL_LockAudioDevice(device_);
+    mixer_.play(cue);
+    SDL_UnlockAudioDevice(device_);
+}
+
+}  // namespace bc::desktop

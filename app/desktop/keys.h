@@ -1,0 +1,16 @@
+#pragma once
+// Which keyboard keys the game hears, and which belong to the window.
+#include <SDL.h>
+
+#include <optional>
+
+#include "platform/clip.h"
+
+namespace bc::desktop {
+
+// Enter, the arrows, and Escape or the Android back key as Back; nothing else.
+std::optional<KeyEvent> gameKey(SDL_Keycode key, Uint16 modifiers);
+// F11, or Alt+Enter.
+bool isFullscreenKey(SDL_Keycode key, Uint16 modifiers);
+
+}  // namespace bc::desktop

@@ -1,0 +1,53 @@
+#pragma once
+// Plays a script in the headless driver's language in the window, at real speed: `tick N`
+// waits for N of the window's own ticks, every other command acts between two ticks.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/stage.h"
+
+namespace bc::desktop {
+
+class DesktopServices;
+
+class ScriptPlayer {
+public:
+    struct Host {
+        Stage& stage;
+        DesktopServices& services;
+        std::function<bool(const std::string& file)> shot;  // a picture of the window
+        std::function<void(const std::string& line)> print;
+    };
+
+    ScriptPlayer(std::string script, Host host);
+
+    // Runs every line due before the next tick; stops early at a line that fails.
+    void runDue();
+    // One of the window's ticks has passed.
+    void ticked();
+    // True once every line ran, or one failed.
+    bool finished() const { return failed_ || (next_ >= lines_.size() && waiting_ == 0); }
+    bool waiting() const { return waiting_ > 0; }
+    // 0 when every line ran; 1 after an expect that did not hold; 2 on a line that cannot
+    // be run (the message says which).
+    int exitCode() const { return exitCode_; }
+    const std::string& message() const { return message_; }
+
+private:
+    bool run(std::string_view text);  // false: stop here
+    bool fail(int code, const std::string& what);
+    ClipRef clipAt(std::string_view path);
+
+    Host host_;
+    std::vector<std::string> lines_;
+    std::size_t next_ = 0;
+    std::int64_t waiting_ = 0;
+    bool failed_ = false;
+    int exitCode_ = 0;
+    std::string message_;
+};
+
+}  // namespace bc::desktop

@@ -1,0 +1,46 @@
+#pragma once
+// The SDL window: resizable, sharp on high-DPI screens (the stage is drawn at the output's
+// own pixel size), letterboxed, fullscreen on request, presented with vsync when the
+// driver has it.
+#include <SDL.h>
+
+#include <optional>
+#include <string>
+
+#include "app/desktop/letterbox.h"
+#include "render/cairo_canvas.h"
+
+namespace bc::desktop {
+
+class SdlWindow {
+public:
+    SdlWindow() = default;
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    bool open(const char* title, std::string& error);
+    void toggleFullscreen();
+    Uint32 id() const { return SDL_GetWindowID(window_); }
+
+    // The stage's place in the output, in output pixels.
+    Letterbox letterbox() const;
+    // A point in window coordinates (what mouse events carry) on the stage.
+    Point toStage(double windowX, double windowY) const;
+    // A point given as fractions of the window (what touch events carry) on the stage.
+    Point fractionToStage(double fx, double fy) const;
+    // Seconds between two refreshes of the display the window is on.
+    double refreshPeriod() const;
+
+    // Shows the canvas in the letterbox; only the changed pixels travel to the texture.
+    bool present(const CairoCanvas& canvas, const std::optional<PixelRect>& changed);
+
+private:
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    int textureW_ = 0, textureH_ = 0;
+    bool fullscreen_ = false;
+};
+
+}  // namespace bc::desktop

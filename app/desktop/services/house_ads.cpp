@@ -1,0 +1,97 @@
+#include "app/desktop/services/house_ads.h"
+
+namespace bc::desktop {
+
+HouseAds::HouseAds(Browser& browser, const GameSettings& settings, bool enabled)
+    : browser_(browser), url_(settings.moreGamesUrl()), enabled_(enabled), card_(adCardLayout()) {
+    card_.tag = "Advert";
+    card_.title = "More games to play";
+    card_.message = "Swing, catch and collect in more free games from the makers of this one.";
+    card_.host = settings.moreGamesHost;
+    card_.openLabel = "Play more games";
+}
+
+bool HouseAds::isSubscribed(std::string_view name) const {
+    return handlers_.find(name) != handlers_.end();
+}
+
+void HouseAds::subscribeReceived(std::string_view name, std::function<void()> handler) {
+    if (isSubscribed(name)) return;
+    handlers_.emplace(std::string(name), std::move(handler));
+}
+
+void HouseAds::fetch() {
+    if (!enabled_) return;
+    loading_ = true;
+    untilReceived_ = kReceiveDelay;
+}
+
+void HouseAds::show() {
+    if (!enabled_ || !holding_ || card_.visible) return;
+    holding_ = false;
+    card_.visible = true;
+    card_.closeLockSeconds = kCloseLock;
+    card_.hovered = OverlayButton::None;
+    pressed_ = OverlayButton::None;
+}
+
+bool HouseAds::advance(double seconds) {
+    if (!(seconds > 0)) return false;
+    if (card_.visible && card_.closeLockSeconds > 0)
+        card_.closeLockSeconds = card_.closeLockSeconds > seconds
+                                     ? card_.closeLockSeconds - seconds
+                                     : 0;
+    if (!loading_) return false;
+    untilReceived_ -= seconds;
+    if (untilReceived_ > 0) return false;
+    loading_ = false;
+    untilReceived_ = 0;
+    holding_ = true;
+    return true;
+}
+
+void HouseAds::notifyReceived() {
+    // A copy, so a handler that subscribes cannot disturb the walk.
+    auto handlers = handlers_;
+    for (auto& [name, handler] : handlers)
+        if (handler) handler();
+}
+
+bool HouseAds::pointerMove(Point stagePoint) {
+    if (!card_.visible) return false;
+    card_.hovered = card_.at(stagePoint);
+    return true;
+}
+
+bool HouseAds::pointerDown(Point stagePoint) {
+    if (!card_.visible) return false;
+    pressed_ = card_.at(stagePoint);
+    return true;
+}
+
+bool HouseAds::pointerUp(Point stagePoint) {
+    if (!card_.visible) return false;
+    const OverlayButton released = card_.at(stagePoint);
+    if (released == pressed_) press(released);
+    pressed_ = OverlayButton::None;
+    return true;
+}
+
+bool HouseAds::keyDown(Key key) {
+    if (!card_.visible) return false;
+    if ((key == Key::Escape || key == Key::Back) && card_.closeActive()) close();
+    return true;
+}
+
+void HouseAds::press(OverlayButton button) {
+    if (button == OverlayButton::Open) browser_.open(url_);
+    if (button == OverlayButton::Close && card_.closeActive()) close();
+}
+
+void HouseAds::close() {
+    card_.visible = false;
+    card_.hovered = OverlayButton::None;
+    pressed_ = OverlayButton::None;
+}
+
+}  // namespace bc::desktop

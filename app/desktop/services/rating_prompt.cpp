@@ -1,0 +1,90 @@
+#include "app/desktop/services/rating_prompt.h"
+
+#include <cstdio>
+
+namespace bc::desktop {
+
+namespace {
+
+constexpr const char* kStorePage = "https://play.google.com/store/apps/details?id=";
+
+// Keeps what may stand in a query value as it is and escapes the rest.
+std::string queryEscaped(const std::string& text) {
+    std::string out;
+    for (unsigned char c : text) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                           (c >= '0' && c <= '9') || c == '.' || c == '_' || c == '-' || c == '~';
+        if (plain) {
+            out += static_cast<char>(c);
+        } else {
+            char buf[4];
+            std::snprintf(buf, sizeof buf, "%%%02X", c);
+            out += buf;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+RatingPrompt::RatingPrompt(Browser& browser) : browser_(browser), dialog_(ratingDialogLayout()) {
+    dialog_.rateLabel = "Rate now";
+    dialog_.laterLabel = "Not now";
+}
+
+void RatingPrompt::init(const std::string& appId, const std::string& title,
+                        const std::string& message) {
+    appId_ = appId;
+    title_ = title;
+    message_ = message;
+}
+
+void RatingPrompt::show(const std::string& title, const std::string& message) {
+    dialog_.title = title.empty() ? title_ : title;
+    dialog_.message = message.empty() ? message_ : message;
+    if (dialog_.visible) return;
+    dialog_.visible = true;
+    dialog_.hovered = OverlayButton::None;
+    pressed_ = OverlayButton::None;
+}
+
+std::string RatingPrompt::storeUrl() const {
+    if (appId_.empty()) return "";
+    return kStorePage + queryEscaped(appId_);
+}
+
+bool RatingPrompt::pointerMove(Point stagePoint) {
+    if (!dialog_.visible) return false;
+    dialog_.hovered = dialog_.at(stagePoint);
+    return true;
+}
+
+bool RatingPrompt::pointerDown(Point stagePoint) {
+    if (!dialog_.visible) return false;
+    pressed_ = dialog_.at(stagePoint);
+    return true;
+}
+
+bool RatingPrompt::pointerUp(Point stagePoint) {
+    if (!dialog_.visible) return false;
+    const OverlayButton released = dialog_.at(stagePoint);
+    if (released == pressed_) press(released);
+    pressed_ = OverlayButton::None;
+    return true;
+}
+
+void RatingPrompt::press(OverlayButton button) {
+    if (button == OverlayButton::Rate) {
+        if (!appId_.empty()) browser_.open(storeUrl());
+        close();
+    }
+    if (button == OverlayButton::Later) close();
+}
+
+void RatingPrompt::close() {
+    dialog_.visible = false;
+    dialog_.hovered = OverlayButton::None;
+    pressed_ = OverlayButton::None;
+}
+
+}  // namespace bc::desktop

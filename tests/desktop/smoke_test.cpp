@@ -1,0 +1,77 @@
+// The window binary itself, run with SDL's dummy video and audio drivers on short scripts.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Run {
+    int code = -1;
+    std::string output;
+};
+
+class Smoke : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("birdclaw_smoke_" + std::to_string(::getpid()));
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    Run birdclaw(const std::string& args) {
+        std::string cmd = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " +
+                          std::string(BIRDCLAW_BINARY_DIR) + "/birdclaw " + args + " 2>&1";
+        Run r;
+        FILE* p = popen(cmd.c_str(), "r");
+        if (!p) return r;
+        char buf[4096];
+        while (std::size_t n = std::fread(buf, 1, sizeof buf, p)) r.output.append(buf, n);
+        int status = pclose(p);
+        r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return r;
+    }
+    std::string script(const std::string& text) {
+        fs::path f = dir_ / "script.txt";
+        std::ofstream(f) << text;
+        return f.string();
+    }
+    fs::path dir_;
+};
+
+TEST_F(Smoke, AScriptPlaysInTheWindowAndTheWindowClosesAtItsEnd) {
+    fs::path shot = dir_ / "menu.png";
+    Run r = birdclaw("--seed 7 --script " + script("tick 6\n"
+                                                    "expect AppRoot frame 1\n"
+                                                    "shot " + shot.string() + "\n"
+                                                    "click AppRoot/menustart/go\n"
+                                                    "tick 6\n"
+                                                    "expect AppRoot frame 5\n"));
+    EXPECT_EQ(r.code, 0) << r.output;
+    EXPECT_NE(r.output.find("trace: \"Mouse clicked\""), std::string::npos) << r.output;
+    ASSERT_TRUE(fs::exists(shot));
+    EXPECT_GT(fs::file_size(shot), 1000u);
+}
+
+TEST_F(Smoke, AFailedExpectEndsTheRunWithCodeOne) {
+    Run r = birdclaw("--script " + script("tick 1\nexpect AppRoot frame 2\n"));
+    EXPECT_EQ(r.code, 1) << r.output;
+    EXPECT_NE(r.output.find("line 2"), std::string::npos) << r.output;
+}
+
+TEST_F(Smoke, TheCommandLineIsCheckedBeforeAnyWindowOpens) {
+    Run help = birdclaw("--help");
+    EXPECT_EQ(help.code, 0);
+    EXPECT_NE(help.output.find("--script FILE"), std::string::npos);
+    EXPECT_EQ(birdclaw("--bogus").code, 2);
+    EXPECT_EQ(birdclaw("--script").code, 2);
+    EXPECT_EQ(birdclaw("--script " + (dir_ / "missing.txt").string()).code, 2);
+}
+
+}  // namespace
