@@ -1,0 +1,69 @@
+// Drawing a level in play at 800×480 on one core: building the draw list, drawing it all
+// with cairo, and the window's real frame (in-between positions, only the changed region).
+#include <benchmark/benchmark.h>
+
+#include "app/headless/session.h"
+#include "render/cairo_canvas.h"
+#include "render/stage_draw.h"
+#include "render/stage_size.h"
+
+namespace {
+
+// Level 1 a few seconds into play, the claw swinging, one shot fired.
+std::unique_ptr<bc::HeadlessSession> levelInPlay() {
+    bc::HeadlessOptions options;
+    options.seed = 7;
+    auto s = std::make_unique<bc::HeadlessSession>(options);
+    s->runScript("tick 24\nclick AppRoot/menustart/go\ntick 120\nkey Down\ntick 6\n");
+    return s;
+}
+
+void BM_DrawListOfALevel(benchmark::State& state) {
+    auto session = levelInPlay();
+    bc::DrawList list;
+    for (auto _ : state) {
+        bc::drawStage(session->stage(), list);
+        benchmark::DoNotOptimize(list.size());
+    }
+    state.counters["commands"] = double(list.size());
+}
+BENCHMARK(BM_DrawListOfALevel)->Unit(benchmark::kMicrosecond);
+
+void BM_FullRedrawOfALevel(benchmark::State& state) {
+    auto session = levelInPlay();
+    bc::DrawList list;
+    bc::CairoCanvas canvas;
+    canvas.resize(bc::kDrawWidth, bc::kDrawHeight);
+    for (auto _ : state) {
+        bc::drawStage(session->stage(), list);
+        canvas.invalidate();
+        benchmark::DoNotOptimize(canvas.update(list));
+    }
+}
+BENCHMARK(BM_FullRedrawOfALevel)->Unit(benchmark::kMillisecond);
+
+// What the window does at 60 frames a second: a tick every two or three frames, and each
+// frame the in-between positions, redrawn where they changed.
+void BM_WindowFrameOfALevel(benchmark::State& state) {
+    auto session = levelInPlay();
+    bc::DrawList list;
+    bc::CairoCanvas canvas;
+    bc::MotionSmoother motion;
+    canvas.resize(bc::kDrawWidth, bc::kDrawHeight);
+    double fraction = 0;
+    for (auto _ : state) {
+        fraction += 24.0 / 60;
+        if (fraction >= 1) {
+            fraction -= 1;
+            motion.capture(session->stage());
+            session->stage().tick();
+        }
+        bc::drawStage(session->stage(), list, &motion, fraction);
+        benchmark::DoNotOptimize(canvas.update(list));
+    }
+}
+BENCHMARK(BM_WindowFrameOfALevel)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
