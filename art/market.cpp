@@ -14,8 +14,9 @@ constexpr Point kCoin{54, 116};
 
 Shapes stall() {
     Shapes out;
-    out.push_back(Shape::rect(0, 0, 800, 480).linear(
-        {0, 60}, {0, 400}, {{0, mix(kCream, kEarth, 0.25f)}, {1, mix(kEarth, kWood, 0.4f)}}));
+    out.push_back(Shape::rect(0, 0, 800, 480)
+                      .linear({0, 60}, {0, 400},
+                              {{0, mix(kCream, kEarth, 0.25f)}, {1, mix(kEarth, kWood, 0.4f)}}));
     for (int i = 1; i < 10; ++i) {
         const double x = i * 80;
         out.push_back(Shape::line({{x, 60}, {x, 392}}).stroked(withAlpha(kWoodDark, 0.18f), 2));
@@ -29,10 +30,10 @@ Shapes stall() {
     for (int i = 0; i < 10; ++i) {
         const Color c = (i % 2 == 0) ? kRed : kCream;
         const double x = i * 80;
-        out.push_back(Shape::path({moveTo(x, 50), cubicTo(x + 4, 74, x + 76, 74, x + 80, 50),
-                                   closePath()})
-                          .filled(c)
-                          .stroked(kRedDark, 2));
+        out.push_back(
+            Shape::path({moveTo(x, 50), cubicTo(x + 4, 74, x + 76, 74, x + 80, 50), closePath()})
+                .filled(c)
+                .stroked(kRedDark, 2));
     }
     out.push_back(Shape::rect(0, 0, 800, 14).filled(withAlpha(kInk, 0.2f)));
     out.push_back(Shape::line({{0, 52}, {800, 52}}).stroked(withAlpha(kRedDark, 0.5f), 1));

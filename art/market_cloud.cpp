@@ -8,8 +8,8 @@
 namespace bc::art::screens {
 namespace {
 
-constexpr int kNoMoney = 7;        // first frame of the not-enough-money cue
-constexpr int kCloudFrames = 30;   // its last frame returns to the resting look
+constexpr int kNoMoney = 7;       // first frame of the not-enough-money cue
+constexpr int kCloudFrames = 30;  // its last frame returns to the resting look
 constexpr int kGoldFrames = 10;
 
 const std::vector<Puff> kPuffs = {
@@ -38,7 +38,8 @@ struct Description {
 };
 
 const Description kDescriptions[] = {
-    {"defoult", "Market", "Point at a good to see what it does.\nEach buy costs points!"},
+    {"defoult", "Market",
+     "Point at a good to see what it does.\nPoints you spend do not count for goals!"},
     {"pasaga", "Lucky horseshoe", "Mystery boxes give better rewards\nin the next level."},
     {"kolba", "Strength flask", "Your catches reel in twice as fast\nin the next level."},
     {"kiausis", "Golden egg", "Eggs score double points\nin the next level."},

@@ -29,23 +29,21 @@ void addPriceTag(SymbolLibrary& library) {
     tag.shape(Shape::circle(-30, 0, 4).filled(kInk));
     add(tag, pill({-40, -16, 40, 16}, mix(kRed, kWhite, 0.2f), kRedDark, 16));
     tag.shape(Shape::circle(-29, 0, 3.5).filled(kCream).stroked(kOutline, 1));
-    placeText(library, tag, "kiek",
-              1, textStyle("0$", 19, kWhite, TextAlign::Center, {-30, -16, 38, 15}));
+    placeText(library, tag, "kiek", 1,
+              textStyle("0$", 19, kWhite, TextAlign::Center, {-30, -16, 38, 15}));
     library.add(tag.build());
 }
 
-Shapes plainCard() {
-    return panel(kCard, 16);
-}
+Shapes plainCard() { return panel(kCard, 16); }
 
 Shapes litCard() {
     Shapes out;
-    out.push_back(Shape::roundRect(kCard.x0 - 10, kCard.y0 - 10, kCard.width() + 20,
-                                   kCard.height() + 20, 24)
-                      .filled(withAlpha(kGold, 0.45f)));
-    out.push_back(Shape::roundRect(kCard.x0 - 5, kCard.y0 - 5, kCard.width() + 10,
-                                   kCard.height() + 10, 20)
-                      .filled(withAlpha(kGold, 0.6f)));
+    out.push_back(
+        Shape::roundRect(kCard.x0 - 10, kCard.y0 - 10, kCard.width() + 20, kCard.height() + 20, 24)
+            .filled(withAlpha(kGold, 0.45f)));
+    out.push_back(
+        Shape::roundRect(kCard.x0 - 5, kCard.y0 - 5, kCard.width() + 10, kCard.height() + 10, 20)
+            .filled(withAlpha(kGold, 0.6f)));
     append(out, panel(kCard, 16, kWhite, kGold));
     return out;
 }

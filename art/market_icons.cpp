@@ -54,8 +54,8 @@ Shapes flask(double cx, double cy, double s) {
                                                 {{0, mix(kRed, kWhite, 0.25f)}, {1, kRedDark}}));
     out.push_back(Shape::circle(cx - 6 * s, by + 10 * s, 3 * s).filled(withAlpha(kWhite, 0.7f)));
     out.push_back(Shape::circle(cx + 7 * s, by + 6 * s, 2 * s).filled(withAlpha(kWhite, 0.7f)));
-    out.push_back(Shape::ellipse(cx - 11 * s, by - 8 * s, 5 * s, 9 * s)
-                      .filled(withAlpha(kWhite, 0.65f)));
+    out.push_back(
+        Shape::ellipse(cx - 11 * s, by - 8 * s, 5 * s, 9 * s).filled(withAlpha(kWhite, 0.65f)));
     out.push_back(Shape::roundRect(cx - 10 * s, cy - 38 * s, 20 * s, 11 * s, 3 * s)
                       .filled(kWood)
                       .stroked(kOutline, 2));
@@ -75,21 +75,18 @@ Shapes flask(double cx, double cy, double s) {
 Shapes egg(double cx, double cy, double s) {
     Shapes out;
     out.push_back(Shape::ellipse(cx, cy + 30 * s, 20 * s, 5 * s).filled(kShade));
-    out.push_back(Shape::path({moveTo(cx, cy - 32 * s),
-                               cubicTo(cx + 18 * s, cy - 32 * s, cx + 26 * s, cy - 2 * s,
-                                       cx + 26 * s, cy + 8 * s),
-                               cubicTo(cx + 26 * s, cy + 24 * s, cx + 14 * s, cy + 30 * s, cx,
-                                       cy + 30 * s),
-                               cubicTo(cx - 14 * s, cy + 30 * s, cx - 26 * s, cy + 24 * s,
-                                       cx - 26 * s, cy + 8 * s),
-                               cubicTo(cx - 26 * s, cy - 2 * s, cx - 18 * s, cy - 32 * s, cx,
-                                       cy - 32 * s),
-                               closePath()})
-                      .radial({cx - 8 * s, cy - 10 * s}, 36 * s,
-                              {{0, kCream}, {0.45, kGold}, {1, kGoldDark}})
-                      .stroked(kOutline, 2.5));
-    out.push_back(Shape::ellipse(cx - 9 * s, cy - 12 * s, 5 * s, 9 * s)
-                      .filled(withAlpha(kWhite, 0.7f)));
+    out.push_back(
+        Shape::path(
+            {moveTo(cx, cy - 32 * s),
+             cubicTo(cx + 18 * s, cy - 32 * s, cx + 26 * s, cy - 2 * s, cx + 26 * s, cy + 8 * s),
+             cubicTo(cx + 26 * s, cy + 24 * s, cx + 14 * s, cy + 30 * s, cx, cy + 30 * s),
+             cubicTo(cx - 14 * s, cy + 30 * s, cx - 26 * s, cy + 24 * s, cx - 26 * s, cy + 8 * s),
+             cubicTo(cx - 26 * s, cy - 2 * s, cx - 18 * s, cy - 32 * s, cx, cy - 32 * s),
+             closePath()})
+            .radial({cx - 8 * s, cy - 10 * s}, 36 * s, {{0, kCream}, {0.45, kGold}, {1, kGoldDark}})
+            .stroked(kOutline, 2.5));
+    out.push_back(
+        Shape::ellipse(cx - 9 * s, cy - 12 * s, 5 * s, 9 * s).filled(withAlpha(kWhite, 0.7f)));
     append(out, star(cx + 24 * s, cy - 24 * s, 8 * s, 3.5 * s, kWhite));
     append(out, star(cx - 24 * s, cy + 18 * s, 6 * s, 2.6 * s, kWhite));
     return out;
@@ -107,16 +104,16 @@ Shapes hay(double cx, double cy, double s) {
         const double y = y0 + 8 * s + i * 6.5 * s;
         const double x = x0 + 6 * s + (i % 2) * 8 * s;
         out.push_back(Shape::line({{x, y}, {x + 22 * s, y - 2 * s}}).stroked(kGoldDark, 1.5));
-        out.push_back(
-            Shape::line({{x + 30 * s, y + 1 * s}, {x + 48 * s, y - 1 * s}}).stroked(kGoldDark, 1.5));
+        out.push_back(Shape::line({{x + 30 * s, y + 1 * s}, {x + 48 * s, y - 1 * s}})
+                          .stroked(kGoldDark, 1.5));
     }
     for (double fx : {0.3, 0.7}) {
-        out.push_back(Shape::rect(x0 + w * fx - 3 * s, y0, 6 * s, h).filled(kRedDark).stroked(
-            kOutline, 1.2));
+        out.push_back(
+            Shape::rect(x0 + w * fx - 3 * s, y0, 6 * s, h).filled(kRedDark).stroked(kOutline, 1.2));
     }
     // Loose straws poking out.
-    out.push_back(Shape::line({{x0 + 8 * s, y0 + 2 * s}, {x0 + 2 * s, y0 - 8 * s}})
-                      .stroked(kGoldDark, 2));
+    out.push_back(
+        Shape::line({{x0 + 8 * s, y0 + 2 * s}, {x0 + 2 * s, y0 - 8 * s}}).stroked(kGoldDark, 2));
     out.push_back(Shape::line({{x0 + w - 10 * s, y0 + 2 * s}, {x0 + w - 2 * s, y0 - 9 * s}})
                       .stroked(kGoldDark, 2));
     return out;
@@ -138,10 +135,10 @@ Shapes scissors(double cx, double cy, double s) {
     }
     for (double side : {-1.0, 1.0}) {
         const Point ring{cx + side * 13 * s, cy + 20 * s};
-        out.push_back(Shape::line({pivot, {ring.x - side * 3 * s, ring.y - 8 * s}})
-                          .stroked(kOutline, 8 * s));
-        out.push_back(Shape::line({pivot, {ring.x - side * 3 * s, ring.y - 8 * s}})
-                          .stroked(kRed, 5 * s));
+        out.push_back(
+            Shape::line({pivot, {ring.x - side * 3 * s, ring.y - 8 * s}}).stroked(kOutline, 8 * s));
+        out.push_back(
+            Shape::line({pivot, {ring.x - side * 3 * s, ring.y - 8 * s}}).stroked(kRed, 5 * s));
         out.push_back(Shape::circle(ring.x, ring.y, 10 * s).stroked(kOutline, 8 * s));
         out.push_back(Shape::circle(ring.x, ring.y, 10 * s).stroked(kRed, 5 * s));
     }

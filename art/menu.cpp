@@ -10,8 +10,9 @@ constexpr double kColumnX = 215;
 
 Shapes sky() {
     Shapes out;
-    out.push_back(Shape::rect(0, 0, 800, 480).linear(
-        {0, 0}, {0, 420}, {{0, kSkyDeep}, {0.6, kSky}, {1, mix(kSky, kCream, 0.6f)}}));
+    out.push_back(
+        Shape::rect(0, 0, 800, 480)
+            .linear({0, 0}, {0, 420}, {{0, kSkyDeep}, {0.6, kSky}, {1, mix(kSky, kCream, 0.6f)}}));
     out.push_back(Shape::circle(64, 58, 70).filled(withAlpha(kCream, 0.25f)));
     out.push_back(Shape::circle(64, 58, 38)
                       .radial({56, 50}, 40, {{0, kCream}, {0.5, kGold}, {1, kGoldDark}})
@@ -39,9 +40,10 @@ Shapes meadow() {
     for (int i = 0; i < 9; ++i) {
         const double x = 24 + i * 92;
         const double y = 448 + (i % 3) * 8;
-        out.push_back(Shape::polygon({{x - 7, y + 6}, {x - 3, y - 8}, {x, y + 4}, {x + 4, y - 10},
-                                      {x + 8, y + 6}})
-                          .filled(kGrassDark));
+        out.push_back(
+            Shape::polygon(
+                {{x - 7, y + 6}, {x - 3, y - 8}, {x, y + 4}, {x + 4, y - 10}, {x + 8, y + 6}})
+                .filled(kGrassDark));
         const Color petal = (i % 2 == 0) ? kWhite : kGold;
         out.push_back(Shape::circle(x + 30, y - 4, 4.5).filled(petal).stroked(kOutline, 1));
         out.push_back(Shape::circle(x + 30, y - 4, 1.8).filled(kRed));
@@ -73,8 +75,8 @@ void addMoreGames(SymbolLibrary& library) {
 void addMenuArt(SymbolLibrary& library) {
     addButton(library, "go", "Play", {-100, -36, 100, 36}, mix(kGreen, kWhite, 0.3f), kGreenDark,
               38);
-    addButton(library, "instruction", "How to play", {-95, -25, 95, 25},
-              mix(kBlue, kWhite, 0.3f), kBlueDark, 22);
+    addButton(library, "instruction", "How to play", {-95, -25, 95, 25}, mix(kBlue, kWhite, 0.3f),
+              kBlueDark, 22);
     addMoreGames(library);
 
     SymbolBuilder menu("menustart");

@@ -13,12 +13,12 @@ namespace bc::art::screens {
 namespace {
 
 // The story, in frames.
-constexpr int kSwingEnd = 20;   // the rope swings out to the right and Fire is tapped
-constexpr int kDropEnd = 36;    // the tongs go down to the bird
-constexpr int kGrabEnd = 52;    // the tongs shut on it and it struggles
-constexpr int kReelEnd = 84;    // the rope reels the bird home
-constexpr int kPopEnd = 100;    // its points pop up
-constexpr int kBuyTap = 124;    // in the market, the flask is tapped
+constexpr int kSwingEnd = 20;  // the rope swings out to the right and Fire is tapped
+constexpr int kDropEnd = 36;   // the tongs go down to the bird
+constexpr int kGrabEnd = 52;   // the tongs shut on it and it struggles
+constexpr int kReelEnd = 84;   // the rope reels the bird home
+constexpr int kPopEnd = 100;   // its points pop up
+constexpr int kBuyTap = 124;   // in the market, the flask is tapped
 constexpr int kLast = 150;
 
 // The scene, in the animation's own coordinates (a 340 x 270 panel).
@@ -98,8 +98,8 @@ void addParts(SymbolLibrary& library) {
                       .linear({0, kSceneY}, {0, kSceneY + 33}, {{0, kRed}, {1, kRedDark}})
                       .stroked(kOutline, 2));
     machine.shape(Shape::rect(142, kSceneY + 8, 56, 5).filled(withAlpha(kWhite, 0.35f)));
-    machine.shape(Shape::roundRect(160, kPivot.y - 6, 20, 9, 3).filled(kMetalDark).stroked(
-        kOutline, 1.5));
+    machine.shape(
+        Shape::roundRect(160, kPivot.y - 6, 20, 9, 3).filled(kMetalDark).stroked(kOutline, 1.5));
     machine.shape(Shape::circle(150, kSceneY + 20, 4).filled(kGold).stroked(kOutline, 1));
     machine.shape(Shape::circle(190, kSceneY + 20, 4).filled(kGold).stroked(kOutline, 1));
     library.add(machine.build());
@@ -129,7 +129,8 @@ void addParts(SymbolLibrary& library) {
 Shapes card(double cx, double cy, bool lit) {
     Shapes out;
     if (lit) {
-        out.push_back(Shape::roundRect(cx - 40, cy - 44, 80, 88, 14).filled(withAlpha(kGold, 0.6f)));
+        out.push_back(
+            Shape::roundRect(cx - 40, cy - 44, 80, 88, 14).filled(withAlpha(kGold, 0.6f)));
     }
     out.push_back(Shape::roundRect(cx - 34, cy - 38, 68, 76, 10)
                       .filled(lit ? kWhite : kPanel)
@@ -147,12 +148,12 @@ void addMarketScene(SymbolLibrary& library) {
         const double x = kSceneX + 8 + i * 37;
         const Color c = i % 2 ? kCream : kRed;
         market.shape(Shape::rect(x, kSceneY + 2, 37, 16).filled(c));
-        market.shape(Shape::path({moveTo(x, kSceneY + 17),
-                                  cubicTo(x + 2, kSceneY + 30, x + 35, kSceneY + 30, x + 37,
-                                          kSceneY + 17),
-                                  closePath()})
-                         .filled(c)
-                         .stroked(kRedDark, 1));
+        market.shape(
+            Shape::path({moveTo(x, kSceneY + 17),
+                         cubicTo(x + 2, kSceneY + 30, x + 35, kSceneY + 30, x + 37, kSceneY + 17),
+                         closePath()})
+                .filled(c)
+                .stroked(kRedDark, 1));
     }
     market.shape(Shape::rect(kSceneX, kSceneY + 168, kSceneW, 10).filled(kWood));
     add(market, card(80, kFlask.y, false));
@@ -187,17 +188,17 @@ Shapes stillScene() {
                       1.5));
     append(out, cloud({{262, 58, 9}, {276, 52, 12}, {292, 59, 9}}, kWhite,
                       withAlpha(kSkyDeep, 0.5f), 1.5));
-    out.push_back(Shape::path({moveTo(kSceneX, 186), cubicTo(100, 178, 220, 194, kSceneX + kSceneW, 182),
-                               lineTo(kSceneX + kSceneW, kSceneY + kSceneH - 12),
-                               cubicTo(kSceneX + kSceneW, kSceneY + kSceneH, kSceneX + kSceneW,
-                                       kSceneY + kSceneH, kSceneX + kSceneW - 12,
-                                       kSceneY + kSceneH),
-                               lineTo(kSceneX + 12, kSceneY + kSceneH),
-                               cubicTo(kSceneX, kSceneY + kSceneH, kSceneX, kSceneY + kSceneH,
-                                       kSceneX, kSceneY + kSceneH - 12),
-                               closePath()})
-                      .linear({0, 180}, {0, 220}, {{0, kGrass}, {1, kGrassDark}})
-                      .stroked(kGrassDark, 1.5));
+    out.push_back(
+        Shape::path({moveTo(kSceneX, 186), cubicTo(100, 178, 220, 194, kSceneX + kSceneW, 182),
+                     lineTo(kSceneX + kSceneW, kSceneY + kSceneH - 12),
+                     cubicTo(kSceneX + kSceneW, kSceneY + kSceneH, kSceneX + kSceneW,
+                             kSceneY + kSceneH, kSceneX + kSceneW - 12, kSceneY + kSceneH),
+                     lineTo(kSceneX + 12, kSceneY + kSceneH),
+                     cubicTo(kSceneX, kSceneY + kSceneH, kSceneX, kSceneY + kSceneH, kSceneX,
+                             kSceneY + kSceneH - 12),
+                     closePath()})
+            .linear({0, 180}, {0, 220}, {{0, kGrass}, {1, kGrassDark}})
+            .stroked(kGrassDark, 1.5));
     append(out, egg(96, 178, 0.42));
     append(out, bird(50, 176, 0.55, kRed, kRedDark, true));
     return out;
@@ -228,15 +229,15 @@ void addTutorialArt(SymbolLibrary& library) {
              [](int f) { return tongsAt(swingAngle(f), kRest); });
     b.place(tweened("rope", "MenuTutorialRope", 2, ropeAt(kAim, kRest), ropeAt(kAim, kReach),
                     kSwingEnd + 1, kDropEnd));
-    b.place(tweened("tongs", "MenuTutorialTongs", 3, tongsAt(kAim, kRest),
-                    tongsAt(kAim, kReach), kSwingEnd + 1, kDropEnd));
+    b.place(tweened("tongs", "MenuTutorialTongs", 3, tongsAt(kAim, kRest), tongsAt(kAim, kReach),
+                    kSwingEnd + 1, kDropEnd));
     b.place(placed("rope", "MenuTutorialRope", 2, ropeAt(kAim, kReach), kDropEnd + 1, kGrabEnd));
-    b.place(placed("shut", "MenuTutorialTongsShut", 3, tongsAt(kAim, kReach), kDropEnd + 1,
-                   kGrabEnd));
+    b.place(
+        placed("shut", "MenuTutorialTongsShut", 3, tongsAt(kAim, kReach), kDropEnd + 1, kGrabEnd));
     b.place(tweened("rope", "MenuTutorialRope", 2, ropeAt(kAim, kReach), ropeAt(kAim, kRest),
                     kGrabEnd + 1, kReelEnd));
-    b.place(tweened("shut", "MenuTutorialTongsShut", 3, tongsAt(kAim, kReach),
-                    tongsAt(kAim, kRest), kGrabEnd + 1, kReelEnd));
+    b.place(tweened("shut", "MenuTutorialTongsShut", 3, tongsAt(kAim, kReach), tongsAt(kAim, kRest),
+                    kGrabEnd + 1, kReelEnd));
     auto homeAngle = [](int f) { return kAim * std::cos((f - kReelEnd) * 0.18); };
     perFrame(b, "rope", "MenuTutorialRope", 2, kReelEnd + 1, kPopEnd,
              [&](int f) { return ropeAt(homeAngle(f), kRest); });
@@ -245,9 +246,8 @@ void addTutorialArt(SymbolLibrary& library) {
 
     // The bird: waiting, struggling in the tongs, carried home.
     b.place(placed("bird", "MenuTutorialBird", 4, at(kBird.x, kBird.y), 1, kDropEnd));
-    perFrame(b, "bird", "MenuTutorialBird", 4, kDropEnd + 1, kGrabEnd, [](int f) {
-        return birdUnder(kAim, kReach, (f % 4 < 2) ? -10 : 10);
-    });
+    perFrame(b, "bird", "MenuTutorialBird", 4, kDropEnd + 1, kGrabEnd,
+             [](int f) { return birdUnder(kAim, kReach, (f % 4 < 2) ? -10 : 10); });
     b.place(tweened("bird", "MenuTutorialBird", 4, birdUnder(kAim, kReach, 0),
                     birdUnder(kAim, kRest, 0), kGrabEnd + 1, kReelEnd));
 
@@ -282,8 +282,7 @@ void addTutorialArt(SymbolLibrary& library) {
               textStyle("30", 17, kGold, TextAlign::Left, {56, 179, 120, 201}), kPopEnd + 1,
               kBuyTap);
     placeText(library, b, "MenuTutorialMoney5", 12,
-              textStyle("5", 17, kGold, TextAlign::Left, {56, 179, 120, 201}), kBuyTap + 1,
-              kLast);
+              textStyle("5", 17, kGold, TextAlign::Left, {56, 179, 120, 201}), kBuyTap + 1, kLast);
     b.place(tweened("hand", "MenuTutorialHand", 20, at(300, 230), at(kFlask.x + 24, kFlask.y - 4),
                     kPopEnd + 3, kBuyTap - 10));
     b.place(placed("hand", "MenuTutorialHand", 20, at(kFlask.x + 24, kFlask.y - 4), kBuyTap - 9,

@@ -12,10 +12,9 @@ constexpr double kSoundR = 21;
 
 Shapes speaker() {
     Shapes out;
-    out.push_back(
-        Shape::polygon({{-12, -5}, {-6, -5}, {2, -12}, {2, 12}, {-6, 5}, {-12, 5}})
-            .filled(kWhite)
-            .stroked(kOutline, 1.5));
+    out.push_back(Shape::polygon({{-12, -5}, {-6, -5}, {2, -12}, {2, 12}, {-6, 5}, {-12, 5}})
+                      .filled(kWhite)
+                      .stroked(kOutline, 1.5));
     return out;
 }
 
@@ -34,8 +33,7 @@ void addSoundOn(SymbolLibrary& library) {
     add(b, roundFace(mix(kBlue, kWhite, 0.35f), kBlueDark));
     add(b, speaker());
     b.shape(Shape::path({moveTo(6, -6), cubicTo(10, -3, 10, 3, 6, 6)}).stroked(kWhite, 2.5));
-    b.shape(
-        Shape::path({moveTo(9, -11), cubicTo(16, -5, 16, 5, 9, 11)}).stroked(kWhite, 2.5));
+    b.shape(Shape::path({moveTo(9, -11), cubicTo(16, -5, 16, 5, 9, 11)}).stroked(kWhite, 2.5));
     library.add(b.build());
 }
 

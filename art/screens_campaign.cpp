@@ -11,20 +11,20 @@ namespace {
 constexpr int kLevels = 12;
 constexpr int kVictoryFrame = 2 * kLevels;
 
-// The badge hangs at the top edge, left of the claw machine.
-constexpr Box kBadge{252, -8, 332, 40};
+// Between the level's points panel and the claw machine, level with the other panels.
+constexpr Box kBadge{256, 4, 336, 62};
 
 void addBadge(SymbolLibrary& library) {
     SymbolBuilder badge("LevelBadge");
     add(badge, pill(kBadge, mix(kBlue, kWhite, 0.25f), kBlueDark, 14));
     placeText(library, badge, "LevelBadgeCaption", 1,
-              textStyle("LEVEL", 11, kCream, TextAlign::Center,
-                        {kBadge.x0, kBadge.y0 + 10, kBadge.x1, kBadge.y0 + 22}, false));
+              textStyle("Level", 13, kCream, TextAlign::Center,
+                        {kBadge.x0, kBadge.y0 + 4, kBadge.x1, kBadge.y0 + 20}, false));
     library.add(badge.build());
 
     addText(library, "LevelText",
-            textStyle("1", 20, kWhite, TextAlign::Center,
-                      {kBadge.x0, kBadge.y0 + 20, kBadge.x1, kBadge.y1 - 1}));
+            textStyle("1", 26, kWhite, TextAlign::Center,
+                      {kBadge.x0, kBadge.y0 + 21, kBadge.x1, kBadge.y1 - 4}));
 
     library.add(SymbolBuilder("pirmas").build());
 }

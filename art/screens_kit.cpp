@@ -49,8 +49,8 @@ void addText(SymbolLibrary& library, const std::string& symbol, TextStyle style)
     library.add(SymbolBuilder(symbol, SymbolKind::Text).text(std::move(style)).build());
 }
 
-void placeText(SymbolLibrary& library, SymbolBuilder& owner, const std::string& symbol,
-               int depth, TextStyle style, int first, int last) {
+void placeText(SymbolLibrary& library, SymbolBuilder& owner, const std::string& symbol, int depth,
+               TextStyle style, int first, int last) {
     addText(library, symbol, std::move(style));
     owner.place(placed(symbol, symbol, depth, Transform{}, first, last));
 }
@@ -103,8 +103,7 @@ Shapes panel(Box box, double radius, Color face, Color edge) {
     const double h = box.height();
     Shapes out;
     out.push_back(Shape::roundRect(box.x0 + 2, box.y0 + 7, w, h, radius).filled(kShade));
-    out.push_back(
-        Shape::roundRect(box.x0, box.y0, w, h, radius).filled(edge).stroked(kOutline, 3));
+    out.push_back(Shape::roundRect(box.x0, box.y0, w, h, radius).filled(edge).stroked(kOutline, 3));
     out.push_back(Shape::roundRect(box.x0 + 7, box.y0 + 7, w - 14, h - 14, radius * 0.7)
                       .linear({0, box.y0}, {0, box.y1}, {{0, face}, {1, mix(face, edge, 0.18f)}})
                       .stroked(mix(edge, kOutline, 0.3f), 1.5));
@@ -170,7 +169,8 @@ Shapes bird(double cx, double cy, double s, Color body, Color dark, bool facingR
 Shapes coin(double cx, double cy, double r) {
     Shapes out;
     out.push_back(Shape::circle(cx, cy, r)
-                      .radial({cx - r * 0.3, cy - r * 0.35}, r * 1.2, {{0, kCream}, {0.35, kGold}, {1, kGoldDark}})
+                      .radial({cx - r * 0.3, cy - r * 0.35}, r * 1.2,
+                              {{0, kCream}, {0.35, kGold}, {1, kGoldDark}})
                       .stroked(kOutline, 2));
     out.push_back(Shape::circle(cx, cy, r * 0.68).stroked(kGoldDark, 1.8));
     out.push_back(Shape::roundRect(cx - r * 0.14, cy - r * 0.42, r * 0.28, r * 0.84, r * 0.1)
@@ -178,8 +178,8 @@ Shapes coin(double cx, double cy, double r) {
     return out;
 }
 
-void addButton(SymbolLibrary& library, const std::string& name, const std::string& label,
-               Box box, Color light, Color dark, double textSize) {
+void addButton(SymbolLibrary& library, const std::string& name, const std::string& label, Box box,
+               Color light, Color dark, double textSize) {
     SymbolBuilder b(name, SymbolKind::Button);
     add(b, pill(box, light, dark, std::min(box.height() / 2, 22.0)));
     placeText(library, b, name + "Label", 1,

@@ -20,8 +20,8 @@ Color mix(Color a, Color b, float t);
 
 // Adds a text symbol; the instance placed on the owner takes the symbol's name.
 void addText(SymbolLibrary& library, const std::string& symbol, TextStyle style);
-void placeText(SymbolLibrary& library, SymbolBuilder& owner, const std::string& symbol,
-               int depth, TextStyle style, int first = 1, int last = 0);
+void placeText(SymbolLibrary& library, SymbolBuilder& owner, const std::string& symbol, int depth,
+               TextStyle style, int first = 1, int last = 0);
 
 using Shapes = std::vector<Shape>;
 void add(SymbolBuilder& b, const Shapes& shapes, int first = 1, int last = 0);
@@ -43,7 +43,7 @@ Shapes bird(double cx, double cy, double s, Color body, Color dark, bool facingR
 Shapes coin(double cx, double cy, double r);
 
 // A button: its face is drawn around the origin inside box, its label is a text child.
-void addButton(SymbolLibrary& library, const std::string& name, const std::string& label,
-               Box box, Color light, Color dark, double textSize);
+void addButton(SymbolLibrary& library, const std::string& name, const std::string& label, Box box,
+               Color light, Color dark, double textSize);
 
 }  // namespace bc::art::screens

@@ -21,14 +21,16 @@ const Key kDrop[] = {{1, -190}, {11, 214}, {15, 188}, {19, 200}, {22, 196}};
 
 Shapes sunburst() {
     Shapes out;
-    out.push_back(Shape::rect(0, 0, 800, 480).radial(
-        kBoard, 520, {{0, mix(kGold, kWhite, 0.5f)}, {0.45, kGold}, {1, kGoldDark}}));
+    out.push_back(
+        Shape::rect(0, 0, 800, 480)
+            .radial(kBoard, 520, {{0, mix(kGold, kWhite, 0.5f)}, {0.45, kGold}, {1, kGoldDark}}));
     for (int i = 0; i < 16; ++i) {
         const double a0 = radians(i * 22.5), a1 = radians(i * 22.5 + 11);
-        out.push_back(Shape::polygon({kBoard,
-                                      {kBoard.x + 700 * std::cos(a0), kBoard.y + 700 * std::sin(a0)},
-                                      {kBoard.x + 700 * std::cos(a1), kBoard.y + 700 * std::sin(a1)}})
-                          .filled(withAlpha(kWhite, 0.18f)));
+        out.push_back(
+            Shape::polygon({kBoard,
+                            {kBoard.x + 700 * std::cos(a0), kBoard.y + 700 * std::sin(a0)},
+                            {kBoard.x + 700 * std::cos(a1), kBoard.y + 700 * std::sin(a1)}})
+                .filled(withAlpha(kWhite, 0.18f)));
     }
     // Confetti.
     const Color colours[] = {kRed, kBlue, kGreen, kWhite, kSkyDeep};
@@ -37,8 +39,7 @@ Shapes sunburst() {
         const double y = std::fmod(i * 97.0 + 23, 470);
         const double a = radians(i * 41.0);
         const double dx = 7 * std::cos(a), dy = 7 * std::sin(a);
-        out.push_back(Shape::line({{x - dx, y - dy}, {x + dx, y + dy}})
-                          .stroked(colours[i % 5], 5));
+        out.push_back(Shape::line({{x - dx, y - dy}, {x + dx, y + dy}}).stroked(colours[i % 5], 5));
     }
     append(out, bird(88, 420, 1.3, kRed, kRedDark, true));
     append(out, bird(712, 420, 1.3, kBlue, kBlueDark, false));
@@ -47,22 +48,24 @@ Shapes sunburst() {
 
 Shapes trophy(double cx, double cy) {
     Shapes out;
-    const std::vector<GradientStop> gold = {{0, mix(kGold, kWhite, 0.55f)}, {0.5, kGold},
-                                            {1, kGoldDark}};
+    const std::vector<GradientStop> gold = {
+        {0, mix(kGold, kWhite, 0.55f)}, {0.5, kGold}, {1, kGoldDark}};
     for (double side : {-1.0, 1.0}) {
         out.push_back(Shape::ellipse(cx + side * 40, cy - 22, 17, 20).stroked(kOutline, 9));
         out.push_back(Shape::ellipse(cx + side * 40, cy - 22, 17, 20).stroked(kGoldDark, 5));
     }
-    out.push_back(Shape::path({moveTo(cx - 46, cy - 52), lineTo(cx + 46, cy - 52),
-                               cubicTo(cx + 46, cy - 2, cx + 26, cy + 14, cx, cy + 16),
-                               cubicTo(cx - 26, cy + 14, cx - 46, cy - 2, cx - 46, cy - 52),
-                               closePath()})
-                      .linear({cx - 46, 0}, {cx + 46, 0}, gold)
-                      .stroked(kOutline, 3));
+    out.push_back(
+        Shape::path({moveTo(cx - 46, cy - 52), lineTo(cx + 46, cy - 52),
+                     cubicTo(cx + 46, cy - 2, cx + 26, cy + 14, cx, cy + 16),
+                     cubicTo(cx - 26, cy + 14, cx - 46, cy - 2, cx - 46, cy - 52), closePath()})
+            .linear({cx - 46, 0}, {cx + 46, 0}, gold)
+            .stroked(kOutline, 3));
     out.push_back(Shape::ellipse(cx - 22, cy - 26, 7, 18).filled(withAlpha(kWhite, 0.45f)));
-    out.push_back(Shape::rect(cx - 8, cy + 14, 16, 18).linear({cx - 8, 0}, {cx + 8, 0}, gold)
+    out.push_back(Shape::rect(cx - 8, cy + 14, 16, 18)
+                      .linear({cx - 8, 0}, {cx + 8, 0}, gold)
                       .stroked(kOutline, 2.5));
-    out.push_back(Shape::roundRect(cx - 34, cy + 30, 68, 18, 5).filled(kWood).stroked(kOutline, 2.5));
+    out.push_back(
+        Shape::roundRect(cx - 34, cy + 30, 68, 18, 5).filled(kWood).stroked(kOutline, 2.5));
     out.push_back(Shape::rect(cx - 18, cy + 35, 36, 8).filled(kGold).stroked(kGoldDark, 1));
     append(out, star(cx, cy - 24, 14, 6, kWhite));
     return out;
@@ -76,8 +79,7 @@ void addBoard(SymbolLibrary& library) {
               textStyle("You cleared all twelve levels!", 22, kWoodDark, TextAlign::Center,
                         {-210, 34, 210, 62}, false));
     placeText(library, board, "PergalePointsCaption", 2,
-              textStyle("Final points", 17, kWood, TextAlign::Center, {-210, 64, 210, 84},
-                        false));
+              textStyle("Final points", 17, kWood, TextAlign::Center, {-210, 64, 210, 84}, false));
     SymbolBuilder ribbon("PergaleRibbon");
     add(ribbon, pill({-150, -176, 150, -124}, mix(kRed, kWhite, 0.2f), kRedDark, 24));
     placeText(library, ribbon, "PergaleTitle", 1,
@@ -107,14 +109,15 @@ void addPanel(SymbolLibrary& library) {
 
 // Places `name` so that it falls with the board, offset from the board's centre: one tween
 // per stretch between two keys, each ending a frame short of the next key, then at rest.
-void fallWithBoard(SymbolBuilder& b, const std::string& name, const std::string& symbol,
-                   int depth, double dy) {
+void fallWithBoard(SymbolBuilder& b, const std::string& name, const std::string& symbol, int depth,
+                   double dy) {
     const int keys = sizeof(kDrop) / sizeof(kDrop[0]);
     for (int i = 0; i + 1 < keys; ++i) {
         const Key& from = kDrop[i];
         const Key& to = kDrop[i + 1];
         const int last = to.frame - 1;
-        const double endY = from.y + (to.y - from.y) * (last - from.frame) / (to.frame - from.frame);
+        const double endY =
+            from.y + (to.y - from.y) * (last - from.frame) / (to.frame - from.frame);
         b.place(tweened(name, symbol, depth, at(kBoard.x, from.y + dy), at(kBoard.x, endY + dy),
                         from.frame, last));
     }

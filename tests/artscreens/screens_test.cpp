@@ -2,6 +2,7 @@
 // come back to rest, and buttons that take the pointer where they are drawn.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,8 @@ struct Spec {
 
 std::string levelName(int k) { return "Levelis" + std::to_string(k); }
 std::string marketName(int k) { return "turgus" + std::to_string(k); }
+
+void PrintTo(const Spec& s, std::ostream* os) { *os << s.symbol; }
 
 std::vector<Spec> specs() {
     const auto Clip = SymbolKind::Clip;
@@ -72,8 +75,13 @@ std::vector<Spec> specs() {
          Clip,
          12,
          1000,
-         {{"defoult", 1}, {"pasaga", 0}, {"kolba", 0}, {"kiausis", 0}, {"sienas", 0},
-          {"zerkles", 0}, {"NoMany", 0}},
+         {{"defoult", 1},
+          {"pasaga", 0},
+          {"kolba", 0},
+          {"kiausis", 0},
+          {"sienas", 0},
+          {"zerkles", 0},
+          {"NoMany", 0}},
          {}},
         {"pergale",
          Clip,
@@ -120,8 +128,8 @@ std::vector<Spec> specs() {
                         {"button_2", "button_2", Button},
                         {"Score", "MarketMoney", Text}}});
     }
-    for (const char* good : {"GoodPasaga", "GoodKolba", "GoodKiausis", "GoodSienas",
-                             "GoodZerkles"}) {
+    for (const char* good :
+         {"GoodPasaga", "GoodKolba", "GoodKiausis", "GoodSienas", "GoodZerkles"}) {
         out.push_back({good, Clip, 2, 2, {}, {{"Many", "Many", Clip}}});
     }
     return out;
@@ -197,8 +205,11 @@ TEST(ScreenArt, StatefulChildrenKeepOnePlacementAcrossFrameMoves) {
     const struct {
         const char* symbol;
         const char* child;
-    } cases[] = {{"AppRoot", "Zaidimas"}, {"Zaidimas", "Level"}, {"Zaidimas", "a"},
-                 {"GoodPasaga", "Many"},  {"GoodZerkles", "Many"}};
+    } cases[] = {{"AppRoot", "Zaidimas"},
+                 {"Zaidimas", "Level"},
+                 {"Zaidimas", "a"},
+                 {"GoodPasaga", "Many"},
+                 {"GoodZerkles", "Many"}};
     for (const auto& c : cases) {
         EXPECT_EQ(placementsOf(*library().find(c.symbol), c.child).size(), 1u)
             << c.symbol << "/" << c.child;
@@ -329,6 +340,8 @@ struct Target {
     int frame = 1;  // the screen's frame (victory: its resting frame)
 };
 
+void PrintTo(const Target& t, std::ostream* os) { *os << t.screen << "/" << t.path; }
+
 class ButtonsTakeThePointer : public ScreenStage, public testing::WithParamInterface<Target> {};
 
 TEST_P(ButtonsTakeThePointer, WhereTheyAreDrawn) {
@@ -340,8 +353,7 @@ TEST_P(ButtonsTakeThePointer, WhereTheyAreDrawn) {
     bc::ClipRef button = screen.path(t.path);
     ASSERT_TRUE(button) << t.path;
     int clicks = 0;
-    stage_.onPointer(button.id(), bc::PointerEvent::Click, button.id(), "test",
-                     [&] { ++clicks; });
+    stage_.onPointer(button.id(), bc::PointerEvent::Click, button.id(), "test", [&] { ++clicks; });
     const auto box = button.bounds();
     ASSERT_TRUE(box.has_value());
     EXPECT_GE(box->x0, 0);
@@ -358,12 +370,9 @@ TEST_P(ButtonsTakeThePointer, WhereTheyAreDrawn) {
 
 std::vector<Target> targets() {
     std::vector<Target> out = {
-        {"AppRoot", "ijunkt"},
-        {"menustart", "go"},
-        {"menustart", "instruction"},
-        {"menustart", "Symbol7/button_3"},
-        {"pergale", "asd/Again", -1},
-        {"pergale", "asd/MoreGames", -1},
+        {"AppRoot", "ijunkt"},        {"menustart", "go"},
+        {"menustart", "instruction"}, {"menustart", "Symbol7/button_3"},
+        {"pergale", "asd/Again", -1}, {"pergale", "asd/MoreGames", -1},
     };
     for (const char* good : {"Pasaga", "Kolba", "Kiausis", "Sienas", "Zerkles", "button_2"}) {
         out.push_back({"turgus1", good});
