@@ -9,7 +9,25 @@ namespace bc::desktop {
 
 namespace {
 
-using namespace bc::art;
+using art::kBlue;
+using art::kBlueDark;
+using art::kCream;
+using art::kGold;
+using art::kGoldDark;
+using art::kGreen;
+using art::kGreenDark;
+using art::kInk;
+using art::kMetal;
+using art::kMetalDark;
+using art::kOutline;
+using art::kPanel;
+using art::kPanelEdge;
+using art::kRed;
+using art::kRedDark;
+using art::kShade;
+using art::kSkyDeep;
+using art::kWhite;
+using art::kWoodDark;
 
 constexpr Rect kStageRect{0, 0, 800, 480};
 

@@ -1,0 +1,260 @@
+// The command line and environment of the desktop game: the two checked settings, their
+// precedence, the refusals and the plain options.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/desktop/services/settings.h"
+
+namespace bc::desktop {
+namespace {
+
+using Env = std::map<std::string, std::string, std::less<>>;
+
+SettingsResult read(std::vector<std::string> args, Env env = {}) {
+    return readSettings(args, [env](std::string_view name) -> std::optional<std::string> {
+        auto it = env.find(name);
+        if (it == env.end()) return std::nullopt;
+        return it->second;
+    });
+}
+
+struct ValueCase {
+    const char* value;
+    bool good;
+};
+
+void PrintTo(const ValueCase& c, std::ostream* os) {
+    *os << '"' << c.value << "\" " << (c.good ? "good" : "bad");
+}
+
+class AdUnitValue : public ::testing::TestWithParam<ValueCase> {};
+
+TEST_P(AdUnitValue, AcceptedOnlyInTheNetworksForm) {
+    const ValueCase& c = GetParam();
+    SettingsResult r = read({"--ad-unit", c.value});
+    EXPECT_EQ(r.start, c.good) << r.error;
+    if (c.good) {
+        EXPECT_EQ(r.options.game.adUnitId, c.value);
+    } else {
+        EXPECT_EQ(r.exitCode, 2);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, AdUnitValue,
+    ::testing::Values(ValueCase{"ca-app-pub-1234567890123456/0987654321", true},
+                      ValueCase{"ca-app-pub-0000000000000000/0000000000", true},
+                      ValueCase{"ca-app-pub-123456789012345/0987654321", false},    // 15 digits
+                      ValueCase{"ca-app-pub-12345678901234567/0987654321", false},  // 17
+                      ValueCase{"ca-app-pub-1234567890123456/098765432", false},    // 9
+                      ValueCase{"ca-app-pub-1234567890123456/09876543210", false},  // 11
+                      ValueCase{"ca-app-pub-1234567890123456-0987654321", false},
+                      ValueCase{"ca-app-pub-1234567890123456/", false},
+                      ValueCase{"ca-app-pub-12345678901234x6/0987654321", false},
+                      ValueCase{"CA-APP-PUB-1234567890123456/0987654321", false},
+                      ValueCase{"ca-app-1234567890123456/0987654321", false},
+                      ValueCase{" ca-app-pub-1234567890123456/0987654321", false},
+                      ValueCase{"ca-app-pub-1234567890123456/0987654321 ", false},
+                      ValueCase{"ca-app-pub-1234567890123456/0987654321/1", false}));
+
+class HostValue : public ::testing::TestWithParam<ValueCase> {};
+
+TEST_P(HostValue, AcceptedOnlyAsAPlainHostName) {
+    const ValueCase& c = GetParam();
+    SettingsResult r = read({"--more-games-host", c.value});
+    EXPECT_EQ(r.start, c.good) << r.error;
+    if (c.good) {
+        EXPECT_EQ(r.options.game.moreGamesHost, c.value);
+    } else {
+        EXPECT_EQ(r.exitCode, 2);
+    }
+}
+
+const std::string kLabel63(63, 'a');
+const std::string kLabel64(64, 'a');
+// Three labels of 63 and one of 61 with the dots make 253 characters.
+const std::string kHost253 = kLabel63 + "." + kLabel63 + "." + kLabel63 + "." + kLabel63.substr(0, 61);
+const std::string kHost254 = kHost253 + "a";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, HostValue,
+    ::testing::Values(
+        ValueCase{"games.example.com", true}, ValueCase{"localhost", true},
+        ValueCase{"Games-4-You.example.ORG", true}, ValueCase{"127.0.0.1", true},
+        ValueCase{"a.b-c.d", true}, ValueCase{"localhost:8080", true},
+        ValueCase{"example.com:1", true}, ValueCase{"example.com:65535", true},
+        ValueCase{kLabel63.c_str(), true}, ValueCase{kHost253.c_str(), true},
+        ValueCase{kLabel64.c_str(), false}, ValueCase{kHost254.c_str(), false},
+        ValueCase{".example.com", false}, ValueCase{"example.com.", false},
+        ValueCase{"example..com", false}, ValueCase{"-example.com", false},
+        ValueCase{"example-.com", false}, ValueCase{"games.-x.com", false},
+        ValueCase{"exa_mple.com", false}, ValueCase{"example.com/path", false},
+        ValueCase{"https://example.com", false}, ValueCase{"user@example.com", false},
+        ValueCase{"example.com?x=1", false}, ValueCase{"exa mple.com", false},
+        ValueCase{"example.com;rm -rf", false}, ValueCase{"$(touch x)", false},
+        ValueCase{"example.com:0", false}, ValueCase{"example.com:65536", false},
+        ValueCase{"example.com:", false}, ValueCase{"example.com:80a", false},
+        ValueCase{"example.com:-1", false}, ValueCase{"example.com:80:81", false},
+        ValueCase{":8080", false}, ValueCase{"ex\xc3\xa4mple.com", false}));
+
+TEST(Settings, DefaultsWithNothingGiven) {
+    SettingsResult r = read({});
+    ASSERT_TRUE(r.start);
+    EXPECT_EQ(r.options.game.adUnitId, GameSettings::kDefaultAdUnitId);
+    EXPECT_EQ(r.options.game.moreGamesHost, GameSettings::kDefaultMoreGamesHost);
+    EXPECT_TRUE(r.options.adsEnabled);
+    EXPECT_EQ(r.options.cpu, "");
+    EXPECT_EQ(r.options.script, "");
+    EXPECT_FALSE(r.options.stay);
+}
+
+struct SourceCase {
+    const char* name;
+    std::vector<std::string> args;
+    Env env;
+    std::string adUnit;
+    std::string host;
+};
+
+void PrintTo(const SourceCase& c, std::ostream* os) { *os << c.name; }
+
+const char* const kUnitA = "ca-app-pub-1111111111111111/1111111111";
+const char* const kUnitB = "ca-app-pub-2222222222222222/2222222222";
+
+class SettingSource : public ::testing::TestWithParam<SourceCase> {};
+
+TEST_P(SettingSource, CommandLineWinsOverTheEnvironment) {
+    const SourceCase& c = GetParam();
+    SettingsResult r = read(c.args, c.env);
+    ASSERT_TRUE(r.start) << r.error;
+    EXPECT_EQ(r.options.game.adUnitId, c.adUnit);
+    EXPECT_EQ(r.options.game.moreGamesHost, c.host);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SettingSource,
+    ::testing::Values(
+        SourceCase{"environment_only",
+                   {},
+                   {{"BIRDCLAW_AD_UNIT", kUnitA}, {"BIRDCLAW_MORE_GAMES_HOST", "env.example"}},
+                   kUnitA,
+                   "env.example"},
+        SourceCase{"command_line_over_environment",
+                   {"--ad-unit", kUnitB, "--more-games-host=cli.example"},
+                   {{"BIRDCLAW_AD_UNIT", kUnitA}, {"BIRDCLAW_MORE_GAMES_HOST", "env.example"}},
+                   kUnitB,
+                   "cli.example"},
+        SourceCase{"each_from_its_own_source",
+                   {"--more-games-host", "cli.example"},
+                   {{"BIRDCLAW_AD_UNIT", kUnitA}},
+                   kUnitA,
+                   "cli.example"},
+        // The command line wins, so a bad value it overrides is never looked at.
+        SourceCase{"bad_environment_overridden",
+                   {"--ad-unit=" + std::string(kUnitB)},
+                   {{"BIRDCLAW_AD_UNIT", "nonsense"}},
+                   kUnitB,
+                   GameSettings::kDefaultMoreGamesHost},
+        SourceCase{"empty_environment_is_unset",
+                   {},
+                   {{"BIRDCLAW_AD_UNIT", ""}, {"BIRDCLAW_MORE_GAMES_HOST", ""}},
+                   GameSettings::kDefaultAdUnitId,
+                   GameSettings::kDefaultMoreGamesHost},
+        SourceCase{"last_on_the_command_line_wins",
+                   {"--ad-unit", kUnitA, "--ad-unit", kUnitB},
+                   {},
+                   kUnitB,
+                   GameSettings::kDefaultMoreGamesHost}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct RefusalCase {
+    std::vector<std::string> args;
+    Env env;
+    std::vector<std::string> named;  // what the line must say
+};
+
+class Refusal : public ::testing::TestWithParam<RefusalCase> {};
+
+// One line on standard error, naming the setting, where it came from and the form it needs.
+TEST_P(Refusal, OneLineNamingTheSettingAndItsForm) {
+    const RefusalCase& c = GetParam();
+    SettingsResult r = read(c.args, c.env);
+    EXPECT_FALSE(r.start);
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.output, "");
+    EXPECT_EQ(r.error.find('\n'), std::string::npos) << r.error;
+    EXPECT_EQ(r.error.rfind("birdclaw: ", 0), 0u) << r.error;
+    for (const std::string& word : c.named)
+        EXPECT_NE(r.error.find(word), std::string::npos) << r.error << "\nlacks: " << word;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Refusal,
+    ::testing::Values(
+        RefusalCase{{"--ad-unit", "ca-app-pub-1/2"},
+                    {},
+                    {"ad-unit identifier", "--ad-unit", "\"ca-app-pub-1/2\"",
+                     "16 digits, a slash and 10 digits"}},
+        RefusalCase{{},
+                    {{"BIRDCLAW_AD_UNIT", "pub-x"}},
+                    {"ad-unit identifier", "BIRDCLAW_AD_UNIT", "16 digits"}},
+        RefusalCase{{"--more-games-host", "bad host;x"},
+                    {},
+                    {"more-games host", "--more-games-host", "plain host name", ":PORT"}},
+        RefusalCase{{},
+                    {{"BIRDCLAW_MORE_GAMES_HOST", "a..b"}},
+                    {"more-games host", "BIRDCLAW_MORE_GAMES_HOST", "letters, digits"}},
+        // A value with a line break still makes one line.
+        RefusalCase{{"--more-games-host", "evil.example\nsecond line"},
+                    {},
+                    {"more-games host", "\\n"}},
+        RefusalCase{{"--ad-unit"}, {}, {"--ad-unit needs a value"}},
+        RefusalCase{{"--more-games-host="}, {}, {"--more-games-host needs a value"}},
+        RefusalCase{{"--cpu"}, {}, {"--cpu needs a value"}},
+        RefusalCase{{"--fullscreen"}, {}, {"unknown option", "--fullscreen", "--help"}},
+        RefusalCase{{"--stay=1"}, {}, {"unknown option"}}));
+
+TEST(Settings, PlainOptions) {
+    SettingsResult r = read({"--no-ads", "--cpu", "ARM", "--script=demo.txt", "--stay"});
+    ASSERT_TRUE(r.start) << r.error;
+    EXPECT_FALSE(r.options.adsEnabled);
+    EXPECT_EQ(r.options.cpu, "ARM");
+    EXPECT_EQ(r.options.script, "demo.txt");
+    EXPECT_TRUE(r.options.stay);
+}
+
+TEST(Settings, HelpListsEveryOptionAndStartsNothing) {
+    // Help wins over a bad value given with it.
+    SettingsResult r = read({"--ad-unit", "bad", "--help"});
+    EXPECT_FALSE(r.start);
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.error, "");
+    for (const char* option :
+         {"--ad-unit", "--more-games-host", "--no-ads", "--cpu", "--script", "--stay",
+          "--version", "--help", "BIRDCLAW_AD_UNIT", "BIRDCLAW_MORE_GAMES_HOST"})
+        EXPECT_NE(r.output.find(option), std::string::npos) << option;
+}
+
+TEST(Settings, VersionIsPrinted) {
+    SettingsResult r = read({"--version"});
+    EXPECT_FALSE(r.start);
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.output, "birdclaw 1.0.0\n");
+}
+
+// The more-games address is the checked host with the fixed path and query.
+TEST(Settings, AddressBuiltFromTheHost) {
+    for (const char* host : {"games.example.com", "localhost:8080"}) {
+        SettingsResult r = read({"--more-games-host", host});
+        ASSERT_TRUE(r.start);
+        EXPECT_EQ(r.options.game.moreGamesUrl(),
+                  std::string("https://") + host +
+                      "/?utm_source=app&utm_medium=moregames&utm_campaign=Telvori");
+    }
+}
+
+}  // namespace
+}  // namespace bc::desktop
