@@ -1,0 +1,210 @@
+#include "art/level_draw.h"
+
+#include <cmath>
+
+namespace bc::art::lvl {
+
+namespace {
+
+// Control-point distance of a cubic quarter circle.
+constexpr double kArcK = 0.5522847498;
+
+PathOp mapped(PathOp op, const Matrix& m) {
+    for (Point& p : op.p) p = m.apply(p);
+    return op;
+}
+
+std::vector<PathOp> ellipseOps(double cx, double cy, double rx, double ry) {
+    double kx = rx * kArcK, ky = ry * kArcK;
+    return {moveTo(cx + rx, cy),
+            cubicTo(cx + rx, cy + ky, cx + kx, cy + ry, cx, cy + ry),
+            cubicTo(cx - kx, cy + ry, cx - rx, cy + ky, cx - rx, cy),
+            cubicTo(cx - rx, cy - ky, cx - kx, cy - ry, cx, cy - ry),
+            cubicTo(cx + kx, cy - ry, cx + rx, cy - ky, cx + rx, cy),
+            closePath()};
+}
+
+std::vector<PathOp> roundRectOps(double x, double y, double w, double h, double r) {
+    double k = r * (1 - kArcK);
+    double x1 = x + w, y1 = y + h;
+    return {moveTo(x + r, y),
+            lineTo(x1 - r, y),
+            cubicTo(x1 - k, y, x1, y + k, x1, y + r),
+            lineTo(x1, y1 - r),
+            cubicTo(x1, y1 - k, x1 - k, y1, x1 - r, y1),
+            lineTo(x + r, y1),
+            cubicTo(x + k, y1, x, y1 - k, x, y1 - r),
+            lineTo(x, y + r),
+            cubicTo(x, y + k, x + k, y, x + r, y),
+            closePath()};
+}
+
+Paint mappedPaint(Paint p, const Matrix& m, double scale) {
+    if (p.kind == Paint::Kind::Linear || p.kind == Paint::Kind::Radial) {
+        p.p0 = m.apply(p.p0);
+        p.p1 = m.apply(p.p1);
+        p.r0 *= scale;
+        p.r1 *= scale;
+    }
+    return p;
+}
+
+}  // namespace
+
+Transform at(double x, double y, double rotation, double scaleX, double scaleY) {
+    Transform t;
+    t.x = x;
+    t.y = y;
+    t.rotation = rotation;
+    t.scaleX = scaleX;
+    t.scaleY = scaleY;
+    return t;
+}
+
+Placement placed(std::string name, std::string symbol, int depth, Transform t, int first,
+                 int last) {
+    Placement p;
+    p.name = std::move(name);
+    p.symbol = std::move(symbol);
+    p.depth = depth;
+    p.first = first;
+    p.last = last;
+    p.transform = t;
+    return p;
+}
+
+Placement tweened(std::string name, std::string symbol, int depth, Transform from, Transform to,
+                  int first, int last) {
+    Placement p = placed(std::move(name), std::move(symbol), depth, from, first, last);
+    p.tweenTo = to;
+    return p;
+}
+
+Color withAlpha(Color c, float alpha) {
+    c.a = alpha;
+    return c;
+}
+
+Color mix(Color a, Color b, float t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
+            a.a + (b.a - a.a) * t};
+}
+
+Color darker(Color c, float amount) { return mix(c, withAlpha(kOutline, c.a), amount); }
+Color lighter(Color c, float amount) { return mix(c, withAlpha(kWhite, c.a), amount); }
+
+Shape ink(Shape s, Color fill, double width) {
+    s.filled(fill);
+    if (width > 0) s.stroked(kOutline, width);
+    return s;
+}
+
+Shape inkV(Shape s, Color light, Color dark, double y0, double y1, double width) {
+    s.linear({0, y0}, {0, y1}, {{0, light}, {1, dark}});
+    if (width > 0) s.stroked(kOutline, width);
+    return s;
+}
+
+Shape clear(Shape s) {
+    s.filled(Color{0, 0, 0, 0});
+    s.stroke = Paint{};
+    s.strokeWidth = 0;
+    return s;
+}
+
+Shape transformed(const Shape& s, const Matrix& m) {
+    double scale = std::sqrt(std::fabs(m.a * m.d - m.b * m.c));
+    Shape out;
+    switch (s.kind) {
+        case ShapeKind::Ellipse:
+            out = Shape::path(ellipseOps(s.x, s.y, s.w, s.h));
+            break;
+        case ShapeKind::Rect:
+            out = Shape::polygon({{s.x, s.y}, {s.x + s.w, s.y}, {s.x + s.w, s.y + s.h},
+                                  {s.x, s.y + s.h}});
+            break;
+        case ShapeKind::RoundRect:
+            out = Shape::path(roundRectOps(s.x, s.y, s.w, s.h, s.radius));
+            break;
+        case ShapeKind::Polygon:
+            out = Shape::polygon(s.points);
+            break;
+        case ShapeKind::Line:
+            out = Shape::line(s.points);
+            break;
+        case ShapeKind::Path:
+            out = Shape::path(s.ops);
+            break;
+    }
+    for (Point& p : out.points) p = m.apply(p);
+    for (PathOp& op : out.ops) op = mapped(op, m);
+    out.fill = mappedPaint(s.fill, m, scale);
+    out.stroke = s.stroke;
+    out.strokeWidth = s.strokeWidth * scale;
+    return out;
+}
+
+Shapes transformed(const Shapes& shapes, const Matrix& m) {
+    Shapes out;
+    out.reserve(shapes.size());
+    for (const Shape& s : shapes) out.push_back(transformed(s, m));
+    return out;
+}
+
+Matrix turnAbout(double degrees, Point centre) {
+    return moveBy(centre.x, centre.y) * at(0, 0, degrees).matrix() *
+           moveBy(-centre.x, -centre.y);
+}
+
+Matrix moveBy(double dx, double dy) {
+    Matrix m;
+    m.tx = dx;
+    m.ty = dy;
+    return m;
+}
+
+Matrix mirrorX(double axis) {
+    Matrix m;
+    m.a = -1;
+    m.tx = 2 * axis;
+    return m;
+}
+
+void append(Shapes& to, const Shapes& more) { to.insert(to.end(), more.begin(), more.end()); }
+
+void add(SymbolBuilder& b, const Shapes& shapes, int first, int last) {
+    for (const Shape& s : shapes) b.shape(first, last, s);
+}
+
+std::vector<Point> starPoints(double cx, double cy, double outer, double inner, int tips,
+                              double turn) {
+    std::vector<Point> pts;
+    for (int i = 0; i < tips * 2; ++i) {
+        double r = i % 2 == 0 ? outer : inner;
+        double a = radians(turn + 180.0 * i / tips);
+        pts.push_back({cx + r * std::cos(a), cy + r * std::sin(a)});
+    }
+    return pts;
+}
+
+Shape shadow(double cx, double cy, double rx, double ry) {
+    return Shape::ellipse(cx, cy, rx, ry).filled(kShade);
+}
+
+Shapes eye(double cx, double cy, double r, double lookX, double lookY) {
+    return {ink(Shape::circle(cx, cy, r), kWhite, r * 0.35),
+            Shape::circle(cx + lookX * r * 0.35, cy + lookY * r * 0.35, r * 0.55).filled(kInk),
+            Shape::circle(cx + lookX * r * 0.35 - r * 0.2, cy + lookY * r * 0.35 - r * 0.22,
+                          r * 0.2)
+                .filled(kWhite)};
+}
+
+Shapes sparkle(double cx, double cy, double r, Color c) {
+    return {Shape::polygon(starPoints(cx, cy, r, r * 0.28, 4, -90)).filled(c)};
+}
+
+void addText(SymbolLibrary& library, const std::string& symbol, TextStyle style) {
+    library.add(SymbolBuilder(symbol, SymbolKind::Text).text(std::move(style)).build());
+}
+
+}  // namespace bc::art::lvl
