@@ -143,6 +143,33 @@ TEST(Cut, BeforeAGrabStopsTheTongsAndNineUpdatesLaterTheClawRests) {
     EXPECT_EQ(rig.angle(), angle - 3) << "swinging again";
 }
 
+TEST(Cut, AnItemTheStoppedTongsTouchIsGrabbedButCarriedOnlyAfterTheReset) {
+    Layout layout;
+    layout.items[1] = {"Visciukas", {-500, -500}};  // walks under the tongs later
+    Rig rig(layout);
+    rig.run().KiekZirkliu = 1;
+    rig.start();
+    rig.key(Key::Down);
+    rig.tick(2);
+    rig.key(Key::Up);
+    const double stopped = rig.distance();
+    rig.item(1).setPosition(tongsAt(0, stopped));
+    rig.tick(1);
+    ASSERT_TRUE(rig.held(1));
+    const bc::Point grabbed{rig.item(1).x(), rig.item(1).y()};
+    rig.tick(7);
+    EXPECT_EQ(rig.distance(), stopped);
+    EXPECT_EQ(rig.num("TraukimoGreitis"), 0);
+    EXPECT_EQ(rig.item(1).y(), grabbed.y) << "not carried while the cut runs";
+    rig.tick(1);
+    EXPECT_EQ(rig.distance(), 100) << "the cut reset";
+    EXPECT_TRUE(rig.held(1)) << "the catch stays on the tongs";
+    rig.tick(1);
+    EXPECT_EQ(rig.num("TraukimoGreitis"), -20);
+    ASSERT_TRUE(rig.tickUntil([&] { return rig.emptied(1); }));
+    EXPECT_EQ(rig.score(), "5");
+}
+
 TEST(Cut, OfACarriedBirdLeavesItUprightAndFreeToBeCaughtAgain) {
     Rig rig(birdBelow());
     rig.run().KiekZirkliu = 1;
