@@ -27,13 +27,6 @@ Snapshot snapshot(Rig& rig) {
             rig.run().KiekZirkliu, rig.distance()};
 }
 
-// A bird straight below the machine, so a shot at the placed angle catches it.
-Layout birdBelow() {
-    Layout layout;
-    layout.items[1] = {"Priesas1", {400, 250}};
-    return layout;
-}
-
 struct Guard {
     const char* name;
     std::function<void(Rig&)> reach;  // from a started level with two pairs of scissors
@@ -66,7 +59,7 @@ void cameBack(Rig& rig) {
 class ActionGuard : public ::testing::TestWithParam<Guard> {};
 
 TEST_P(ActionGuard, FireRefusedOnSaunaOrWhileReelingIn) {
-    Rig rig(birdBelow());
+    Rig rig(itemBelow("Priesas1"));
     rig.run().KiekZirkliu = 2;
     rig.start();
     GetParam().reach(rig);
@@ -83,7 +76,7 @@ TEST_P(ActionGuard, FireRefusedOnSaunaOrWhileReelingIn) {
 }
 
 TEST_P(ActionGuard, CutRefusedWhileSwingingOrCutting) {
-    Rig rig(birdBelow());
+    Rig rig(itemBelow("Priesas1"));
     rig.run().KiekZirkliu = 2;
     rig.start();
     GetParam().reach(rig);
@@ -110,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(States, ActionGuard,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Cut, RefusedWithoutScissors) {
-    Rig rig(birdBelow());
+    Rig rig(itemBelow("Priesas1"));
     rig.start();
     shotOut(rig);
     const Snapshot before = snapshot(rig);
@@ -120,7 +113,7 @@ TEST(Cut, RefusedWithoutScissors) {
 }
 
 TEST(Cut, BeforeAGrabStopsTheTongsAndNineUpdatesLaterTheClawRests) {
-    Rig rig(birdBelow());
+    Rig rig(itemBelow("Priesas1"));
     rig.run().KiekZirkliu = 1;
     rig.start();
     rig.key(Key::Down);
@@ -171,7 +164,7 @@ TEST(Cut, AnItemTheStoppedTongsTouchIsGrabbedButCarriedOnlyAfterTheReset) {
 }
 
 TEST(Cut, OfACarriedBirdLeavesItUprightAndFreeToBeCaughtAgain) {
-    Rig rig(birdBelow());
+    Rig rig(itemBelow("Priesas1"));
     rig.run().KiekZirkliu = 1;
     rig.start();
     rig.key(Key::Down);
@@ -193,7 +186,7 @@ TEST(Cut, OfACarriedBirdLeavesItUprightAndFreeToBeCaughtAgain) {
 }
 
 TEST(Cut, TurnsEveryItemUprightButTheEmptiedOnes) {
-    Layout layout = birdBelow();
+    Layout layout = itemBelow("Priesas1");
     layout.items[3] = {"Kitkavesa", {150, 300}, 25};
     Rig rig(layout);
     rig.run().KiekZirkliu = 1;
@@ -210,7 +203,7 @@ TEST(Cut, TurnsEveryItemUprightButTheEmptiedOnes) {
 }
 
 TEST(Fire, DuringTheGoalBannerSendsTheShotOutOnTheFirstUpdate) {
-    Rig rig(birdBelow());
+    Rig rig(itemBelow("Priesas1"));
     rig.enter();
     rig.tick(10);
     rig.clickFire();
@@ -223,9 +216,7 @@ TEST(Fire, DuringTheGoalBannerSendsTheShotOutOnTheFirstUpdate) {
 }
 
 TEST(Fire, WhileATreeHoldsIsTakenAndTheTreeKeepsTheRopeStill) {
-    Layout layout;
-    layout.items[1] = {"Medisvesas", {400, 250}};
-    Rig rig(layout);
+    Rig rig(itemBelow("Medisvesas"));
     rig.start();
     rig.key(Key::Down);
     ASSERT_TRUE(rig.tickUntil([&] { return rig.held(1); }));
@@ -256,13 +247,13 @@ class Inputs : public ::testing::TestWithParam<Input> {};
 TEST_P(Inputs, RunTheirAction) {
     const Input& in = GetParam();
     {
-        Rig rig(birdBelow());
+        Rig rig(itemBelow("Priesas1"));
         rig.start();
         in.press(rig);
         EXPECT_EQ(rig.num("TraukimoGreitis") == 30, in.fires) << "at rest";
     }
     {
-        Rig rig(birdBelow());
+        Rig rig(itemBelow("Priesas1"));
         rig.run().KiekZirkliu = 1;
         rig.start();
         shotOut(rig);
@@ -289,7 +280,7 @@ class AfterStop : public ::testing::TestWithParam<Input> {};
 
 TEST_P(AfterStop, InputDoesNothing) {
     for (bool shot : {false, true}) {
-        Rig rig(birdBelow());
+        Rig rig(itemBelow("Priesas1"));
         rig.run().KiekZirkliu = 2;
         rig.start();
         rig.tick(1440 - 2);
@@ -314,7 +305,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AfterStop, TheLevelListensToNothing) {
-    Rig rig(birdBelow());
+    Rig rig(itemBelow("Priesas1"));
     rig.start();
     rig.tick(1440);
     EXPECT_EQ(rig.stage().stageKeyHandlerCount(), 0u);

@@ -111,9 +111,8 @@ class GrabTrace : public ::testing::TestWithParam<int> {};
 
 TEST_P(GrabTrace, WrittenInLevelsTwoAndThreeOnly) {
     const int level = GetParam();
-    Layout layout;
+    Layout layout = itemBelow("Priesas1");
     layout.level = level;
-    layout.items[1] = {"Priesas1", {400, 250}};
     Rig rig(layout);
     rig.start();
     ASSERT_TRUE(rig.catchItem(1));
@@ -134,9 +133,7 @@ int holdLength(Rig& rig, int slot) {
 }
 
 TEST(Tree, HoldsFor120UpdatesThenTheTongsComeBackEmpty) {
-    Layout layout;
-    layout.items[1] = {"Medisvesas", {400, 250}};
-    Rig rig(layout);
+    Rig rig(itemBelow("Medisvesas"));
     rig.start();
     rig.key(Key::Down);
     EXPECT_EQ(holdLength(rig, 1), 120);

@@ -66,9 +66,7 @@ TEST(Ostrich, WalksFramesOneToSixtyFourForTheWholeLevel) {
 }
 
 TEST(Ostrich, OnceGrabbedStaysOnFrameOneAlsoAfterACutDropsIt) {
-    Layout layout;
-    layout.items[1] = {"Strutis", {400, 250}};
-    Rig rig(layout);
+    Rig rig(itemBelow("Strutis"));
     rig.run().KiekZirkliu = 1;
     rig.start();
     ASSERT_GT(rig.item(1).currentFrame(), 1) << "it walks during the goal banner";

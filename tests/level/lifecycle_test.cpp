@@ -161,9 +161,7 @@ class LevelEnd : public ::testing::TestWithParam<Flags> {};
 
 TEST_P(LevelEnd, ClearsTheFiveFlags) {
     const Flags& c = GetParam();
-    Layout layout;
-    layout.items[1] = {"Diezevesa", {400, 250}};
-    Rig rig(layout);
+    Rig rig(itemBelow("Diezevesa"));
     bc::RunState& run = rig.run();
     run.Score = c.points;
     run.KiekZirkliu = 3;

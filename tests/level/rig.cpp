@@ -71,6 +71,12 @@ Fields fieldsOf(const ClipRef& clip) {
     return out;
 }
 
+Layout itemBelow(const std::string& symbol) {
+    Layout layout;
+    layout.items[1] = {symbol, {400, 250}};
+    return layout;
+}
+
 Point tongsAt(double angle, double d) {
     const double r = radians(angle);
     return {kPivot.x - d * std::sin(r), kPivot.y + d * std::cos(r)};

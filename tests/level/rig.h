@@ -36,6 +36,9 @@ struct Layout {
     double angle = 0;           // the rope's placed angle
 };
 
+// One item in slot 1 straight below the machine, where a shot at angle 0 catches it.
+Layout itemBelow(const std::string& symbol);
+
 constexpr bc::Point kPivot{400, 40};
 constexpr double kRingRadius = 100;
 

@@ -22,12 +22,6 @@ std::vector<std::string> cuesPlayed(Rig& rig) {
     return out;
 }
 
-Layout oneItem(const char* symbol) {
-    Layout layout;
-    layout.items[1] = {symbol, {400, 250}};
-    return layout;
-}
-
 struct Award {
     const char* name;
     const char* symbol;
@@ -40,7 +34,7 @@ class KindAward : public ::testing::TestWithParam<Award> {};
 
 TEST_P(KindAward, AddsItsPointsWithTheGoldSound) {
     const Award& a = GetParam();
-    Rig rig(oneItem(a.symbol));
+    Rig rig(itemBelow(a.symbol));
     rig.run().Score = a.start;
     rig.run().Kiausis = a.kiausis;
     rig.start();
@@ -78,7 +72,7 @@ class BoxReward : public ::testing::TestWithParam<Box> {};
 
 TEST_P(BoxReward, FollowsTheTableOfTheHorseshoe) {
     const Box& b = GetParam();
-    Rig rig(oneItem("Diezevesa"));
+    Rig rig(itemBelow("Diezevesa"));
     rig.host().random().force({(b.r + 0.5) / 10});
     rig.run().KiekZirkliu = 2;
     rig.run().Pasaga = b.pasaga;
@@ -157,7 +151,7 @@ class CappedReward : public ::testing::TestWithParam<Capped> {};
 
 TEST_P(CappedReward, OnlyEmptiesTheBox) {
     const Capped& c = GetParam();
-    Rig rig(oneItem("Diezevesa"));
+    Rig rig(itemBelow("Diezevesa"));
     rig.host().random().force({(c.r + 0.5) / 10});
     rig.run().KiekZirkliu = c.scissors;
     rig.run().Kolba = c.kolba;
@@ -180,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(AtTheCap, CappedReward,
 
 // Updates from the first of play to the catch's arrival, with the shot fired at once.
 int arrivalUpdate(const char* symbol) {
-    Rig rig(oneItem(symbol));
+    Rig rig(itemBelow(symbol));
     rig.start();
     rig.key(Key::Down);
     int updates = 0;
@@ -193,7 +187,7 @@ int arrivalUpdate(const char* symbol) {
 
 TEST(LastTick, ATimeRewardKeepsTheLevelRunningWith240) {
     const int arrival = arrivalUpdate("Diezevesa");
-    Rig rig(oneItem("Diezevesa"));
+    Rig rig(itemBelow("Diezevesa"));
     rig.host().random().force({0.15});
     rig.start();
     rig.rules().Timeris = arrival;  // the box arrives in the tick that starts with 1 left
@@ -221,7 +215,7 @@ class LastTickCatch : public ::testing::TestWithParam<Ending> {};
 TEST_P(LastTickCatch, CountsOnlyIfItArrivesBeforeTheTimerStops) {
     const Ending& e = GetParam();
     const int arrival = arrivalUpdate("Priesas1");
-    Rig rig(oneItem("Priesas1"));
+    Rig rig(itemBelow("Priesas1"));
     rig.run().Score = 55;
     rig.start();
     rig.rules().Timeris = arrival + e.leftOver;
@@ -239,7 +233,7 @@ INSTANTIATE_TEST_SUITE_P(Goal65, LastTickCatch,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Emptied, NeverCaughtAgainNorTurnsTheRopeBack) {
-    Rig rig(oneItem("Priesas1"));
+    Rig rig(itemBelow("Priesas1"));
     rig.start();
     ASSERT_TRUE(rig.catchItem(1));
     const bc::Point at{rig.item(1).x(), rig.item(1).y()};
