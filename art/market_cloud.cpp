@@ -13,8 +13,20 @@ constexpr int kCloudFrames = 30;  // its last frame returns to the resting look
 constexpr int kGoldFrames = 10;
 
 const std::vector<Puff> kPuffs = {
-    {-160, 4, 42}, {-98, -24, 46}, {-24, -30, 48}, {54, -28, 48}, {126, -16, 44},
-    {168, 12, 38}, {112, 30, 40},  {36, 34, 42},   {-44, 34, 42}, {-116, 30, 40},
+    {-160, 4, 42},
+    {-98, -24, 46},
+    {-24, -30, 48},
+    {54, -28, 48},
+    {126, -16, 44},
+    {168, 12, 38},
+    {112, 30, 40},
+    {36, 34, 42},
+    {-44, 34, 42},
+    {-116, 30, 40},
+    // Inner puffs close the gaps between the outer ones.
+    {-4, 10, 36},
+    {74, 10, 34},
+    {-110, 6, 34},
 };
 
 void addClouds(SymbolLibrary& library) {
@@ -39,7 +51,7 @@ struct Description {
 
 const Description kDescriptions[] = {
     {"defoult", "Market",
-     "Point at a good to see what it does.\nPoints you spend do not count for goals!"},
+     "Point at a good to see what it does.\nSpending points makes goals harder!"},
     {"pasaga", "Lucky horseshoe", "Mystery boxes give better rewards\nin the next level."},
     {"kolba", "Strength flask", "Your catches reel in twice as fast\nin the next level."},
     {"kiausis", "Golden egg", "Eggs score double points\nin the next level."},

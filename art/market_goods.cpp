@@ -26,11 +26,10 @@ const Good kGoods[] = {
 
 void addPriceTag(SymbolLibrary& library) {
     SymbolBuilder tag("Many");
-    tag.shape(Shape::circle(-30, 0, 4).filled(kInk));
-    add(tag, pill({-40, -16, 40, 16}, mix(kRed, kWhite, 0.2f), kRedDark, 16));
-    tag.shape(Shape::circle(-29, 0, 3.5).filled(kCream).stroked(kOutline, 1));
+    add(tag, pill({-46, -16, 46, 16}, mix(kRed, kWhite, 0.2f), kRedDark, 16));
+    tag.shape(Shape::circle(-37, 0, 3.5).filled(kCream).stroked(kOutline, 1));
     placeText(library, tag, "kiek", 1,
-              textStyle("0$", 19, kWhite, TextAlign::Center, {-30, -16, 38, 15}));
+              textStyle("0$", 19, kWhite, TextAlign::Center, {-30, -16, 44, 15}));
     library.add(tag.build());
 }
 

@@ -49,10 +49,8 @@ void addSoundOff(SymbolLibrary& library) {
 }  // namespace
 
 void addRootArt(SymbolLibrary& library) {
-    // Behind every screen, so a screen never shows bare black through a gap.
-    SymbolBuilder backdrop("Etapai");
-    backdrop.shape(Shape::rect(0, 0, 800, 480).filled(kSkyDeep));
-    library.add(backdrop.build());
+    // Every screen covers the whole stage, so a backdrop behind them would only cost drawing.
+    library.add(SymbolBuilder("Etapai").build());
 
     addSoundOn(library);
     addSoundOff(library);

@@ -226,6 +226,20 @@ TEST(ScreenArt, StatefulChildrenKeepOnePlacementAcrossFrameMoves) {
     EXPECT_LT(placementsOf(campaign, "a")[0]->depth, placementsOf(campaign, "Level")[0]->depth);
 }
 
+// The two halves of the art share one library: neither may redefine the other's symbols,
+// and every clip the screens place must be defined by one of them.
+TEST(ScreenArt, FitsTogetherWithTheLevelArt) {
+    bc::SymbolLibrary levels;
+    bc::art::registerLevelArt(levels);
+    for (const auto& [name, def] : library().all()) {
+        EXPECT_EQ(levels.find(name), nullptr) << name << " is defined twice";
+        for (const bc::Placement& p : def.children) {
+            EXPECT_TRUE(library().find(p.symbol) || levels.find(p.symbol))
+                << name << " places " << p.symbol;
+        }
+    }
+}
+
 // The screens run on a stage of their own, with no rules attached.
 class ScreenStage : public testing::Test {
 protected:
@@ -254,7 +268,7 @@ protected:
 };
 
 TEST_F(ScreenStage, RestingCuesAndEmptyClipsDrawNothing) {
-    for (const char* symbol : {"GoldSound", "pirmas"}) {
+    for (const char* symbol : {"GoldSound", "pirmas", "Etapai"}) {
         bc::ClipRef clip = show(symbol);
         ticks(3);
         EXPECT_EQ(clip.currentFrame(), 1) << symbol;
