@@ -28,11 +28,16 @@ constexpr int kScissorsLimit = 5;
 
 bool* powerUpFlag(RunState& state, Good g) {
     switch (g) {
-        case Good::Pasaga: return &state.Pasaga;
-        case Good::Kolba: return &state.Kolba;
-        case Good::Kiausis: return &state.Kiausis;
-        case Good::Sienas: return &state.Sienas;
-        case Good::Zerkles: return nullptr;
+        case Good::Pasaga:
+            return &state.Pasaga;
+        case Good::Kolba:
+            return &state.Kolba;
+        case Good::Kiausis:
+            return &state.Kiausis;
+        case Good::Sienas:
+            return &state.Sienas;
+        case Good::Zerkles:
+            return nullptr;
     }
     return nullptr;
 }
