@@ -1,8 +1,7 @@
 #pragma once
 // The display tree as JSON: what `dump` prints and what `expect` reads.
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "platform/clip_id.h"
 

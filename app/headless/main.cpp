@@ -25,8 +25,7 @@ int main(int argc, char** argv) {
     bc::headless::DriverOptions options;
     std::string error;
     if (!bc::headless::parseOptions(args, options, error)) {
-        std::fprintf(stderr, "birdclaw-headless: %s\n%s", error.c_str(),
-                     bc::headless::usageText());
+        std::fprintf(stderr, "birdclaw-headless: %s\n%s", error.c_str(), bc::headless::usageText());
         return 2;
     }
     if (options.help) {

@@ -11,9 +11,12 @@ using headless::ScriptLine;
 
 int CommandResult::exitCode() const {
     switch (status) {
-        case CommandStatus::Mismatch: return 1;
-        case CommandStatus::Error: return 2;
-        default: return 0;
+        case CommandStatus::Mismatch:
+            return 1;
+        case CommandStatus::Error:
+            return 2;
+        default:
+            return 0;
     }
 }
 

@@ -56,7 +56,7 @@ public:
     Stage& stage() { return game_.stage(); }
     Game& game() { return game_; }
     HeadlessServices& services() { return services_; }
-    ClipRef find(std::string_view path);  // "" or "/" is the display top
+    ClipRef find(std::string_view path);              // "" or "/" is the display top
     headless::Json dump(std::string_view path = {});  // null when PATH names nothing
     const std::vector<std::string>& startOutput() const { return startOutput_; }
     int lineNumber() const { return line_; }

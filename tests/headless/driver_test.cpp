@@ -1,12 +1,11 @@
 // The birdclaw-headless program itself: its options, exit codes and pipe behaviour.
 #include <fcntl.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -216,10 +215,10 @@ TEST_F(DriverTest, ShotWritesAPictureOfTheStage) {
 TEST(DriverOptions, ReachTheSessionOptions) {
     headless::DriverOptions o;
     std::string error;
-    ASSERT_TRUE(headless::parseOptions({"--seed", "42", "--cpu", "ARM", "--no-ads", "--script",
-                                        "a.txt", "--ad-unit", "unit-9", "--more-games-host",
-                                        "games.example.org"},
-                                       o, error))
+    ASSERT_TRUE(
+        headless::parseOptions({"--seed", "42", "--cpu", "ARM", "--no-ads", "--script", "a.txt",
+                                "--ad-unit", "unit-9", "--more-games-host", "games.example.org"},
+                               o, error))
         << error;
     EXPECT_EQ(o.session.seed, 42u);
     EXPECT_EQ(o.session.cpu, "ARM");

@@ -16,9 +16,8 @@ std::vector<std::string> keys(const Json& j) {
 }
 
 const std::vector<std::string> kClipKeys = {
-    "name",    "symbol", "frame",    "totalFrames", "label", "currentLabel",
-    "playing", "visible", "x",       "y",           "rotation", "height",
-    "stage",   "bounds", "fields",   "children"};
+    "name", "symbol", "frame",    "totalFrames", "label", "currentLabel", "playing", "visible",
+    "x",    "y",      "rotation", "height",      "stage", "bounds",       "fields",  "children"};
 
 class DumpTest : public SessionTest {};
 
@@ -31,9 +30,9 @@ TEST_F(DumpTest, TheWholeDisplayIsTheTopWithThePlatformCounters) {
     EXPECT_EQ(top, dump("/"));
 
     const Json& p = top["platform"];
-    EXPECT_EQ(keys(p), (std::vector<std::string>{"tick", "volume", "exited", "focus",
-                                                 "tickHandlers", "stageKeyHandlers",
-                                                 "appKeyHandlers"}));
+    EXPECT_EQ(keys(p),
+              (std::vector<std::string>{"tick", "volume", "exited", "focus", "tickHandlers",
+                                        "stageKeyHandlers", "appKeyHandlers"}));
     EXPECT_EQ(p["tick"], 3);
     EXPECT_EQ(p["volume"], 1.0);
     EXPECT_EQ(p["exited"], false);

@@ -21,12 +21,12 @@ constexpr auto Error = CommandStatus::Error;
 // Paths are relative to the first level; "/" and AppRoot are written out.
 const ExpectCase kCases[] = {
     // numbers, within a small tolerance
-    {"AppRoot frame 1", Ok},
-    {"AppRoot frame 1.0000000001", Ok},
-    {"AppRoot frame 1.01", Differs},
-    {"AppRoot frame 2", Differs},
-    {"AppRoot frame one", Differs},
-    {"AppRoot frame \"1\"", Ok},
+    {"AppRoot frame 5", Ok},  // Go moved the root to frame 5
+    {"AppRoot frame 5.0000000001", Ok},
+    {"AppRoot frame 5.01", Differs},
+    {"AppRoot frame 4", Differs},
+    {"AppRoot frame five", Differs},
+    {"AppRoot frame \"5\"", Ok},
     {"@ KiekVistu 17", Ok},
     {"@ Timeris 1440", Ok},
     {"@ Timeris 1439", Differs},

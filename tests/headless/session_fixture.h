@@ -8,6 +8,13 @@
 
 #include "app/headless/session.h"
 
+namespace bc {
+inline void PrintTo(CommandStatus s, std::ostream* os) {
+    const char* names[] = {"Ok", "Mismatch", "Error", "Exited"};
+    *os << names[static_cast<int>(s)];
+}
+}  // namespace bc
+
 namespace bc::testing {
 
 inline std::unique_ptr<HeadlessSession> newSession(std::string cpu = "x86_64") {
