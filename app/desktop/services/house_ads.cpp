@@ -2,6 +2,11 @@
 
 namespace bc::desktop {
 
+namespace {
+// Frame times summed to a delay land a hair off it; this much short counts as there.
+constexpr double kTimeSlack = 1e-6;
+}  // namespace
+
 HouseAds::HouseAds(Browser& browser, const GameSettings& settings, bool enabled)
     : browser_(browser), url_(settings.moreGamesUrl()), enabled_(enabled), card_(adCardLayout()) {
     card_.tag = "Advert";
@@ -37,13 +42,13 @@ void HouseAds::show() {
 
 bool HouseAds::advance(double seconds) {
     if (!(seconds > 0)) return false;
-    if (card_.visible && card_.closeLockSeconds > 0)
-        card_.closeLockSeconds = card_.closeLockSeconds > seconds
-                                     ? card_.closeLockSeconds - seconds
-                                     : 0;
+    if (card_.visible && card_.closeLockSeconds > 0) {
+        card_.closeLockSeconds -= seconds;
+        if (card_.closeLockSeconds < kTimeSlack) card_.closeLockSeconds = 0;
+    }
     if (!loading_) return false;
     untilReceived_ -= seconds;
-    if (untilReceived_ > 0) return false;
+    if (untilReceived_ >= kTimeSlack) return false;
     loading_ = false;
     untilReceived_ = 0;
     holding_ = true;
