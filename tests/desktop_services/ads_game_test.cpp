@@ -26,9 +26,9 @@ TEST(AdvertsInGame, MarketAsksInOrderAndTheCardFollowsTheDelay) {
     g.go();
     g.winLevel();
     ASSERT_EQ(g.screen(), "AppRoot/Zaidimas/turgus1");
-    EXPECT_EQ(g.adCalls(), (std::vector<std::string>{"obtain", "supported",
-                                                     std::string("unit ") + kUnit,
-                                                     "subscribe onAdReceived", "fetch"}));
+    EXPECT_EQ(g.adCalls(),
+              (std::vector<std::string>{"obtain", "supported", std::string("unit ") + kUnit,
+                                        "subscribe onAdReceived", "fetch"}));
     EXPECT_EQ(g.host().ads().adUnitId(), kUnit);
     g.frames(kReceiveFrames - 1);
     EXPECT_EQ(count(g.adCalls(), "show"), 0);
@@ -76,8 +76,8 @@ TEST(AdvertsInGame, TurnedOffNothingIsAskedOrShown) {
         EXPECT_FALSE(g.host().blocksGame());
         g.continueMarket();
     }
-    EXPECT_EQ(g.adCalls(), (std::vector<std::string>{"obtain", "unsupported", "obtain",
-                                                     "unsupported"}));
+    EXPECT_EQ(g.adCalls(),
+              (std::vector<std::string>{"obtain", "unsupported", "obtain", "unsupported"}));
 }
 
 // While the card shows the game gets no ticks and no input; closing it resumes play

@@ -1,7 +1,8 @@
 // The processor family the desktop game reports, and the Back key it decides about.
+#include "app/desktop/services/cpu.h"
+
 #include <gtest/gtest.h>
 
-#include "app/desktop/services/cpu.h"
 #include "platform/headless_services.h"
 #include "tests/desktop_services/desktop_game.h"
 

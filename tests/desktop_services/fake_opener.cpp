@@ -1,11 +1,11 @@
 #include "tests/desktop_services/fake_opener.h"
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <gtest/gtest.h>
 #include <iterator>
 
 namespace bc::desktop::testing {
@@ -19,9 +19,10 @@ FakeOpener::FakeOpener() {
     dir_ = templ;
     fs::create_directory(dir_ + "/calls");
     // Each run writes its own file: the count of arguments, then each one ended by NUL.
-    addProgram(kProgram, "f=\"" + dir_ + "/calls/$$\"\n"
-                         "{ printf '%s\\n' \"$#\"; printf '%s\\0' \"$@\"; } > \"$f.tmp\"\n"
-                         "mv \"$f.tmp\" \"$f\"\n");
+    addProgram(kProgram, "f=\"" + dir_ +
+                             "/calls/$$\"\n"
+                             "{ printf '%s\\n' \"$#\"; printf '%s\\0' \"$@\"; } > \"$f.tmp\"\n"
+                             "mv \"$f.tmp\" \"$f\"\n");
     const char* path = std::getenv("PATH");
     oldPath_ = path ? path : "";
     setenv("PATH", (dir_ + ":" + oldPath_).c_str(), 1);

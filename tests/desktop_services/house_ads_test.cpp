@@ -1,8 +1,9 @@
 // The house-advert service on its own: the delay before an advert is received, the card
 // it shows, the close button's lock and the clicks on the card.
+#include "app/desktop/services/house_ads.h"
+
 #include <gtest/gtest.h>
 
-#include "app/desktop/services/house_ads.h"
 #include "tests/desktop_services/recording_browser.h"
 
 namespace bc::desktop {
@@ -18,7 +19,6 @@ GameSettings cardSettings() {
 
 class HouseAdsTest : public ::testing::Test {
 protected:
-
     // Fetches, lets the delay pass and delivers what arrived.
     void receive() {
         ads.fetch();

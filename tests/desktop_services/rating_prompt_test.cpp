@@ -1,8 +1,9 @@
 // The rating prompt: the texts it keeps and shows, its two buttons, and the game that
 // goes on beneath it while the dialog takes the pointer.
+#include "app/desktop/services/rating_prompt.h"
+
 #include <gtest/gtest.h>
 
-#include "app/desktop/services/rating_prompt.h"
 #include "tests/desktop_services/desktop_game.h"
 #include "tests/desktop_services/recording_browser.h"
 
@@ -62,17 +63,17 @@ TEST_P(RatingButton, ClosesAndOpensWhatItShould) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, RatingButton,
-    ::testing::Values(
-        ButtonCase{"rate_without_app_id", "", OverlayButton::Rate, {}},
-        ButtonCase{"rate_with_app_id",
-                   "com.example.birds",
-                   OverlayButton::Rate,
-                   {"https://play.google.com/store/apps/details?id=com.example.birds"}},
-        ButtonCase{"rate_escapes_the_id",
-                   "a b&c",
-                   OverlayButton::Rate,
-                   {"https://play.google.com/store/apps/details?id=a%20b%26c"}},
-        ButtonCase{"not_now", "com.example.birds", OverlayButton::Later, {}}),
+    ::testing::Values(ButtonCase{"rate_without_app_id", "", OverlayButton::Rate, {}},
+                      ButtonCase{
+                          "rate_with_app_id",
+                          "com.example.birds",
+                          OverlayButton::Rate,
+                          {"https://play.google.com/store/apps/details?id=com.example.birds"}},
+                      ButtonCase{"rate_escapes_the_id",
+                                 "a b&c",
+                                 OverlayButton::Rate,
+                                 {"https://play.google.com/store/apps/details?id=a%20b%26c"}},
+                      ButtonCase{"not_now", "com.example.birds", OverlayButton::Later, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RatingPromptTest, TakesEveryPointerEventWhileOpen) {

@@ -1,12 +1,12 @@
 // The command line and environment of the desktop game: the two checked settings, their
 // precedence, the refusals and the plain options.
+#include "app/desktop/services/settings.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
 #include <vector>
-
-#include "app/desktop/services/settings.h"
 
 namespace bc::desktop {
 namespace {
@@ -76,29 +76,29 @@ TEST_P(HostValue, AcceptedOnlyAsAPlainHostName) {
 const std::string kLabel63(63, 'a');
 const std::string kLabel64(64, 'a');
 // Three labels of 63 and one of 61 with the dots make 253 characters.
-const std::string kHost253 = kLabel63 + "." + kLabel63 + "." + kLabel63 + "." + kLabel63.substr(0, 61);
+const std::string kHost253 =
+    kLabel63 + "." + kLabel63 + "." + kLabel63 + "." + kLabel63.substr(0, 61);
 const std::string kHost254 = kHost253 + "a";
 
 INSTANTIATE_TEST_SUITE_P(
     Table, HostValue,
-    ::testing::Values(
-        ValueCase{"games.example.com", true}, ValueCase{"localhost", true},
-        ValueCase{"Games-4-You.example.ORG", true}, ValueCase{"127.0.0.1", true},
-        ValueCase{"a.b-c.d", true}, ValueCase{"localhost:8080", true},
-        ValueCase{"example.com:1", true}, ValueCase{"example.com:65535", true},
-        ValueCase{kLabel63.c_str(), true}, ValueCase{kHost253.c_str(), true},
-        ValueCase{kLabel64.c_str(), false}, ValueCase{kHost254.c_str(), false},
-        ValueCase{".example.com", false}, ValueCase{"example.com.", false},
-        ValueCase{"example..com", false}, ValueCase{"-example.com", false},
-        ValueCase{"example-.com", false}, ValueCase{"games.-x.com", false},
-        ValueCase{"exa_mple.com", false}, ValueCase{"example.com/path", false},
-        ValueCase{"https://example.com", false}, ValueCase{"user@example.com", false},
-        ValueCase{"example.com?x=1", false}, ValueCase{"exa mple.com", false},
-        ValueCase{"example.com;rm -rf", false}, ValueCase{"$(touch x)", false},
-        ValueCase{"example.com:0", false}, ValueCase{"example.com:65536", false},
-        ValueCase{"example.com:", false}, ValueCase{"example.com:80a", false},
-        ValueCase{"example.com:-1", false}, ValueCase{"example.com:80:81", false},
-        ValueCase{":8080", false}, ValueCase{"ex\xc3\xa4mple.com", false}));
+    ::testing::Values(ValueCase{"games.example.com", true}, ValueCase{"localhost", true},
+                      ValueCase{"Games-4-You.example.ORG", true}, ValueCase{"127.0.0.1", true},
+                      ValueCase{"a.b-c.d", true}, ValueCase{"localhost:8080", true},
+                      ValueCase{"example.com:1", true}, ValueCase{"example.com:65535", true},
+                      ValueCase{kLabel63.c_str(), true}, ValueCase{kHost253.c_str(), true},
+                      ValueCase{kLabel64.c_str(), false}, ValueCase{kHost254.c_str(), false},
+                      ValueCase{".example.com", false}, ValueCase{"example.com.", false},
+                      ValueCase{"example..com", false}, ValueCase{"-example.com", false},
+                      ValueCase{"example-.com", false}, ValueCase{"games.-x.com", false},
+                      ValueCase{"exa_mple.com", false}, ValueCase{"example.com/path", false},
+                      ValueCase{"https://example.com", false}, ValueCase{"user@example.com", false},
+                      ValueCase{"example.com?x=1", false}, ValueCase{"exa mple.com", false},
+                      ValueCase{"example.com;rm -rf", false}, ValueCase{"$(touch x)", false},
+                      ValueCase{"example.com:0", false}, ValueCase{"example.com:65536", false},
+                      ValueCase{"example.com:", false}, ValueCase{"example.com:80a", false},
+                      ValueCase{"example.com:-1", false}, ValueCase{"example.com:80:81", false},
+                      ValueCase{":8080", false}, ValueCase{"ex\xc3\xa4mple.com", false}));
 
 TEST(Settings, DefaultsWithNothingGiven) {
     SettingsResult r = read({});
@@ -208,9 +208,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {{"BIRDCLAW_MORE_GAMES_HOST", "a..b"}},
                     {"more-games host", "BIRDCLAW_MORE_GAMES_HOST", "letters, digits"}},
         // A value with a line break still makes one line.
-        RefusalCase{{"--more-games-host", "evil.example\nsecond line"},
-                    {},
-                    {"more-games host", "\\n"}},
+        RefusalCase{
+            {"--more-games-host", "evil.example\nsecond line"}, {}, {"more-games host", "\\n"}},
         RefusalCase{{"--ad-unit"}, {}, {"--ad-unit needs a value"}},
         RefusalCase{{"--more-games-host="}, {}, {"--more-games-host needs a value"}},
         RefusalCase{{"--cpu"}, {}, {"--cpu needs a value"}},
@@ -233,8 +232,8 @@ TEST(Settings, HelpListsEveryOptionAndStartsNothing) {
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_EQ(r.error, "");
     for (const char* option :
-         {"--ad-unit", "--more-games-host", "--no-ads", "--cpu", "--script", "--stay",
-          "--version", "--help", "BIRDCLAW_AD_UNIT", "BIRDCLAW_MORE_GAMES_HOST"})
+         {"--ad-unit", "--more-games-host", "--no-ads", "--cpu", "--script", "--stay", "--version",
+          "--help", "BIRDCLAW_AD_UNIT", "BIRDCLAW_MORE_GAMES_HOST"})
         EXPECT_NE(r.output.find(option), std::string::npos) << option;
 }
 

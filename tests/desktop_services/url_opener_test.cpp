@@ -1,11 +1,12 @@
 // The browser opener: the platform's program started with the address as its one
 // argument, never through a shell, and failures reported in one line.
+#include "app/desktop/services/url_opener.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "app/desktop/services/settings.h"
-#include "app/desktop/services/url_opener.h"
 #include "tests/desktop_services/desktop_game.h"
 #include "tests/desktop_services/fake_opener.h"
 

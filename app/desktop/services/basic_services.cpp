@@ -4,8 +4,6 @@
 
 namespace bc::desktop {
 
-void SilentSound::setVolume(double volume) {
-    volume_ = volume > 0 ? std::min(volume, 1.0) : 0.0;
-}
+void SilentSound::setVolume(double volume) { volume_ = volume > 0 ? std::min(volume, 1.0) : 0.0; }
 
 }  // namespace bc::desktop

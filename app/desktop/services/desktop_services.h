@@ -21,10 +21,10 @@
 namespace bc::desktop {
 
 struct DesktopHooks {
-    std::string opener;                  // empty: UrlOpener::defaultProgram()
-    ErrorSink errors = writeToStderr;    // a browser opener that failed
-    ErrorSink trace = writeToStderr;     // the game's debug trace lines
-    std::optional<std::uint64_t> seed;   // empty: a new seed every run
+    std::string opener;                 // empty: UrlOpener::defaultProgram()
+    ErrorSink errors = writeToStderr;   // a browser opener that failed
+    ErrorSink trace = writeToStderr;    // the game's debug trace lines
+    std::optional<std::uint64_t> seed;  // empty: a new seed every run
 };
 
 class DesktopServices {

@@ -74,14 +74,14 @@ struct ButtonLook {
 };
 
 // A glossy button: shadow, gradient face, dark outline, gloss on the upper half, label.
-void button(OverlayDrawing& d, const Rect& r, const std::string& text, double size,
-            ButtonLook look, bool hovered) {
+void button(OverlayDrawing& d, const Rect& r, const std::string& text, double size, ButtonLook look,
+            bool hovered) {
     const double radius = r.h / 2;
     const float lift = hovered ? 0.18f : 0.0f;
     d.shapes.push_back(roundBox({r.x, r.y + 4, r.w, r.h}, radius).filled(kShade));
-    d.shapes.push_back(vertical(roundBox(r, radius), r, lighter(look.light, lift),
-                                lighter(look.dark, lift))
-                           .stroked(kOutline, 2.5));
+    d.shapes.push_back(
+        vertical(roundBox(r, radius), r, lighter(look.light, lift), lighter(look.dark, lift))
+            .stroked(kOutline, 2.5));
     const Rect gloss{r.x + radius / 2, r.y + 4, r.w - radius, r.h * 0.42};
     d.shapes.push_back(roundBox(gloss, gloss.h / 2).filled(faded(kWhite, 0.28f)));
     d.texts.push_back(outlined(label(text, r, size, kWhite, true)));
@@ -111,20 +111,20 @@ void bird(OverlayDrawing& d, double cx, double cy, double r, Color body) {
     d.shapes.push_back(Shape::ellipse(cx - r * 0.25, cy + r * 0.2, r * 0.5, r * 0.32)
                            .filled(lighter(body, 0.35f))
                            .stroked(kOutline, 1.5));
-    d.shapes.push_back(Shape::polygon({{cx + r * 0.85, cy - r * 0.2},
-                                       {cx + r * 1.45, cy},
-                                       {cx + r * 0.85, cy + r * 0.25}})
-                           .filled(kGold)
-                           .stroked(kOutline, 1.5));
+    d.shapes.push_back(
+        Shape::polygon(
+            {{cx + r * 0.85, cy - r * 0.2}, {cx + r * 1.45, cy}, {cx + r * 0.85, cy + r * 0.25}})
+            .filled(kGold)
+            .stroked(kOutline, 1.5));
     d.shapes.push_back(Shape::circle(cx + r * 0.4, cy - r * 0.3, r * 0.2).filled(kWhite));
     d.shapes.push_back(Shape::circle(cx + r * 0.46, cy - r * 0.3, r * 0.1).filled(kInk));
 }
 
 void egg(OverlayDrawing& d, double cx, double cy, double r) {
-    d.shapes.push_back(Shape::ellipse(cx, cy, r * 0.78, r)
-                           .radial({cx - r * 0.3, cy - r * 0.4}, r * 1.4,
-                                   {{0, kWhite}, {1, Color::rgb(0xe9d9b8)}})
-                           .stroked(kOutline, 2.5));
+    d.shapes.push_back(
+        Shape::ellipse(cx, cy, r * 0.78, r)
+            .radial({cx - r * 0.3, cy - r * 0.4}, r * 1.4, {{0, kWhite}, {1, Color::rgb(0xe9d9b8)}})
+            .stroked(kOutline, 2.5));
 }
 
 }  // namespace
@@ -163,7 +163,8 @@ RatingDialogModel ratingDialogLayout() {
 
 std::string wrapText(const std::string& text, double width, double size, bool bold) {
     const double perChar = size * (bold ? kBoldCharWidth : kCharWidth);
-    const std::size_t fits = perChar > 0 ? static_cast<std::size_t>(width / perChar) : 0;
+    // The slack keeps a width of exactly n characters from rounding down to n - 1.
+    const std::size_t fits = perChar > 0 ? static_cast<std::size_t>(width / perChar + 1e-9) : 0;
     std::istringstream words(text);
     std::string out;
     std::string line;
@@ -182,10 +183,9 @@ OverlayDrawing drawAdCard(const AdCardModel& card) {
     OverlayDrawing d;
     if (!card.visible) return d;
     const Rect& s = kStageRect;
-    d.shapes.push_back(
-        vertical(Shape::rect(s.x, s.y, s.w, s.h), s, kSkyDeep, kBlueDark));
+    d.shapes.push_back(vertical(Shape::rect(s.x, s.y, s.w, s.h), s, kSkyDeep, kBlueDark));
     // Soft light circles behind the card.
-    for (const Point& p : {Point{90, 400}, Point{720, 110}, Point{640, 430}, Point{140, 90}})
+    for (const Point& p : {Point{90, 390}, Point{720, 110}, Point{640, 400}, Point{140, 90}})
         d.shapes.push_back(Shape::circle(p.x, p.y, 70).filled(faded(kWhite, 0.08f)));
 
     const Rect badge{16, 20, 96, 28};
@@ -195,8 +195,8 @@ OverlayDrawing drawAdCard(const AdCardModel& card) {
     const Rect panelRect{130, 70, 540, 340};
     panel(d, panelRect, 26);
     d.texts.push_back(label(card.title, {150, 92, 500, 48}, 34, kBlueDark, true));
-    d.texts.push_back(label(wrapText(card.message, 460, 19, false), {170, 140, 460, 62}, 19,
-                            kInk, false));
+    d.texts.push_back(
+        label(wrapText(card.message, 460, 19, false), {170, 140, 460, 62}, 19, kInk, false));
     bird(d, 330, 248, 22, kRed);
     egg(d, 400, 250, 22);
     bird(d, 470, 248, 22, kBlue);

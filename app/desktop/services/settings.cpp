@@ -60,13 +60,14 @@ bool choose(const std::optional<std::string>& given, const char* flag, const cha
 }  // namespace
 
 std::string usageText() {
-    return std::string("usage: birdclaw [options]\n"
-                       "Plays the game in a window.\n"
-                       "\n"
-                       "options:\n"
-                       "  --ad-unit ID             advert unit identifier, the form\n"
-                       "                           ca-app-pub-NNNNNNNNNNNNNNNN/NNNNNNNNNN\n"
-                       "                           (default ") +
+    return std::string(
+               "usage: birdclaw [options]\n"
+               "Plays the game in a window.\n"
+               "\n"
+               "options:\n"
+               "  --ad-unit ID             advert unit identifier, the form\n"
+               "                           ca-app-pub-NNNNNNNNNNNNNNNN/NNNNNNNNNN\n"
+               "                           (default ") +
            GameSettings::kDefaultAdUnitId +
            ")\n"
            "  --more-games-host HOST   host of the more-games page, HOST or HOST:PORT\n"

@@ -12,7 +12,7 @@
 namespace bc::desktop {
 
 struct DesktopOptions {
-    GameSettings game;   // both values already checked
+    GameSettings game;  // both values already checked
     bool adsEnabled = true;
     std::string cpu;     // empty: the build's own family
     std::string script;  // empty: an ordinary game
@@ -21,7 +21,7 @@ struct DesktopOptions {
 
 struct SettingsResult {
     DesktopOptions options;
-    bool start = true;   // false: write the texts below and end with exitCode
+    bool start = true;  // false: write the texts below and end with exitCode
     int exitCode = 0;
     std::string output;  // for standard output (--help, --version)
     std::string error;   // one line for standard error, with no newline

@@ -39,8 +39,8 @@ public:
         sigemptyset(&reset);
         for (int s : kResetSignals) sigaddset(&reset, s);
         posix_spawnattr_setsigdefault(&attr_, &reset);
-        posix_spawnattr_setflags(&attr_, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK |
-                                             POSIX_SPAWN_SETSIGDEF);
+        posix_spawnattr_setflags(
+            &attr_, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
     }
     ~SpawnSetup() {
         posix_spawnattr_destroy(&attr_);
@@ -80,8 +80,8 @@ void UrlOpener::open(const std::string& url) {
     char* argv[] = {program.data(), address.data(), nullptr};
     SpawnSetup setup;
     pid_t pid = 0;
-    const int error = posix_spawnp(&pid, program.c_str(), setup.actions(), setup.attr(), argv,
-                                   environ);
+    const int error =
+        posix_spawnp(&pid, program.c_str(), setup.actions(), setup.attr(), argv, environ);
     if (error != 0) {
         if (errors_)
             errors_("birdclaw: could not start " + program_ + " to open " + url + ": " +
