@@ -1,5 +1,6 @@
 #include "app/desktop/services/settings.h"
 
+#include <charconv>
 #include <cstdlib>
 
 #include "app/desktop/services/validate.h"
@@ -10,16 +11,25 @@ namespace bc::desktop {
 
 namespace {
 
-struct ValueOption {
-    const char* flag;
-    std::string DesktopOptions::*field;  // nullptr: one of the two checked settings
-};
-
 // The checked settings as the command line gave them.
 struct Given {
     std::optional<std::string> adUnit;
     std::optional<std::string> host;
 };
+
+bool takesValue(const std::string& flag) {
+    for (const char* f : {"--ad-unit", "--more-games-host", "--cpu", "--script", "--seed"})
+        if (flag == f) return true;
+    return false;
+}
+
+std::optional<std::uint64_t> parseSeed(const std::string& text) {
+    std::uint64_t seed = 0;
+    const char* end = text.data() + text.size();
+    auto [stop, error] = std::from_chars(text.data(), end, seed);
+    if (error != std::errc() || stop != end) return std::nullopt;
+    return seed;
+}
 
 SettingsResult refuse(std::string line) {
     SettingsResult r;
@@ -62,10 +72,11 @@ bool choose(const std::optional<std::string>& given, const char* flag, const cha
 std::string usageText() {
     return std::string(
                "usage: birdclaw [options]\n"
-               "Plays the game in a window.\n"
+               "The game in a window. Mouse, touch or keys: Enter starts, Down fires, Up cuts,\n"
+               "Escape is the back key; F11 or Alt+Enter toggles fullscreen.\n"
                "\n"
                "options:\n"
-               "  --ad-unit ID             advert unit identifier, the form\n"
+               "  --ad-unit ID             advert unit identifier, of the form\n"
                "                           ca-app-pub-NNNNNNNNNNNNNNNN/NNNNNNNNNN\n"
                "                           (default ") +
            GameSettings::kDefaultAdUnitId +
@@ -76,10 +87,12 @@ std::string usageText() {
            ")\n"
            "  --no-ads                 no interstitial adverts\n"
            "  --cpu NAME               processor family the game reports (\"ARM\" makes\n"
-           "                           Escape end the game; default: this machine's)\n"
-           "  --script FILE            play a script of the headless driver in the window,\n"
-           "                           then close\n"
+           "                           the back key end the game; default: this machine's)\n"
+           "  --script FILE            play a script in the headless driver's language at\n"
+           "                           real speed, then close (see birdclaw-headless --help)\n"
            "  --stay                   keep the window open when the script ends\n"
+           "  --seed N                 seed of the random source (default: a new one each run)\n"
+           "  --report-timing          print how long the first frame took\n"
            "  --version                print the version and exit\n"
            "  --help                   print this and exit\n"
            "Options that take a value also accept --option=VALUE.\n"
@@ -87,19 +100,13 @@ std::string usageText() {
            "environment (the command line wins; empty counts as unset):\n"
            "  BIRDCLAW_AD_UNIT           as --ad-unit\n"
            "  BIRDCLAW_MORE_GAMES_HOST   as --more-games-host\n"
-           "  BIRDCLAW_OPENER            program that opens web addresses (default " +
-           "xdg-open, or open on macOS)\n"
+           "  BIRDCLAW_OPENER            program that opens web addresses\n"
+           "                             (default xdg-open, or open on macOS)\n"
            "\n"
            "exit status: 0 when the window is closed, 2 on a bad option or value.\n";
 }
 
 SettingsResult readSettings(const std::vector<std::string>& args, const EnvLookup& env) {
-    static const ValueOption kValueOptions[] = {
-        {"--ad-unit", nullptr},
-        {"--more-games-host", nullptr},
-        {"--cpu", &DesktopOptions::cpu},
-        {"--script", &DesktopOptions::script},
-    };
     SettingsResult result;
     DesktopOptions& o = result.options;
     Given given;
@@ -115,12 +122,14 @@ SettingsResult readSettings(const std::vector<std::string>& args, const EnvLooku
             o.stay = true;
             continue;
         }
+        if (arg == "--report-timing") {
+            o.reportTiming = true;
+            continue;
+        }
         const std::size_t eq = arg.find('=');
         const std::string flag = arg.substr(0, eq);
-        const ValueOption* option = nullptr;
-        for (const ValueOption& candidate : kValueOptions)
-            if (flag == candidate.flag) option = &candidate;
-        if (!option) return refuse("unknown option " + jsonQuote(arg) + " (see birdclaw --help)");
+        if (!takesValue(flag))
+            return refuse("unknown option " + jsonQuote(arg) + " (see birdclaw --help)");
         std::string value;
         if (eq != std::string::npos) {
             value = arg.substr(eq + 1);
@@ -128,20 +137,25 @@ SettingsResult readSettings(const std::vector<std::string>& args, const EnvLooku
             value = args[++i];
         }
         if (value.empty()) return refuse(flag + " needs a value (see birdclaw --help)");
-        if (option->field) {
-            o.*(option->field) = value;
-        } else if (flag == "--ad-unit") {
+        if (flag == "--ad-unit") {
             given.adUnit = value;
-        } else {
+        } else if (flag == "--more-games-host") {
             given.host = value;
+        } else if (flag == "--cpu") {
+            o.cpu = value;
+        } else if (flag == "--script") {
+            o.script = value;
+        } else if (!(o.seed = parseSeed(value))) {
+            return refuse("bad seed " + jsonQuote(value) +
+                          " from --seed: it must be a whole "
+                          "number, 0 or more");
         }
     }
     if (!choose(given.adUnit, "--ad-unit", kAdUnitEnv, env, "ad-unit identifier", kAdUnitForm,
                 isAdUnitId, o.game.adUnitId, result))
         return result;
-    if (!choose(given.host, "--more-games-host", kMoreGamesHostEnv, env, "more-games host",
-                kHostForm, isHostName, o.game.moreGamesHost, result))
-        return result;
+    choose(given.host, "--more-games-host", kMoreGamesHostEnv, env, "more-games host", kHostForm,
+           isHostName, o.game.moreGamesHost, result);
     return result;
 }
 
