@@ -42,11 +42,11 @@ void RecordingAds::show() {
 DesktopGame::DesktopGame(std::vector<std::string> args) {
     SettingsResult settings = readSettings(args, [](std::string_view) { return std::nullopt; });
     EXPECT_TRUE(settings.start) << settings.error;
-    if (!settings.options.seed) settings.options.seed = 7;
     DesktopHooks hooks;
     hooks.opener = FakeOpener::kProgram;
     hooks.errors = [this](const std::string& line) { errors.push_back(line); };
     hooks.trace = [this](const std::string& line) { trace.push_back(line); };
+    hooks.seed = 7;
     host_ = std::make_unique<DesktopServices>(settings.options, sound_, std::move(hooks));
     ads_ = std::make_unique<RecordingAds>(host_->ads());
     Services& s = host_->services();

@@ -120,6 +120,7 @@ TEST(Overlay, AdvertCardOverTheRatingDialog) {
     DesktopHooks hooks;
     hooks.opener = "birdclaw-no-such-opener";
     hooks.errors = [&](const std::string& line) { errors.push_back(line); };
+    hooks.seed = 1;
     DesktopServices host(DesktopOptions{}, sound, hooks);
     SymbolLibrary library;
     BehaviourRegistry behaviours;

@@ -109,8 +109,6 @@ TEST(Settings, DefaultsWithNothingGiven) {
     EXPECT_EQ(r.options.cpu, "");
     EXPECT_EQ(r.options.script, "");
     EXPECT_FALSE(r.options.stay);
-    EXPECT_FALSE(r.options.seed);
-    EXPECT_FALSE(r.options.reportTiming);
 }
 
 struct SourceCase {
@@ -215,22 +213,16 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{{"--ad-unit"}, {}, {"--ad-unit needs a value"}},
         RefusalCase{{"--more-games-host="}, {}, {"--more-games-host needs a value"}},
         RefusalCase{{"--cpu"}, {}, {"--cpu needs a value"}},
-        RefusalCase{{"--seed", "-1"}, {}, {"bad seed", "\"-1\"", "whole number"}},
-        RefusalCase{{"--seed=7x"}, {}, {"bad seed", "whole number"}},
-        RefusalCase{{"--seed", "18446744073709551616"}, {}, {"bad seed"}},
         RefusalCase{{"--fullscreen"}, {}, {"unknown option", "--fullscreen", "--help"}},
         RefusalCase{{"--stay=1"}, {}, {"unknown option"}}));
 
 TEST(Settings, PlainOptions) {
-    SettingsResult r = read({"--no-ads", "--cpu", "ARM", "--script=demo.txt", "--stay", "--seed",
-                             "18446744073709551615", "--report-timing"});
+    SettingsResult r = read({"--no-ads", "--cpu", "ARM", "--script=demo.txt", "--stay"});
     ASSERT_TRUE(r.start) << r.error;
     EXPECT_FALSE(r.options.adsEnabled);
     EXPECT_EQ(r.options.cpu, "ARM");
     EXPECT_EQ(r.options.script, "demo.txt");
     EXPECT_TRUE(r.options.stay);
-    EXPECT_EQ(r.options.seed, 18446744073709551615u);
-    EXPECT_TRUE(r.options.reportTiming);
 }
 
 TEST(Settings, HelpListsEveryOptionAndStartsNothing) {
@@ -239,9 +231,9 @@ TEST(Settings, HelpListsEveryOptionAndStartsNothing) {
     EXPECT_FALSE(r.start);
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_EQ(r.error, "");
-    for (const char* option : {"--ad-unit", "--more-games-host", "--no-ads", "--cpu", "--script",
-                               "--stay", "--seed", "--report-timing", "--version", "--help",
-                               "BIRDCLAW_AD_UNIT", "BIRDCLAW_MORE_GAMES_HOST", "BIRDCLAW_OPENER"})
+    for (const char* option :
+         {"--ad-unit", "--more-games-host", "--no-ads", "--cpu", "--script", "--stay", "--version",
+          "--help", "BIRDCLAW_AD_UNIT", "BIRDCLAW_MORE_GAMES_HOST"})
         EXPECT_NE(r.output.find(option), std::string::npos) << option;
 }
 

@@ -1,6 +1,5 @@
 #include "app/desktop/services/desktop_services.h"
 
-#include <cstdint>
 #include <random>
 
 namespace bc::desktop {
@@ -21,7 +20,7 @@ DesktopServices::DesktopServices(const DesktopOptions& options, SoundService& so
                std::move(hooks.errors)),
       ads_(browser_, options.game, options.adsEnabled),
       rating_(browser_),
-      random_(options.seed ? *options.seed : freshSeed()),
+      random_(hooks.seed ? *hooks.seed : freshSeed()),
       trace_(std::move(hooks.trace)),
       services_{sound, app_, browser_, ads_, rating_, random_, trace_, options.game} {}
 

@@ -2,6 +2,9 @@
 // Every service the desktop game gives the rules, in one bundle the window owns. The
 // window feeds it real time, offers it the pointer and keys before the game, and draws
 // its overlay over the stage.
+#include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "app/desktop/services/basic_services.h"
@@ -18,9 +21,10 @@
 namespace bc::desktop {
 
 struct DesktopHooks {
-    std::string opener;                // empty: UrlOpener::defaultProgram()
-    ErrorSink errors = writeToStderr;  // a browser opener that failed
-    ErrorSink trace = writeToStderr;   // the game's debug trace lines
+    std::string opener;                 // empty: UrlOpener::defaultProgram()
+    ErrorSink errors = writeToStderr;   // a browser opener that failed
+    ErrorSink trace = writeToStderr;    // the game's debug trace lines
+    std::optional<std::uint64_t> seed;  // empty: a new seed every run
 };
 
 class DesktopServices {

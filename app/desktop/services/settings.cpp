@@ -1,6 +1,5 @@
 #include "app/desktop/services/settings.h"
 
-#include <charconv>
 #include <cstdlib>
 
 #include "app/desktop/services/validate.h"
@@ -11,25 +10,16 @@ namespace bc::desktop {
 
 namespace {
 
+struct ValueOption {
+    const char* flag;
+    std::string DesktopOptions::*field;  // nullptr: one of the two checked settings
+};
+
 // The checked settings as the command line gave them.
 struct Given {
     std::optional<std::string> adUnit;
     std::optional<std::string> host;
 };
-
-bool takesValue(const std::string& flag) {
-    for (const char* f : {"--ad-unit", "--more-games-host", "--cpu", "--script", "--seed"})
-        if (flag == f) return true;
-    return false;
-}
-
-std::optional<std::uint64_t> parseSeed(const std::string& text) {
-    std::uint64_t seed = 0;
-    const char* end = text.data() + text.size();
-    auto [stop, error] = std::from_chars(text.data(), end, seed);
-    if (error != std::errc() || stop != end) return std::nullopt;
-    return seed;
-}
 
 SettingsResult refuse(std::string line) {
     SettingsResult r;
@@ -72,11 +62,10 @@ bool choose(const std::optional<std::string>& given, const char* flag, const cha
 std::string usageText() {
     return std::string(
                "usage: birdclaw [options]\n"
-               "The game in a window. Mouse, touch or keys: Enter starts, Down fires, Up cuts,\n"
-               "Escape is the back key; F11 or Alt+Enter toggles fullscreen.\n"
+               "Plays the game in a window.\n"
                "\n"
                "options:\n"
-               "  --ad-unit ID             advert unit identifier, of the form\n"
+               "  --ad-unit ID             advert unit identifier, the form\n"
                "                           ca-app-pub-NNNNNNNNNNNNNNNN/NNNNNNNNNN\n"
                "                           (default ") +
            GameSettings::kDefaultAdUnitId +
@@ -87,12 +76,10 @@ std::string usageText() {
            ")\n"
            "  --no-ads                 no interstitial adverts\n"
            "  --cpu NAME               processor family the game reports (\"ARM\" makes\n"
-           "                           the back key end the game; default: this machine's)\n"
-           "  --script FILE            play a script in the headless driver's language at\n"
-           "                           real speed, then close (see birdclaw-headless --help)\n"
+           "                           Escape end the game; default: this machine's)\n"
+           "  --script FILE            play a script of the headless driver in the window,\n"
+           "                           then close\n"
            "  --stay                   keep the window open when the script ends\n"
-           "  --seed N                 seed of the random source (default: a new one each run)\n"
-           "  --report-timing          print how long the first frame took\n"
            "  --version                print the version and exit\n"
            "  --help                   print this and exit\n"
            "Options that take a value also accept --option=VALUE.\n"
@@ -107,6 +94,12 @@ std::string usageText() {
 }
 
 SettingsResult readSettings(const std::vector<std::string>& args, const EnvLookup& env) {
+    static const ValueOption kValueOptions[] = {
+        {"--ad-unit", nullptr},
+        {"--more-games-host", nullptr},
+        {"--cpu", &DesktopOptions::cpu},
+        {"--script", &DesktopOptions::script},
+    };
     SettingsResult result;
     DesktopOptions& o = result.options;
     Given given;
@@ -122,14 +115,12 @@ SettingsResult readSettings(const std::vector<std::string>& args, const EnvLooku
             o.stay = true;
             continue;
         }
-        if (arg == "--report-timing") {
-            o.reportTiming = true;
-            continue;
-        }
         const std::size_t eq = arg.find('=');
         const std::string flag = arg.substr(0, eq);
-        if (!takesValue(flag))
-            return refuse("unknown option " + jsonQuote(arg) + " (see birdclaw --help)");
+        const ValueOption* option = nullptr;
+        for (const ValueOption& candidate : kValueOptions)
+            if (flag == candidate.flag) option = &candidate;
+        if (!option) return refuse("unknown option " + jsonQuote(arg) + " (see birdclaw --help)");
         std::string value;
         if (eq != std::string::npos) {
             value = arg.substr(eq + 1);
@@ -137,18 +128,12 @@ SettingsResult readSettings(const std::vector<std::string>& args, const EnvLooku
             value = args[++i];
         }
         if (value.empty()) return refuse(flag + " needs a value (see birdclaw --help)");
-        if (flag == "--ad-unit") {
+        if (option->field) {
+            o.*(option->field) = value;
+        } else if (flag == "--ad-unit") {
             given.adUnit = value;
-        } else if (flag == "--more-games-host") {
+        } else {
             given.host = value;
-        } else if (flag == "--cpu") {
-            o.cpu = value;
-        } else if (flag == "--script") {
-            o.script = value;
-        } else if (!(o.seed = parseSeed(value))) {
-            return refuse("bad seed " + jsonQuote(value) +
-                          " from --seed: it must be a whole "
-                          "number, 0 or more");
         }
     }
     if (!choose(given.adUnit, "--ad-unit", kAdUnitEnv, env, "ad-unit identifier", kAdUnitForm,

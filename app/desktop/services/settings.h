@@ -1,7 +1,6 @@
 #pragma once
 // The desktop game's command line and environment, read once at start. Nothing here
 // prints or exits: the caller writes the texts and ends with the exit code.
-#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -15,11 +14,9 @@ namespace bc::desktop {
 struct DesktopOptions {
     GameSettings game;  // both values already checked
     bool adsEnabled = true;
-    std::string cpu;                    // empty: the build's own family
-    std::string script;                 // empty: an ordinary game
-    bool stay = false;                  // keep the window open when the script ends
-    std::optional<std::uint64_t> seed;  // of the random source; empty: a new one each run
-    bool reportTiming = false;          // say how long the first frame took
+    std::string cpu;     // empty: the build's own family
+    std::string script;  // empty: an ordinary game
+    bool stay = false;   // keep the window open when the script ends
 };
 
 struct SettingsResult {
