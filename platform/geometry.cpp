@@ -4,18 +4,6 @@
 
 namespace bc {
 
-void Box::include(Point p) {
-    x0 = std::min(x0, p.x);
-    y0 = std::min(y0, p.y);
-    x1 = std::max(x1, p.x);
-    y1 = std::max(y1, p.y);
-}
-
-void Box::include(const Box& b) {
-    include(Point{b.x0, b.y0});
-    include(Point{b.x1, b.y1});
-}
-
 bool overlaps(const std::optional<Box>& a, const std::optional<Box>& b) {
     if (!a || !b) return false;
     return a->x0 < b->x1 && b->x0 < a->x1 && a->y0 < b->y1 && b->y0 < a->y1;
@@ -46,8 +34,12 @@ std::optional<Matrix> Matrix::inverse() const {
 }
 
 Matrix Transform::matrix() const {
-    double rad = radians(rotation);
-    double cs = std::cos(rad), sn = std::sin(rad);
+    double cs = 1, sn = 0;
+    if (rotation != 0) {
+        double rad = radians(rotation);
+        cs = std::cos(rad);
+        sn = std::sin(rad);
+    }
     // Snap exact right angles so whole-degree rotations give exact coordinates.
     if (std::fabs(cs) < 1e-15) cs = 0;
     if (std::fabs(sn) < 1e-15) sn = 0;

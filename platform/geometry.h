@@ -16,8 +16,16 @@ struct Box {
     double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     double width() const { return x1 - x0; }
     double height() const { return y1 - y0; }
-    void include(Point p);
-    void include(const Box& b);
+    void include(Point p) {
+        if (p.x < x0) x0 = p.x;
+        if (p.y < y0) y0 = p.y;
+        if (p.x > x1) x1 = p.x;
+        if (p.y > y1) y1 = p.y;
+    }
+    void include(const Box& b) {
+        include(Point{b.x0, b.y0});
+        include(Point{b.x1, b.y1});
+    }
     static Box around(Point p) { return {p.x, p.y, p.x, p.y}; }
 };
 

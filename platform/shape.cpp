@@ -229,7 +229,42 @@ bool insidePolygon(const std::vector<Point>& pts, Point p) {
 bool hasFill(const Shape& s) { return s.fill.visible() && s.kind != ShapeKind::Line; }
 bool hasStroke(const Shape& s) { return s.stroke.visible() && s.strokeWidth > 0; }
 
+// Andrew's monotone chain.
+std::vector<Point> convexHull(std::vector<Point> pts) {
+    std::sort(pts.begin(), pts.end(),
+              [](Point a, Point b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    if (pts.size() < 3) return pts;
+    auto cross = [](Point o, Point a, Point b) {
+        return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+    };
+    std::vector<Point> h(2 * pts.size());
+    size_t k = 0;
+    for (size_t i = 0; i < pts.size(); ++i) {
+        while (k >= 2 && cross(h[k - 2], h[k - 1], pts[i]) <= 0) --k;
+        h[k++] = pts[i];
+    }
+    for (size_t i = pts.size() - 1, t = k + 1; i > 0; --i) {
+        while (k >= t && cross(h[k - 2], h[k - 1], pts[i - 1]) <= 0) --k;
+        h[k++] = pts[i - 1];
+    }
+    h.resize(k - 1);
+    return h;
+}
+
 }  // namespace
+
+ShapeGeometry prepare(const Shape& s) {
+    ShapeGeometry g;
+    std::vector<Point> all;
+    for (auto& p : outline(s)) {
+        all.insert(all.end(), p.pts.begin(), p.pts.end());
+        g.closed.push_back(p.closed);
+        g.polys.push_back(std::move(p.pts));
+    }
+    g.hull = convexHull(all);
+    g.box = shapeBounds(s, g, Matrix{});
+    return g;
+}
 
 std::vector<std::vector<Point>> flatten(const Shape& s) {
     std::vector<std::vector<Point>> out;
@@ -240,7 +275,15 @@ std::vector<std::vector<Point>> flatten(const Shape& s) {
     return out;
 }
 
-bool shapeContains(const Shape& s, Point p) {
+bool shapeContains(const Shape& s, Point p) { return shapeContains(s, prepare(s), p); }
+
+std::optional<Box> shapeBounds(const Shape& s, const Matrix& m) {
+    return shapeBounds(s, prepare(s), m);
+}
+
+bool shapeContains(const Shape& s, const ShapeGeometry& g, Point p) {
+    if (g.box && (p.x < g.box->x0 || p.x > g.box->x1 || p.y < g.box->y0 || p.y > g.box->y1))
+        return false;
     if (hasFill(s)) {
         if (s.kind == ShapeKind::Ellipse) {
             if (s.w > 0 && s.h > 0) {
@@ -250,26 +293,31 @@ bool shapeContains(const Shape& s, Point p) {
         } else if (s.kind == ShapeKind::Rect) {
             if (p.x >= s.x && p.x <= s.x + s.w && p.y >= s.y && p.y <= s.y + s.h) return true;
         } else {
-            for (const auto& poly : outline(s))
-                if (poly.pts.size() > 2 && insidePolygon(poly.pts, p)) return true;
+            for (const auto& poly : g.polys)
+                if (poly.size() > 2 && insidePolygon(poly, p)) return true;
         }
     }
     if (hasStroke(s)) {
         double half = s.strokeWidth / 2;
-        for (const auto& poly : outline(s)) {
-            size_t n = poly.pts.size();
-            if (n == 1 && segmentDistance(p, poly.pts[0], poly.pts[0]) <= half) return true;
+        for (size_t k = 0; k < g.polys.size(); ++k) {
+            const auto& pts = g.polys[k];
+            size_t n = pts.size();
+            if (n == 1 && segmentDistance(p, pts[0], pts[0]) <= half) return true;
             for (size_t i = 0; i + 1 < n; ++i)
-                if (segmentDistance(p, poly.pts[i], poly.pts[i + 1]) <= half) return true;
-            if (poly.closed && n > 2 && segmentDistance(p, poly.pts[n - 1], poly.pts[0]) <= half)
-                return true;
+                if (segmentDistance(p, pts[i], pts[i + 1]) <= half) return true;
+            if (g.closed[k] && n > 2 && segmentDistance(p, pts[n - 1], pts[0]) <= half) return true;
         }
     }
     return false;
 }
 
-std::optional<Box> shapeBounds(const Shape& s, const Matrix& m) {
+std::optional<Box> shapeBounds(const Shape& s, const ShapeGeometry& g, const Matrix& m) {
     if (!hasFill(s) && !hasStroke(s)) return std::nullopt;
+    if (g.box && m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0) {
+        // No turn: the box scales and moves with the shape (stroke scaled the same way).
+        return Box{m.a * g.box->x0 + m.tx, m.d * g.box->y0 + m.ty, m.a * g.box->x1 + m.tx,
+                   m.d * g.box->y1 + m.ty};
+    }
     std::optional<Box> box;
     auto add = [&](Point p) {
         if (box)
@@ -284,8 +332,7 @@ std::optional<Box> shapeBounds(const Shape& s, const Matrix& m) {
         add({c.x - hx, c.y - hy});
         add({c.x + hx, c.y + hy});
     } else {
-        for (const auto& poly : outline(s))
-            for (Point p : poly.pts) add(m.apply(p));
+        for (Point p : g.hull) add(m.apply(p));
     }
     if (box && hasStroke(s)) {
         double sx = std::sqrt(m.a * m.a + m.b * m.b), sy = std::sqrt(m.c * m.c + m.d * m.d);

@@ -71,6 +71,18 @@ PathOp lineTo(double x, double y);
 PathOp cubicTo(double x1, double y1, double x2, double y2, double x, double y);
 PathOp closePath();
 
+// What hit tests and bounds need of a shape, worked out once: its outline as polylines
+// (closed or open), the convex hull of all their points, and its box in its own space.
+struct ShapeGeometry {
+    std::vector<std::vector<Point>> polys;
+    std::vector<bool> closed;
+    std::vector<Point> hull;
+    std::optional<Box> box;  // stroke included; nullopt for a shape with no extent
+};
+ShapeGeometry prepare(const Shape& s);
+bool shapeContains(const Shape& s, const ShapeGeometry& g, Point p);
+std::optional<Box> shapeBounds(const Shape& s, const ShapeGeometry& g, const Matrix& m);
+
 // The outline of a shape as polylines in its own coordinates (curves and ellipses
 // flattened). Used by bounds; the renderer draws from the shape itself.
 std::vector<std::vector<Point>> flatten(const Shape& s);

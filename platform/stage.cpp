@@ -352,9 +352,23 @@ struct Stage::Impl {
     template <class F>
     void eachShape(const Clip& c, F f) const {
         if (!c.symbol) return;
-        int total = c.symbol->totalFrames();
-        for (const ShapeSpan& s : c.symbol->shapes)
-            if (s.covers(c.frame, total)) f(s.shape);
+        const SymbolDef& def = *c.symbol;
+        if (def.shapesByFrame.size() == def.frames.size()) {
+            for (int i : def.shapesByFrame[c.frame - 1]) {
+                const ShapeSpan& s = def.shapes[i];
+                f(s.shape, *s.geometry);
+            }
+            return;
+        }
+        int total = def.totalFrames();
+        for (const ShapeSpan& s : def.shapes) {
+            if (!s.covers(c.frame, total)) continue;
+            if (s.geometry) {
+                f(s.shape, *s.geometry);
+            } else {
+                f(s.shape, prepare(s.shape));
+            }
+        }
     }
 
     void boundsOf(const Clip& c, const Matrix& m, std::optional<Box>& box) const {
@@ -365,7 +379,7 @@ struct Stage::Impl {
             else
                 box = b;
         };
-        eachShape(c, [&](const Shape& s) { add(shapeBounds(s, m)); });
+        eachShape(c, [&](const Shape& s, const ShapeGeometry& g) { add(shapeBounds(s, g, m)); });
         if (c.text) {
             const Box& tb = c.text->style.box;
             Box out = Box::around(m.apply({tb.x0, tb.y0}));
@@ -382,7 +396,9 @@ struct Stage::Impl {
         if (auto inv = m.inverse()) {
             Point local = inv->apply(p);
             bool hit = false;
-            eachShape(c, [&](const Shape& s) { hit = hit || shapeContains(s, local); });
+            eachShape(c, [&](const Shape& s, const ShapeGeometry& g) {
+                hit = hit || shapeContains(s, g, local);
+            });
             if (hit) return true;
         }
         for (ClipId k : c.children)
@@ -404,7 +420,9 @@ struct Stage::Impl {
         if (auto inv = m.inverse()) {
             Point local = inv->apply(p);
             bool hit = false;
-            eachShape(c, [&](const Shape& s) { hit = hit || shapeContains(s, local); });
+            eachShape(c, [&](const Shape& s, const ShapeGeometry& g) {
+                hit = hit || shapeContains(s, g, local);
+            });
             if (hit) return c.id;
         }
         return {};

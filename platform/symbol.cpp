@@ -86,7 +86,7 @@ SymbolBuilder& SymbolBuilder::sound(int frame, std::string cue) {
 SymbolBuilder& SymbolBuilder::shape(Shape s) { return shape(1, 0, std::move(s)); }
 
 SymbolBuilder& SymbolBuilder::shape(int first, int last, Shape s) {
-    def_.shapes.push_back({first, last, std::move(s)});
+    def_.shapes.push_back({first, last, std::move(s), nullptr});
     return *this;
 }
 
@@ -113,6 +113,13 @@ SymbolBuilder& SymbolBuilder::text(TextStyle style) {
 }
 
 void SymbolLibrary::add(SymbolDef def) {
+    for (ShapeSpan& span : def.shapes)
+        span.geometry = std::make_shared<const ShapeGeometry>(prepare(span.shape));
+    def.shapesByFrame.assign(def.frames.size(), {});
+    for (int f = 1; f <= def.totalFrames(); ++f)
+        for (size_t i = 0; i < def.shapes.size(); ++i)
+            if (def.shapes[i].covers(f, def.totalFrames()))
+                def.shapesByFrame[f - 1].push_back(static_cast<int>(i));
     std::string name = def.name;
     symbols_[name] = std::move(def);
 }

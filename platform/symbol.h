@@ -2,6 +2,7 @@
 // Symbol definitions: the data that describes a kind of clip (frames, labels, shapes,
 // placed children, text). The art builds them; the runtime instantiates them.
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,6 +48,8 @@ struct ShapeSpan {
     bool covers(int frame, int totalFrames) const;
     int first = 1, last = 0;  // inclusive; last 0: through the last frame
     Shape shape;
+    // Worked out by SymbolLibrary::add, so hit tests and bounds need not flatten curves.
+    std::shared_ptr<const ShapeGeometry> geometry;
 };
 
 // What the art itself does on entering a frame, after the behaviour's script.
@@ -72,6 +75,8 @@ struct SymbolDef {
     std::vector<ShapeSpan> shapes;             // drawn under the children, in order
     std::vector<Placement> children;
     std::optional<TextStyle> text;  // SymbolKind::Text
+    // Indices into `shapes` drawn on each frame (index 0: frame 1), by SymbolLibrary::add.
+    std::vector<std::vector<int>> shapesByFrame;
 
     int totalFrames() const { return static_cast<int>(frames.size()); }
     int frameOfLabel(std::string_view label) const;  // 0 when absent
