@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include "campaign/run_state.h"
+#include "level/level_table.h"
+#include "tests/e2e/player.h"
+
+namespace bc::testing {
+namespace {
+
+std::string report(const Player& p) {
+    std::string out;
+    for (const LevelResult& r : p.results())
+        out += "level " + std::to_string(r.level) + ": " + std::to_string(r.points) + " of " +
+               std::to_string(levelTable()[r.level - 1].goal) + "\n";
+    return out;
+}
+
+// Twelve levels of about 65 seconds each, with banners, boards and markets.
+constexpr int kWholeGame = 12 * 24 * 75;
+
+TEST(WholeGame, AGoodPlayerWinsAllTwelveLevelsWithoutSpending) {
+    for (std::uint64_t seed : {1u, 2u}) {
+        Player p(seed);
+        p.playGame(kWholeGame);
+        ASSERT_TRUE(p.won()) << "seed " << seed << "\n" << report(p);
+        EXPECT_TRUE(p.stage().find("AppRoot/Zaidimas/pergale")) << "the victory board shows";
+        EXPECT_EQ(p.results().size(), 12u) << report(p);
+    }
+}
+
+TEST(WholeGame, APlayerWhoNeverFiresLosesAndStartsAgainFromZero) {
+    Player p(3);
+    p.click("AppRoot/menustart/go");
+    p.tick(24 * 63);
+    ASSERT_TRUE(p.lost());
+    EXPECT_EQ(p.campaign().child("Levelis1").child("Lentele").child("asd").child("taska").text(),
+              "0");
+    p.click("AppRoot/Zaidimas/Levelis1/Lentele/asd/Again");
+    p.tick();
+    ASSERT_TRUE(p.stage().find("AppRoot/menustart"));
+    EXPECT_FALSE(p.campaign());
+    p.click("AppRoot/menustart/go");
+    p.tick();
+    ASSERT_TRUE(p.campaign());
+    EXPECT_EQ(p.campaign().as<RunStateHolder>()->runState().Score, 0);
+    EXPECT_EQ(p.campaign().child("Levelis1").child("Score").text(), "0");
+}
+
+}  // namespace
+}  // namespace bc::testing
