@@ -26,22 +26,24 @@ Shapes egg(int phase, bool caught) {
     static const double struggle[] = {-12, 0, 12, 0};
     double wobble = caught ? struggle[phase % 4] : idleWobble[phase % 24];
     Shapes s;
-    if (!caught) s.push_back(shadow(17, 12, 17, 4));
+    if (!caught) s.push_back(shadow(21, 15, 20, 4.5));
+    // A robin-blue egg: it stands out on grass and on snow alike.
+    const Color shell = Color::rgb(0x9fdcf0), shellDark = Color::rgb(0x5fb0cc);
     Shapes e;
-    e.push_back(Shape::path({moveTo(0, 0), cubicTo(0, -10, 14, -14, 24, -12),
-                             cubicTo(34, -10, 38, -4, 38, 0), cubicTo(38, 4, 34, 10, 24, 12),
-                             cubicTo(14, 14, 0, 10, 0, 0), closePath()})
-                    .radial({16, -5}, 26, {{0, kWhite}, {0.6f, kCream}, {1, Color::rgb(0xe8cf9c)}})
-                    .stroked(kOutline, 2.5));
-    const Point spots[] = {{10, -4}, {18, 5}, {26, -6}, {30, 3}, {14, 7}, {22, -1}};
+    e.push_back(Shape::path({moveTo(0, 0), cubicTo(0, -12, 16, -16, 27, -14),
+                             cubicTo(39, -12, 44, -5, 44, 0), cubicTo(44, 5, 39, 12, 27, 14),
+                             cubicTo(16, 16, 0, 12, 0, 0), closePath()})
+                    .radial({18, -6}, 30, {{0, lighter(shell, 0.6f)}, {0.55f, shell}, {1, shellDark}})
+                    .stroked(kOutline, 2.6));
+    const Point spots[] = {{10, -5}, {19, 6}, {28, -7}, {34, 4}, {14, 8}, {24, -1}, {38, -3}};
     for (const Point& p : spots)
-        e.push_back(Shape::ellipse(p.x, p.y, 2, 1.4).filled(Color::rgb(0xc9a46a)));
-    e.push_back(Shape::ellipse(20, -7, 7, 2.5).filled(withAlpha(kWhite, 0.8f)));
+        e.push_back(Shape::ellipse(p.x, p.y, 2.2, 1.5).filled(Color::rgb(0x3f7f98)));
+    e.push_back(Shape::ellipse(22, -8, 8, 2.8).filled(withAlpha(kWhite, 0.8f)));
     if (caught && phase % 2 == 1)
-        e.push_back(Shape::line({{28, -10}, {25, -4}, {29, -1}, {26, 4}}).stroked(kOutline, 1.4));
-    Matrix pose = at(0, 0, 20).matrix() * turnAbout(wobble, {19, 0});
+        e.push_back(Shape::line({{32, -12}, {29, -5}, {33, -1}, {30, 5}}).stroked(kOutline, 1.5));
+    Matrix pose = at(0, 0, 20).matrix() * turnAbout(wobble, {22, 0});
     append(s, transformed(e, pose));
-    if (!caught && phase % 12 < 3) append(s, sparkle(30, -8, 5, kGold));
+    if (!caught && phase % 12 < 3) append(s, sparkle(34, -8, 6, kWhite));
     return s;
 }
 

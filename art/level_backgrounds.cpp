@@ -156,13 +156,21 @@ Shapes drawScene(const Scene& sc) {
         append(s, grassTufts(withAlpha(darker(sc.groundTop, 0.25f), 0.8f)));
         append(s, flowers(sc.flower, sc.skyTop.r * 10));
     }
-    if (sc.extra == Extra::Lanterns)
-        for (int i = 0; i < 9; ++i) {
-            double x = 40 + i * 90, y = 30 + (i % 2) * 10;
-            s.push_back(Shape::circle(x, y + 14, 10).filled(withAlpha(kGold, 0.25f)));
-            s.push_back(ink(Shape::roundRect(x - 6, y + 6, 12, 16, 4),
-                            i % 2 ? kRed : kGold, 1.5));
+    if (sc.extra == Extra::Lanterns) {
+        // A string of paper lanterns across the sky.
+        std::vector<PathOp> cord{moveTo(0, 96)};
+        for (int i = 0; i < 4; ++i)
+            cord.push_back(cubicTo(i * 200 + 60, 124, i * 200 + 140, 124, i * 200 + 200, 96));
+        s.push_back(Shape::path(cord).stroked(withAlpha(kInk, 0.6f), 1.5));
+        for (int i = 0; i < 16; ++i) {
+            double x = 25 + i * 50, t = std::fmod(x, 200) / 200;
+            double y = 96 + 28 * 0.75 * 4 * t * (1 - t) + 4;
+            const Color glow = i % 3 == 0 ? kRed : i % 3 == 1 ? kGold : Color::rgb(0xff7ad0);
+            s.push_back(Shape::circle(x, y + 8, 13).filled(withAlpha(glow, 0.22f)));
+            s.push_back(ink(Shape::roundRect(x - 6, y, 12, 16, 5), glow, 1.5));
+            s.push_back(Shape::rect(x - 3, y + 15, 6, 3).filled(kInk));
         }
+    }
     // A soft darkening towards the bottom corners, where the buttons sit.
     s.push_back(Shape::rect(0, kH - 60, kW, 60).linear({0, kH - 60}, {0, kH},
                                                        {{0, withAlpha(kInk, 0)},

@@ -65,16 +65,19 @@ void addPanels(SymbolLibrary& lib) {
 }
 
 Shapes scissorsIcon(double cx, double cy, double s, bool owned) {
-    const Color blade = owned ? kMetal : withAlpha(kMetalDark, 0.35f);
-    const Color grip = owned ? kRed : withAlpha(kMetalDark, 0.35f);
-    const double w = owned ? 1.6 : 1.0;
+    const Color blade = owned ? kMetal : withAlpha(kMetalDark, 0.3f);
+    const Color grip = owned ? kRed : withAlpha(kMetalDark, 0.3f);
+    const Color edge = owned ? kOutline : withAlpha(kOutline, 0.25f);
     Shapes out;
     for (double side : {-1.0, 1.0}) {
-        Shapes half{ink(Shape::polygon({{-1.5, 0}, {1.5, 0}, {0.8, -14}, {-0.2, -15}}), blade, w),
-                    ink(Shape::ellipse(0, 6, 3.6, 5), grip, w)};
-        append(out, transformed(half, at(0, 0, side * 16).matrix()));
+        Shapes half{Shape::polygon({{-2, 0}, {2, 0}, {1, -14}, {-0.5, -15}})
+                        .filled(blade)
+                        .stroked(edge, 1.4),
+                    Shape::ellipse(0, 6.5, 4, 5.5).filled(grip).stroked(edge, 1.4),
+                    Shape::ellipse(0, 6.5, 1.8, 2.8).filled(owned ? kCream : withAlpha(kCream, 0.4f))};
+        append(out, transformed(half, at(0, 0, side * 18).matrix()));
     }
-    out.push_back(Shape::circle(0, 0, 1.5).filled(owned ? kInk : withAlpha(kInk, 0.3f)));
+    out.push_back(Shape::circle(0, 0, 1.6).filled(owned ? kInk : withAlpha(kInk, 0.3f)));
     return transformed(out, moveBy(cx, cy) * at(0, 0, 0, s, s).matrix());
 }
 
@@ -84,8 +87,12 @@ void addScissorsCounter(SymbolLibrary& lib) {
     b.frames(kMaxScissors + 1);
     for (int f = 1; f <= kMaxScissors + 1; ++f) {
         b.stopAt(f);
-        for (int i = 0; i < kMaxScissors; ++i)
-            add(b, scissorsIcon(i * kScissorsGap, 2, 1.0, i < f - 1), f, f);
+        for (int i = 0; i < kMaxScissors; ++i) {
+            const bool owned = i < f - 1;
+            b.shape(f, f, Shape::circle(i * kScissorsGap, 2, 12)
+                              .filled(withAlpha(owned ? kGold : kPanelEdge, owned ? 0.35f : 0.15f)));
+            add(b, scissorsIcon(i * kScissorsGap, 3, 1.05, owned), f, f);
+        }
     }
     lib.add(b.build());
 }
