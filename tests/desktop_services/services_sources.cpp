@@ -6,6 +6,7 @@
 #include "app/desktop/services/desktop_services.cpp"
 #include "app/desktop/services/house_ads.cpp"
 #include "app/desktop/services/overlay_model.cpp"
+#include "app/desktop/services/overlay_pointer.cpp"
 #include "app/desktop/services/rating_prompt.cpp"
 #include "app/desktop/services/settings.cpp"
 #include "app/desktop/services/url_opener.cpp"

@@ -30,17 +30,35 @@ void PrintTo(const ValueCase& c, std::ostream* os) {
     *os << '"' << c.value << "\" " << (c.good ? "good" : "bad");
 }
 
-class AdUnitValue : public ::testing::TestWithParam<ValueCase> {};
+// The option under test and the setting it fills.
+struct Checked {
+    const char* flag;
+    std::string GameSettings::*setting;
+};
+
+class CheckedValue : public ::testing::TestWithParam<ValueCase> {
+protected:
+    void check(const Checked& checked) {
+        const ValueCase& c = GetParam();
+        SettingsResult r = read({checked.flag, c.value});
+        EXPECT_EQ(r.start, c.good) << r.error;
+        if (c.good) {
+            EXPECT_EQ(r.options.game.*checked.setting, c.value);
+        } else {
+            EXPECT_EQ(r.exitCode, 2);
+        }
+    }
+};
+
+class AdUnitValue : public CheckedValue {};
+class HostValue : public CheckedValue {};
 
 TEST_P(AdUnitValue, AcceptedOnlyInTheNetworksForm) {
-    const ValueCase& c = GetParam();
-    SettingsResult r = read({"--ad-unit", c.value});
-    EXPECT_EQ(r.start, c.good) << r.error;
-    if (c.good) {
-        EXPECT_EQ(r.options.game.adUnitId, c.value);
-    } else {
-        EXPECT_EQ(r.exitCode, 2);
-    }
+    check({"--ad-unit", &GameSettings::adUnitId});
+}
+
+TEST_P(HostValue, AcceptedOnlyAsAPlainHostName) {
+    check({"--more-games-host", &GameSettings::moreGamesHost});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -59,19 +77,6 @@ INSTANTIATE_TEST_SUITE_P(
                       ValueCase{" ca-app-pub-1234567890123456/0987654321", false},
                       ValueCase{"ca-app-pub-1234567890123456/0987654321 ", false},
                       ValueCase{"ca-app-pub-1234567890123456/0987654321/1", false}));
-
-class HostValue : public ::testing::TestWithParam<ValueCase> {};
-
-TEST_P(HostValue, AcceptedOnlyAsAPlainHostName) {
-    const ValueCase& c = GetParam();
-    SettingsResult r = read({"--more-games-host", c.value});
-    EXPECT_EQ(r.start, c.good) << r.error;
-    if (c.good) {
-        EXPECT_EQ(r.options.game.moreGamesHost, c.value);
-    } else {
-        EXPECT_EQ(r.exitCode, 2);
-    }
-}
 
 const std::string kLabel63(63, 'a');
 const std::string kLabel64(64, 'a');

@@ -37,7 +37,7 @@ void HouseAds::show() {
     card_.visible = true;
     card_.closeLockSeconds = kCloseLock;
     card_.hovered = OverlayButton::None;
-    pressed_ = OverlayButton::None;
+    forgetPress();
 }
 
 bool HouseAds::advance(double seconds) {
@@ -62,33 +62,13 @@ void HouseAds::notifyReceived() {
         if (handler) handler();
 }
 
-bool HouseAds::pointerMove(Point stagePoint) {
-    if (!card_.visible) return false;
-    card_.hovered = card_.at(stagePoint);
-    return true;
-}
-
-bool HouseAds::pointerDown(Point stagePoint) {
-    if (!card_.visible) return false;
-    pressed_ = card_.at(stagePoint);
-    return true;
-}
-
-bool HouseAds::pointerUp(Point stagePoint) {
-    if (!card_.visible) return false;
-    const OverlayButton released = card_.at(stagePoint);
-    if (released == pressed_) press(released);
-    pressed_ = OverlayButton::None;
-    return true;
-}
-
 bool HouseAds::keyDown(Key key) {
     if (!card_.visible) return false;
     if ((key == Key::Escape || key == Key::Back) && card_.closeActive()) close();
     return true;
 }
 
-void HouseAds::press(OverlayButton button) {
+void HouseAds::click(OverlayButton button) {
     if (button == OverlayButton::Open) browser_.open(url_);
     if (button == OverlayButton::Close && card_.closeActive()) close();
 }
@@ -96,7 +76,7 @@ void HouseAds::press(OverlayButton button) {
 void HouseAds::close() {
     card_.visible = false;
     card_.hovered = OverlayButton::None;
-    pressed_ = OverlayButton::None;
+    forgetPress();
 }
 
 }  // namespace bc::desktop

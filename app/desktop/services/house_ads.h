@@ -8,12 +8,13 @@
 #include <string_view>
 
 #include "app/desktop/services/overlay_model.h"
+#include "app/desktop/services/overlay_pointer.h"
 #include "platform/clip.h"
 #include "platform/services.h"
 
 namespace bc::desktop {
 
-class HouseAds : public AdService {
+class HouseAds : public AdService, public OverlayPointer {
 public:
     static constexpr double kReceiveDelay = 1.5;  // seconds from fetch to received
     static constexpr double kCloseLock = 2.0;     // seconds before the card can be closed
@@ -39,12 +40,9 @@ public:
     void notifyReceived();
     // While the card shows, the game gets no ticks and no input.
     bool blocksGame() const { return card_.visible; }
-    // Pointer and keys while the card shows; true when the card took them (it takes
-    // everything while it shows). A click is a press and a release on the same button.
-    bool pointerMove(Point stagePoint);
-    bool pointerDown(Point stagePoint);
-    bool pointerUp(Point stagePoint);
-    bool keyDown(Key key);  // Escape and Back close the card once it can be closed
+    // The pointer (OverlayPointer) and keys go to the card while it shows; it takes them
+    // all. Escape and Back close it once it can be closed.
+    bool keyDown(Key key);
 
     // ---- state
     const AdCardModel& card() const { return card_; }
@@ -56,8 +54,11 @@ public:
     double secondsUntilReceived() const { return loading_ ? untilReceived_ : 0; }
 
 private:
+    bool overlayShown() const override { return card_.visible; }
+    OverlayButton buttonAt(Point p) const override { return card_.at(p); }
+    void hover(OverlayButton button) override { card_.hovered = button; }
+    void click(OverlayButton button) override;
     void close();
-    void press(OverlayButton button);
 
     Browser& browser_;
     std::string url_;
@@ -68,7 +69,6 @@ private:
     double untilReceived_ = 0;
     bool holding_ = false;
     AdCardModel card_;
-    OverlayButton pressed_ = OverlayButton::None;
 };
 
 }  // namespace bc::desktop

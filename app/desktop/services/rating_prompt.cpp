@@ -45,7 +45,7 @@ void RatingPrompt::show(const std::string& title, const std::string& message) {
     if (dialog_.visible) return;
     dialog_.visible = true;
     dialog_.hovered = OverlayButton::None;
-    pressed_ = OverlayButton::None;
+    forgetPress();
 }
 
 std::string RatingPrompt::storeUrl() const {
@@ -53,27 +53,7 @@ std::string RatingPrompt::storeUrl() const {
     return kStorePage + queryEscaped(appId_);
 }
 
-bool RatingPrompt::pointerMove(Point stagePoint) {
-    if (!dialog_.visible) return false;
-    dialog_.hovered = dialog_.at(stagePoint);
-    return true;
-}
-
-bool RatingPrompt::pointerDown(Point stagePoint) {
-    if (!dialog_.visible) return false;
-    pressed_ = dialog_.at(stagePoint);
-    return true;
-}
-
-bool RatingPrompt::pointerUp(Point stagePoint) {
-    if (!dialog_.visible) return false;
-    const OverlayButton released = dialog_.at(stagePoint);
-    if (released == pressed_) press(released);
-    pressed_ = OverlayButton::None;
-    return true;
-}
-
-void RatingPrompt::press(OverlayButton button) {
+void RatingPrompt::click(OverlayButton button) {
     if (button == OverlayButton::Rate) {
         if (!appId_.empty()) browser_.open(storeUrl());
         close();
@@ -84,7 +64,7 @@ void RatingPrompt::press(OverlayButton button) {
 void RatingPrompt::close() {
     dialog_.visible = false;
     dialog_.hovered = OverlayButton::None;
-    pressed_ = OverlayButton::None;
+    forgetPress();
 }
 
 }  // namespace bc::desktop

@@ -4,11 +4,12 @@
 #include <string>
 
 #include "app/desktop/services/overlay_model.h"
+#include "app/desktop/services/overlay_pointer.h"
 #include "platform/services.h"
 
 namespace bc::desktop {
 
-class RatingPrompt : public RatingService {
+class RatingPrompt : public RatingService, public OverlayPointer {
 public:
     // The app's store page is opened through `browser`.
     explicit RatingPrompt(Browser& browser);
@@ -18,11 +19,8 @@ public:
     // Opens the dialog (or retitles the one open); empty texts fall back to init's.
     void show(const std::string& title, const std::string& message) override;
 
-    // While the dialog is open it takes every pointer event; true when it took this one.
+    // While the dialog is open it takes every pointer event (OverlayPointer).
     bool takesPointer() const { return dialog_.visible; }
-    bool pointerMove(Point stagePoint);
-    bool pointerDown(Point stagePoint);
-    bool pointerUp(Point stagePoint);
 
     const RatingDialogModel& dialog() const { return dialog_; }
     OverlayDrawing drawing() const { return drawRatingDialog(dialog_); }
@@ -33,7 +31,10 @@ public:
     std::string storeUrl() const;
 
 private:
-    void press(OverlayButton button);
+    bool overlayShown() const override { return dialog_.visible; }
+    OverlayButton buttonAt(Point p) const override { return dialog_.at(p); }
+    void hover(OverlayButton button) override { dialog_.hovered = button; }
+    void click(OverlayButton button) override;
     void close();
 
     Browser& browser_;
@@ -41,7 +42,6 @@ private:
     std::string title_;
     std::string message_;
     RatingDialogModel dialog_;
-    OverlayButton pressed_ = OverlayButton::None;
 };
 
 }  // namespace bc::desktop
