@@ -1,6 +1,6 @@
 // The level's per-tick update: grab points, swing reversal, moves, the item loop, the
 // border test and the timer step, in that order.
-#include <string>
+#include <algorithm>
 
 #include "level/item.h"
 #include "level/level.h"
@@ -43,10 +43,9 @@ void Level::update() {
     c.tongs.setY(c.tongs.y() + TraukimoGreitis);
     c.rope.setRotation(c.rope.rotation() + SukiojimoGreitis);
 
-    const int count =
-        KiekVistu < static_cast<int>(Priesai.size()) ? KiekVistu : static_cast<int>(Priesai.size());
-    for (int i = 0; i < count; ++i) {
-        ClipRef clip = stage().ref(Priesai[static_cast<std::size_t>(i)]);
+    const std::size_t count = std::min(Priesai.size(), static_cast<std::size_t>(KiekVistu));
+    for (std::size_t i = 0; i < count; ++i) {
+        ClipRef clip = stage().ref(Priesai[i]);
         Item* item = clip.as<Item>();
         if (!item) continue;
         if (!Traukia && grabTest(clip, g)) grab(clip, c);
