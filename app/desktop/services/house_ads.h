@@ -51,7 +51,6 @@ public:
     std::size_t subscriptionCount() const { return handlers_.size(); }
     bool loading() const { return loading_; }
     bool holding() const { return holding_; }
-    double secondsUntilReceived() const { return loading_ ? untilReceived_ : 0; }
 
 private:
     bool overlayShown() const override { return card_.visible; }
