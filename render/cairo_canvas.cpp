@@ -8,7 +8,19 @@
 
 namespace bc {
 
+namespace {
+
+cairo_surface_t* imageSurface(int width, int height) {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS) return s;
+    cairo_surface_destroy(s);
+    return nullptr;
+}
+
+}  // namespace
+
 CairoCanvas::~CairoCanvas() {
+    dropBackdrop();
     if (surface_) cairo_surface_destroy(surface_);
 }
 
@@ -16,11 +28,12 @@ bool CairoCanvas::resize(int width, int height) {
     width = std::max(width, 1);
     height = std::max(height, 1);
     if (surface_ && width == width_ && height == height_) return true;
+    dropBackdrop();
+    sprites_.clear();
     if (surface_) cairo_surface_destroy(surface_);
-    surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-    if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(surface_);
-        surface_ = nullptr;
+    surface_ = imageSurface(width, height);
+    drawnOnce_ = false;
+    if (!surface_) {
         width_ = height_ = 0;
         return false;
     }
@@ -28,46 +41,104 @@ bool CairoCanvas::resize(int width, int height) {
     height_ = height;
     scaleX_ = double(width) / kDrawWidth;
     scaleY_ = double(height) / kDrawHeight;
-    drawnOnce_ = false;
     return true;
+}
+
+void CairoCanvas::dropBackdrop() {
+    if (backdrop_) cairo_surface_destroy(backdrop_);
+    backdrop_ = nullptr;
+    backdropCount_ = 0;
+}
+
+std::optional<PixelRect> CairoCanvas::toPixels(const Box& b) const {
+    // Whole pixels around the stage-space box, kept on the canvas.
+    int x0 = std::max(0, int(std::floor(b.x0 * scaleX_)) - 1);
+    int y0 = std::max(0, int(std::floor(b.y0 * scaleY_)) - 1);
+    int x1 = std::min(width_, int(std::ceil(b.x1 * scaleX_)) + 1);
+    int y1 = std::min(height_, int(std::ceil(b.y1 * scaleY_)) + 1);
+    if (x1 <= x0 || y1 <= y0) return std::nullopt;
+    return PixelRect{x0, y0, x1 - x0, y1 - y0};
 }
 
 std::optional<PixelRect> CairoCanvas::update(const DrawList& list) {
     if (!surface_) return std::nullopt;
-    std::optional<PixelRect> area;
-    if (drawnOnce_) {
-        std::optional<Box> changed = damage(drawn_, list);
-        if (!changed) return std::nullopt;
-        // Whole pixels around the stage-space box, kept on the canvas.
-        int x0 = std::max(0, int(std::floor(changed->x0 * scaleX_)) - 1);
-        int y0 = std::max(0, int(std::floor(changed->y0 * scaleY_)) - 1);
-        int x1 = std::min(width_, int(std::ceil(changed->x1 * scaleX_)) + 1);
-        int y1 = std::min(height_, int(std::ceil(changed->y1 * scaleY_)) + 1);
-        if (x1 <= x0 || y1 <= y0) {
-            drawn_ = list;
-            return std::nullopt;
+
+    // The backdrop serves while the list still starts with what it shows.
+    if (backdropCount_ && list.commonPrefix(backdropList_, backdropCount_) < backdropCount_)
+        dropBackdrop();
+    steadyPrefix_ = std::min(steadyPrefix_, drawnOnce_ ? list.commonPrefix(drawn_) : 0);
+    if (++steadyUpdates_ >= kSteadyUpdates) {
+        std::size_t steady = std::min(steadyPrefix_, list.size());
+        if (steady > 0 &&
+            (backdropCount_ == 0 ? steady : steady >= backdropCount_ + kBackdropGrowth)) {
+            backdropCount_ = steady;
+            keepBackdrop(list);
         }
-        area = PixelRect{x0, y0, x1 - x0, y1 - y0};
+        steadyPrefix_ = SIZE_MAX;
+        steadyUpdates_ = 0;
     }
-    paint(list, area);
+
+    std::vector<PixelRect> areas;
+    if (drawnOnce_) {
+        damageAreas(drawn_, list, damage_);
+        for (const Box& b : damage_)
+            if (auto r = toPixels(b)) areas.push_back(*r);
+    } else {
+        areas.push_back({0, 0, width_, height_});
+    }
     drawn_ = list;
     drawnOnce_ = true;
-    return area ? *area : PixelRect{0, 0, width_, height_};
+    if (areas.empty()) return std::nullopt;
+    sprites_.choose(list, scaleX_, scaleY_, backdropCount_, spriteUses_);
+    paint(list, areas);
+    int x0 = width_, y0 = height_, x1 = 0, y1 = 0;
+    for (const PixelRect& r : areas) {
+        x0 = std::min(x0, r.x);
+        y0 = std::min(y0, r.y);
+        x1 = std::max(x1, r.x + r.w);
+        y1 = std::max(y1, r.y + r.h);
+    }
+    return PixelRect{x0, y0, x1 - x0, y1 - y0};
 }
 
-void CairoCanvas::paint(const DrawList& list, const std::optional<PixelRect>& area) {
-    cairo_t* cr = cairo_create(surface_);
-    std::optional<Box> region;
-    if (area) {
-        cairo_rectangle(cr, area->x, area->y, area->w, area->h);
-        cairo_clip(cr);
-        region = Box{area->x / scaleX_, area->y / scaleY_, (area->x + area->w) / scaleX_,
-                     (area->y + area->h) / scaleY_};
+void CairoCanvas::keepBackdrop(const DrawList& list) {
+    if (!backdrop_) backdrop_ = imageSurface(width_, height_);
+    if (!backdrop_) {
+        backdropCount_ = 0;
+        return;
     }
+    backdropList_ = list;
+    cairo_t* cr = cairo_create(backdrop_);
     cairo_set_source_rgb(cr, 0, 0, 0);
     cairo_paint(cr);
     cairo_scale(cr, scaleX_, scaleY_);
-    cairoDraw(cr, list, region);
+    cairoDraw(cr, list, std::nullopt, 0, backdropCount_);
+    cairo_destroy(cr);
+    cairo_surface_flush(backdrop_);
+}
+
+void CairoCanvas::paint(const DrawList& list, const std::vector<PixelRect>& areas) {
+    cairo_t* cr = cairo_create(surface_);
+    for (const PixelRect& a : areas) {
+        cairo_save(cr);
+        cairo_rectangle(cr, a.x, a.y, a.w, a.h);
+        cairo_clip(cr);
+        std::size_t first = 0;
+        if (backdropCount_) {
+            cairo_set_source_surface(cr, backdrop_, 0, 0);
+            cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+            cairo_paint(cr);
+            cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+            first = backdropCount_;
+        } else {
+            cairo_set_source_rgb(cr, 0, 0, 0);
+            cairo_paint(cr);
+        }
+        cairo_scale(cr, scaleX_, scaleY_);
+        Box region{a.x / scaleX_, a.y / scaleY_, (a.x + a.w) / scaleX_, (a.y + a.h) / scaleY_};
+        cairoDraw(cr, list, region, first, SIZE_MAX, &spriteUses_);
+        cairo_restore(cr);
+    }
     cairo_destroy(cr);
     cairo_surface_flush(surface_);
 }
@@ -77,10 +148,6 @@ const unsigned char* CairoCanvas::pixels() const {
 }
 
 int CairoCanvas::stride() const { return surface_ ? cairo_image_surface_get_stride(surface_) : 0; }
-
-}  // namespace bc
-
-namespace bc {
 
 bool CairoCanvas::savePng(const std::string& file) const {
     return surface_ && cairo_surface_write_to_png(surface_, file.c_str()) == CAIRO_STATUS_SUCCESS;

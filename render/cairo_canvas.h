@@ -1,11 +1,16 @@
 #pragma once
 // A pixel buffer the stage is drawn into with cairo, at any scale, for the window's texture.
-// It remembers what it drew last and redraws only where the new list differs.
+// It remembers what it drew last and redraws only where the new list differs; the leading
+// commands that have stood still for a while (the scenery behind everything that moves)
+// are kept drawn in a backdrop, so a redraw starts from a copy of it.
 #include <cairo.h>
 
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "render/cairo_sprites.h"
 #include "render/draw_list.h"
 
 namespace bc {
@@ -16,6 +21,11 @@ struct PixelRect {
 
 class CairoCanvas {
 public:
+    // Updates after which commands that stood still all along go into the backdrop.
+    static constexpr int kSteadyUpdates = 24;
+    // A backdrop is drawn again to hold more only when it gains at least this many.
+    static constexpr std::size_t kBackdropGrowth = 8;
+
     CairoCanvas() = default;
     ~CairoCanvas();
     CairoCanvas(const CairoCanvas&) = delete;
@@ -26,10 +36,14 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
 
-    // Draws list; answers the pixels that changed, nullopt when none did.
+    // Draws list; answers a rectangle holding every pixel that changed, nullopt when none.
     std::optional<PixelRect> update(const DrawList& list);
     // The next update draws everything again.
     void invalidate() { drawnOnce_ = false; }
+    // How many leading commands the backdrop holds (0: none).
+    std::size_t backdropCommands() const { return backdropCount_; }
+    // How many parts are kept drawn as sprites.
+    std::size_t sprites() const { return sprites_.size(); }
 
     // Premultiplied ARGB, 32 bits a pixel in native order (opaque: the stage is filled).
     const unsigned char* pixels() const;
@@ -37,13 +51,25 @@ public:
     bool savePng(const std::string& file) const;
 
 private:
-    void paint(const DrawList& list, const std::optional<PixelRect>& area);
+    std::optional<PixelRect> toPixels(const Box& stageBox) const;
+    void paint(const DrawList& list, const std::vector<PixelRect>& areas);
+    void keepBackdrop(const DrawList& list);
+    void dropBackdrop();
 
     cairo_surface_t* surface_ = nullptr;
     int width_ = 0, height_ = 0;
     double scaleX_ = 1, scaleY_ = 1;
     DrawList drawn_;
     bool drawnOnce_ = false;
+    std::vector<Box> damage_;
+    SpriteCache sprites_;
+    std::vector<SpriteUse> spriteUses_;
+
+    cairo_surface_t* backdrop_ = nullptr;
+    DrawList backdropList_;  // the list whose first backdropCount_ commands it shows
+    std::size_t backdropCount_ = 0;
+    std::size_t steadyPrefix_ = SIZE_MAX;  // least common prefix of consecutive updates
+    int steadyUpdates_ = 0;
 };
 
 }  // namespace bc

@@ -1,7 +1,10 @@
 #include "render/cairo_draw.h"
 
+#include <algorithm>
+#include <algorithm>
 #include <cmath>
 
+#include "render/cairo_sprites.h"
 #include "render/cairo_text.h"
 
 namespace bc {
@@ -74,22 +77,39 @@ void drawPath(cairo_t* cr, const DrawList& list, const DrawPath& p) {
     }
 }
 
-bool reaches(const std::optional<Box>& b, const Box& region) {
-    return b && b->x0 < region.x1 && region.x0 < b->x1 && b->y0 < region.y1 &&
-           region.y0 < b->y1;
+bool reaches(const Box& b, const Box& region) {
+    return b.x0 < region.x1 && region.x0 < b.x1 && b.y0 < region.y1 && region.y0 < b.y1;
 }
 
 }  // namespace
 
-void cairoDraw(cairo_t* cr, const DrawList& list, const std::optional<Box>& region) {
+void cairoDraw(cairo_t* cr, const DrawList& list, const std::optional<Box>& region,
+               std::size_t first, std::size_t end, const std::vector<SpriteUse>* sprites) {
     cairo_save(cr);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    // Curves flattened to within a third of a pixel look as smooth and cost less.
+    cairo_set_tolerance(cr, 0.33);
     cairo_matrix_t view;
     cairo_get_matrix(cr, &view);
-    for (const DrawCommand& c : list.commands()) {
-        if (region && !reaches(list.bounds(c), *region)) continue;
+    const auto& commands = list.commands();
+    end = std::min(end, commands.size());
+    std::size_t next = 0;  // the next sprite
+    for (std::size_t i = first; i < end; ++i) {
+        while (sprites && next < sprites->size() && (*sprites)[next].first < i) ++next;
+        if (sprites && next < sprites->size() && (*sprites)[next].first == i) {
+            const SpriteUse& s = (*sprites)[next++];
+            if (!region || reaches(s.stage, *region)) {
+                cairo_identity_matrix(cr);
+                cairo_set_source_surface(cr, s.surface, s.x, s.y);
+                cairo_paint(cr);
+            }
+            i = s.end - 1;
+            continue;
+        }
+        const DrawCommand& c = commands[i];
+        if (region && !reaches(c.bounds, *region)) continue;
         const Matrix& m = c.kind == DrawCommand::Kind::Path ? list.path(c).matrix
                                                             : list.text(c).matrix;
         if (!drawable(m)) continue;

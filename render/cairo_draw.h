@@ -2,15 +2,24 @@
 // The cairo backend: draws a draw list with cairo. Only the front ends include this.
 #include <cairo.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "platform/geometry.h"
 #include "render/draw_list.h"
 
 namespace bc {
 
-// Draws the list in cr's current user space, which stands for stage coordinates. With a
-// region, only the commands that reach into it are drawn (the caller clips to it).
-void cairoDraw(cairo_t* cr, const DrawList& list, const std::optional<Box>& region = {});
+struct SpriteUse;
+
+// Draws commands [first, end) of the list in cr's current user space, which stands for
+// stage coordinates scaled to the device. With a region, only the commands that reach into
+// it are drawn (the caller clips to it). Sprites, in the order of their commands, are
+// copied in place of the commands they stand for.
+void cairoDraw(cairo_t* cr, const DrawList& list, const std::optional<Box>& region = {},
+               std::size_t first = 0, std::size_t end = SIZE_MAX,
+               const std::vector<SpriteUse>* sprites = nullptr);
 
 }  // namespace bc

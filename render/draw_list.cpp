@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "render/shape_path.h"
 
@@ -66,6 +67,32 @@ void DrawList::clear() {
     ops_.clear();
     stops_.clear();
     chars_.clear();
+    group_ = 0;
+    ordinal_ = 0;
+    nodes_.clear();
+    open_.clear();
+}
+
+void DrawList::beginNode(std::uint64_t group, const Matrix& m) {
+    beginGroup(group);
+    auto first = static_cast<std::uint32_t>(commands_.size());
+    open_.push_back(static_cast<std::uint32_t>(nodes_.size()));
+    nodes_.push_back({group, first, first, m});
+}
+
+void DrawList::endNode() {
+    if (open_.empty()) return;
+    nodes_[open_.back()].end = static_cast<std::uint32_t>(commands_.size());
+    open_.pop_back();
+}
+
+void DrawList::beginGroup(std::uint64_t group) {
+    group_ = group;
+    ordinal_ = 0;
+}
+
+void DrawList::push(DrawCommand::Kind kind, std::uint32_t index, const Box& bounds) {
+    commands_.push_back({kind, index, group_, ordinal_++, bounds});
 }
 
 DrawPaint DrawList::copyPaint(const Paint& p) {
@@ -99,8 +126,8 @@ void DrawList::addShape(const Shape& shape, const Matrix& m) {
         p.stroke = copyPaint(shape.stroke);
         p.strokeWidth = shape.strokeWidth;
     }
-    commands_.push_back({DrawCommand::Kind::Path, static_cast<std::uint32_t>(paths_.size())});
     paths_.push_back(p);
+    push(DrawCommand::Kind::Path, static_cast<std::uint32_t>(paths_.size() - 1), pathBounds(p));
 }
 
 void DrawList::addText(const TextStyle& style, std::string_view text, const Matrix& m) {
@@ -119,8 +146,8 @@ void DrawList::addText(const TextStyle& style, std::string_view text, const Matr
         t.outline = style.outline;
         t.outlineWidth = style.outlineWidth;
     }
-    commands_.push_back({DrawCommand::Kind::Text, static_cast<std::uint32_t>(texts_.size())});
     texts_.push_back(t);
+    push(DrawCommand::Kind::Text, static_cast<std::uint32_t>(texts_.size() - 1), textBounds(t));
 }
 
 std::span<const PathOp> DrawList::ops(const DrawPath& p) const {
@@ -135,55 +162,61 @@ std::string_view DrawList::chars(const DrawText& t) const {
     return std::string_view(chars_).substr(t.charFirst, t.charCount);
 }
 
-std::optional<Box> DrawList::bounds(const DrawCommand& c) const {
+namespace {
+
+struct Extent {
     std::optional<Box> box;
-    auto add = [&](const Matrix& m, Point p) {
+    void add(const Matrix& m, Point p) {
         Point q = m.apply(p);
         if (box)
             box->include(q);
         else
             box = Box::around(q);
-    };
+    }
+    Box grown(double by) const {
+        Box b = box.value_or(Box{});
+        return {b.x0 - by, b.y0 - by, b.x1 + by, b.y1 + by};
+    }
+};
+
+}  // namespace
+
+Box DrawList::pathBounds(const DrawPath& p) const {
+    Extent e;
+    // The control points' hull holds every curve.
+    for (const PathOp& op : ops(p)) {
+        int n = op.kind == PathOp::Kind::Cubic ? 3 : op.kind == PathOp::Kind::Close ? 0 : 1;
+        for (int i = 0; i < n; ++i) e.add(p.matrix, op.p[i]);
+    }
     double grow = kEdge;
-    if (c.kind == DrawCommand::Kind::Path) {
-        const DrawPath& p = path(c);
-        // The control points' hull holds every curve.
-        for (const PathOp& op : ops(p)) {
-            int n = op.kind == PathOp::Kind::Cubic ? 3 : op.kind == PathOp::Kind::Close ? 0 : 1;
-            for (int i = 0; i < n; ++i) add(p.matrix, op.p[i]);
+    if (p.stroke.visible()) grow += p.strokeWidth / 2 * stretch(p.matrix);
+    return e.grown(grow);
+}
+
+Box DrawList::textBounds(const DrawText& t) const {
+    std::string_view s = chars(t);
+    std::size_t lines = 1, longest = 0, run = 0;
+    for (char ch : s) {
+        if (ch == '\n') {
+            ++lines;
+            run = 0;
+        } else {
+            longest = std::max(longest, ++run);
         }
-        if (p.stroke.visible()) grow += p.strokeWidth / 2 * stretch(p.matrix);
-    } else {
-        const DrawText& t = text(c);
-        std::string_view s = chars(t);
-        std::size_t lines = 1, longest = 0, run = 0;
-        for (char ch : s) {
-            if (ch == '\n') {
-                ++lines;
-                run = 0;
-            } else {
-                longest = std::max(longest, ++run);
-            }
-        }
-        double w = std::max(t.box.width(), double(longest) * t.size * kWidestGlyph);
-        double h = std::max(t.box.height(), double(lines) * t.size * kLineHeight);
-        double x0 = t.align == TextAlign::Left    ? t.box.x0
-                    : t.align == TextAlign::Right ? t.box.x1 - w
-                                                  : (t.box.x0 + t.box.x1 - w) / 2;
-        double y0 = (t.box.y0 + t.box.y1 - h) / 2;
-        double pad = t.outlineWidth + t.size * 0.25;
-        add(t.matrix, {x0 - pad, y0 - pad});
-        add(t.matrix, {x0 + w + pad, y0 - pad});
-        add(t.matrix, {x0 - pad, y0 + h + pad});
-        add(t.matrix, {x0 + w + pad, y0 + h + pad});
     }
-    if (box) {
-        box->x0 -= grow;
-        box->y0 -= grow;
-        box->x1 += grow;
-        box->y1 += grow;
-    }
-    return box;
+    double w = std::max(t.box.width(), double(longest) * t.size * kWidestGlyph);
+    double h = std::max(t.box.height(), double(lines) * t.size * kLineHeight);
+    double x0 = t.align == TextAlign::Left    ? t.box.x0
+                : t.align == TextAlign::Right ? t.box.x1 - w
+                                              : (t.box.x0 + t.box.x1 - w) / 2;
+    double y0 = (t.box.y0 + t.box.y1 - h) / 2;
+    double pad = t.outlineWidth + t.size * 0.25;
+    Extent e;
+    e.add(t.matrix, {x0 - pad, y0 - pad});
+    e.add(t.matrix, {x0 + w + pad, y0 - pad});
+    e.add(t.matrix, {x0 - pad, y0 + h + pad});
+    e.add(t.matrix, {x0 + w + pad, y0 + h + pad});
+    return e.grown(kEdge);
 }
 
 bool DrawList::sameCommand(std::size_t i, const DrawList& other, std::size_t j) const {
@@ -210,33 +243,117 @@ bool DrawList::sameCommand(std::size_t i, const DrawList& other, std::size_t j) 
            chars(s) == other.chars(t);
 }
 
+std::size_t DrawList::commonPrefix(const DrawList& other, std::size_t limit) const {
+    std::size_t n = std::min({size(), other.size(), limit});
+    std::size_t i = 0;
+    while (i < n && commands_[i].group == other.commands_[i].group &&
+           commands_[i].ordinal == other.commands_[i].ordinal && sameCommand(i, other, i))
+        ++i;
+    return i;
+}
+
 bool operator==(const DrawList& a, const DrawList& b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (!a.sameCommand(i, b, i)) return false;
-    return true;
+    return a.size() == b.size() && a.commonPrefix(b) == a.size();
+}
+
+namespace {
+
+struct Key {
+    std::uint64_t group;
+    std::uint32_t ordinal;
+    friend bool operator==(const Key& a, const Key& b) {
+        return a.group == b.group && a.ordinal == b.ordinal;
+    }
+};
+
+struct KeyHash {
+    std::size_t operator()(const Key& k) const {
+        return std::hash<std::uint64_t>()(k.group * 0x9e3779b97f4a7c15ull + k.ordinal);
+    }
+};
+
+Key keyOf(const DrawCommand& c) { return {c.group, c.ordinal}; }
+
+// Boxes closer than this are drawn as one: fewer passes over the list.
+constexpr double kMergeSlack = 8;
+// Past this many separate boxes one box around them all is cheaper.
+constexpr std::size_t kMaxAreas = 24;
+
+bool near(const Box& a, const Box& b) {
+    return a.x0 < b.x1 + kMergeSlack && b.x0 < a.x1 + kMergeSlack &&
+           a.y0 < b.y1 + kMergeSlack && b.y0 < a.y1 + kMergeSlack;
+}
+
+void addArea(std::vector<Box>& areas, Box b) {
+    // A grown box may now reach others: keep merging until it stands apart.
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (std::size_t i = 0; i < areas.size(); ++i) {
+            if (near(areas[i], b)) {
+                b.include(areas[i]);
+                areas[i] = areas.back();
+                areas.pop_back();
+                merged = true;
+                break;
+            }
+        }
+    }
+    areas.push_back(b);
+    if (areas.size() > kMaxAreas) {
+        Box all = areas[0];
+        for (const Box& a : areas) all.include(a);
+        areas.assign(1, all);
+    }
+}
+
+}  // namespace
+
+void damageAreas(const DrawList& before, const DrawList& after, std::vector<Box>& out) {
+    out.clear();
+    const auto& b = before.commands();
+    const auto& a = after.commands();
+    std::size_t i = 0, j = 0;
+    auto changed = [&](std::size_t bi, std::size_t aj) {
+        if (!before.sameCommand(bi, after, aj)) {
+            addArea(out, b[bi].bounds);
+            addArea(out, a[aj].bounds);
+        }
+    };
+    // Most frames keep the same commands in the same order.
+    while (i < b.size() && j < a.size() && keyOf(b[i]) == keyOf(a[j])) changed(i++, j++);
+    if (i == b.size() && j == a.size()) return;
+
+    // Commands came, went or moved: pair them up by who drew them. Whatever finds no
+    // partner further on, in order, is damage where it was or where it is.
+    std::unordered_map<Key, std::size_t, KeyHash> inBefore, inAfter;
+    inBefore.reserve(b.size() - i);
+    inAfter.reserve(a.size() - j);
+    for (std::size_t k = i; k < b.size(); ++k) inBefore.emplace(keyOf(b[k]), k);
+    for (std::size_t k = j; k < a.size(); ++k) inAfter.emplace(keyOf(a[k]), k);
+    auto ahead = [](const auto& map, const Key& key, std::size_t from) {
+        auto it = map.find(key);
+        return it != map.end() && it->second >= from;
+    };
+    while (i < b.size() || j < a.size()) {
+        if (i < b.size() && j < a.size() && keyOf(b[i]) == keyOf(a[j])) {
+            changed(i++, j++);
+        } else if (i < b.size() && !ahead(inAfter, keyOf(b[i]), j)) {
+            addArea(out, b[i++].bounds);
+        } else if (j < a.size() && !ahead(inBefore, keyOf(a[j]), i)) {
+            addArea(out, a[j++].bounds);
+        } else {
+            addArea(out, b[i++].bounds);  // both still to come: drawn in another order
+        }
+    }
 }
 
 std::optional<Box> damage(const DrawList& before, const DrawList& after) {
-    std::optional<Box> area;
-    auto add = [&area](std::optional<Box> b) {
-        if (!b) return;
-        if (area)
-            area->include(*b);
-        else
-            area = b;
-    };
-    // Commands are matched by position: a change of count shifts the rest, which then
-    // all count as changed; that only costs drawing, never correctness.
-    std::size_t common = std::min(before.size(), after.size());
-    for (std::size_t i = 0; i < common; ++i) {
-        if (before.sameCommand(i, after, i)) continue;
-        add(before.bounds(before.commands()[i]));
-        add(after.bounds(after.commands()[i]));
-    }
-    for (std::size_t i = common; i < before.size(); ++i) add(before.bounds(before.commands()[i]));
-    for (std::size_t i = common; i < after.size(); ++i) add(after.bounds(after.commands()[i]));
-    return area;
+    std::vector<Box> areas;
+    damageAreas(before, after, areas);
+    if (areas.empty()) return std::nullopt;
+    Box all = areas[0];
+    for (const Box& b : areas) all.include(b);
+    return all;
 }
 
 }  // namespace bc

@@ -3,6 +3,7 @@
 // library in it: filled and stroked paths, text runs, each with its own transform. The list
 // owns copies of everything it shows, so two lists can be compared after the tree changed.
 #include <cstdint>
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string>
@@ -50,12 +51,40 @@ struct DrawCommand {
     enum class Kind : std::uint8_t { Path, Text };
     Kind kind = Kind::Path;
     std::uint32_t index = 0;  // into paths() or texts()
+    // Who drew it (a clip, an overlay) and which of its commands it is: how the same
+    // command is found again in the next frame's list when others came or went.
+    std::uint64_t group = 0;
+    std::uint32_t ordinal = 0;
+    // Stage-space box that its pixels stay within (generous for text, whose glyphs only
+    // the backend measures).
+    Box bounds;
+};
+
+// A clip's part of the list: its own commands and its descendants', [first, end), drawn
+// through matrix (its coordinates to stage).
+struct DrawNode {
+    std::uint64_t group = 0;
+    std::uint32_t first = 0, end = 0;
+    Matrix matrix;
 };
 
 class DrawList {
 public:
+    // Groups for what is drawn over the stage; clips use the lower numbers.
+    static constexpr std::uint64_t kOverlayGroups = std::uint64_t(1) << 63;
+    static std::uint64_t clipGroup(std::uint32_t index, std::uint32_t generation) {
+        return (std::uint64_t(generation) << 32) | index;
+    }
+
     // Keeps the storage, so a list rebuilt every frame stops allocating.
     void clear();
+    // The commands added from now on are the group's.
+    void beginGroup(std::uint64_t group);
+    // A node holds what is added between its begin and its end (nodes nest); it begins
+    // its group too.
+    void beginNode(std::uint64_t group, const Matrix& m);
+    void endNode();
+    const std::vector<DrawNode>& nodes() const { return nodes_; }
 
     // Adds nothing for a shape with neither a visible fill nor a visible stroke.
     void addShape(const Shape& shape, const Matrix& m);
@@ -71,16 +100,17 @@ public:
     bool empty() const { return commands_.empty(); }
     std::size_t size() const { return commands_.size(); }
 
-    // Stage-space box that the command's pixels stay within (generous for text, whose
-    // glyphs only the backend measures); nullopt when it draws nothing.
-    std::optional<Box> bounds(const DrawCommand& c) const;
-
     // Whether command i of this list draws the same pixels as command j of other.
     bool sameCommand(std::size_t i, const DrawList& other, std::size_t j) const;
+    // How many leading commands the two lists have in common, up to limit.
+    std::size_t commonPrefix(const DrawList& other, std::size_t limit = SIZE_MAX) const;
     friend bool operator==(const DrawList& a, const DrawList& b);
 
 private:
     DrawPaint copyPaint(const Paint& p);
+    void push(DrawCommand::Kind kind, std::uint32_t index, const Box& bounds);
+    Box pathBounds(const DrawPath& p) const;
+    Box textBounds(const DrawText& t) const;
 
     std::vector<DrawCommand> commands_;
     std::vector<DrawPath> paths_;
@@ -88,9 +118,16 @@ private:
     std::vector<PathOp> ops_;
     std::vector<GradientStop> stops_;
     std::string chars_;
+    std::uint64_t group_ = 0;
+    std::uint32_t ordinal_ = 0;
+    std::vector<DrawNode> nodes_;  // in the order they began
+    std::vector<std::uint32_t> open_;
 };
 
-// The stage-space region where two frames' lists differ (nullopt: they draw the same).
+// The stage-space boxes outside which two frames' lists draw the same pixels: few and
+// apart (overlapping ones are merged); empty when the lists draw the same.
+void damageAreas(const DrawList& before, const DrawList& after, std::vector<Box>& out);
+// The same as one box around them all.
 std::optional<Box> damage(const DrawList& before, const DrawList& after);
 
 }  // namespace bc

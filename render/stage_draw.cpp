@@ -15,6 +15,7 @@ struct Walk {
     void clip(const Clip& c, const Matrix& parent) {
         if (!c.visible) return;
         Matrix m = parent * (motion ? motion->at(c, t) : c.transform).matrix();
+        out.beginNode(DrawList::clipGroup(c.id.index, c.id.generation), m);
         if (const SymbolDef* def = c.symbol) {
             int total = def->totalFrames();
             for (const ShapeSpan& span : def->shapes)
@@ -23,6 +24,7 @@ struct Walk {
         if (c.text) out.addText(c.text->style, c.text->style.text, m);
         for (ClipId id : c.children)
             if (const Clip* child = stage.get(id)) clip(*child, m);
+        out.endNode();
     }
 };
 

@@ -54,11 +54,11 @@ const std::vector<Cue>& cues() {
         {"fire", {{0, 0.22, 900, 160, W::Triangle, 0.5}, {0, 0.1, 3000, 800, W::Noise, 0.12}}},
         // Reel: a ratchet turning.
         {"reel",
-         {{0.00, 0.02, 1600, 1400, W::Square, 0.14},
-          {0.07, 0.02, 1600, 1400, W::Square, 0.14},
-          {0.14, 0.02, 1600, 1400, W::Square, 0.14},
-          {0.21, 0.02, 1600, 1400, W::Square, 0.14},
-          {0.28, 0.02, 1600, 1400, W::Square, 0.14}}},
+         {{0.00, 0.025, 1600, 1400, W::Square, 0.3},
+          {0.07, 0.025, 1600, 1400, W::Square, 0.3},
+          {0.14, 0.025, 1600, 1400, W::Square, 0.3},
+          {0.21, 0.025, 1600, 1400, W::Square, 0.3},
+          {0.28, 0.025, 1600, 1400, W::Square, 0.3}}},
         // Click: a short soft blip.
         {"click", {{0, 0.05, 1200, 900, W::Triangle, 0.45}}},
         // Not enough money: a low double buzz going down.

@@ -1,11 +1,11 @@
 #include "app/desktop/script_player.h"
 
-#include "app/desktop/desktop_services.h"
+#include "app/desktop/services/desktop_services.h"
 #include "app/headless/dump.h"
 #include "app/headless/expect.h"
 #include "app/headless/script_line.h"
 #include "app/headless/session.h"
-#include "platform/headless_services.h"
+#include "platform/headless_services.h"  // jsonQuote
 
 namespace bc::desktop {
 
@@ -25,7 +25,7 @@ void ScriptPlayer::runDue() {
     while (!failed_ && waiting_ == 0 && next_ < lines_.size()) {
         std::size_t line = next_++;
         if (!run(lines_[line])) return;
-        if (host_.services.exited()) {
+        if (host_.services.exitRequested()) {
             next_ = lines_.size();
             return;
         }
@@ -102,7 +102,7 @@ bool ScriptPlayer::run(std::string_view text) {
     }
     if (cmd == "ad-received") {
         if (!need(0, 0, "ad-received")) return false;
-        stage.deliver([this] { host_.services.adReceived(); });
+        stage.deliver([this] { host_.services.ads().notifyReceived(); });
         return true;
     }
     if (cmd == "random") {

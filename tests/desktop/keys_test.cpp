@@ -32,7 +32,9 @@ TEST(Keys, EachKeyGoesToTheGameOrTheWindowOrNowhere) {
     for (const KeyCase& c : cases) {
         std::optional<KeyEvent> k = gameKey(c.sdl, c.mod);
         EXPECT_EQ(k.has_value(), c.heard) << SDL_GetKeyName(c.sdl);
-        if (k && c.heard) EXPECT_EQ(k->key, c.key) << SDL_GetKeyName(c.sdl);
+        if (k && c.heard) {
+            EXPECT_EQ(k->key, c.key) << SDL_GetKeyName(c.sdl);
+        }
         EXPECT_EQ(isFullscreenKey(c.sdl, c.mod), c.fullscreen) << SDL_GetKeyName(c.sdl);
     }
 }

@@ -3,28 +3,22 @@
 #include <gtest/gtest.h>
 
 #include "app/common/game.h"
-#include "app/desktop/desktop_services.h"
+#include "app/desktop/services/desktop_services.h"
 #include "app/desktop/script_player.h"
 
 namespace bc::desktop {
 namespace {
 
-class QuietSound : public SoundService {
-public:
-    void setVolume(double v) override { volume_ = v; }
-    double volume() const override { return volume_; }
-    void playCue(std::string_view) override {}
-
-private:
-    double volume_ = 1;
-};
-
 class Player : public ::testing::Test {
 protected:
-    Player()
-        : services_(HeadlessOptions{}, sound_,
-                    [this](const std::string& l) { printed_.push_back(l); }),
-          game_(services_.services()) {}
+    Player() : services_(DesktopOptions{}, sound_, hooks()), game_(services_.services()) {}
+
+    DesktopHooks hooks() {
+        DesktopHooks h;
+        h.seed = 7;
+        h.trace = [this](const std::string& l) { traced_.push_back(l); };
+        return h;
+    }
 
     ScriptPlayer make(std::string script) {
         return ScriptPlayer(std::move(script),
@@ -45,8 +39,9 @@ protected:
         }
     }
 
-    QuietSound sound_;
+    SilentSound sound_;
     std::vector<std::string> printed_;
+    std::vector<std::string> traced_;
     std::vector<std::string> shots_;
     DesktopServices services_;
     Game game_;
@@ -78,8 +73,7 @@ TEST_F(Player, InputCommandsReachTheGame) {
     ScriptPlayer p = make("tick 2\nclick AppRoot/menustart/go\ntick 2\n");
     play(p);
     EXPECT_EQ(p.exitCode(), 0) << p.message();
-    EXPECT_NE(std::find(printed_.begin(), printed_.end(), "trace: \"Mouse clicked\""),
-              printed_.end());
+    EXPECT_EQ(traced_, std::vector<std::string>{"Mouse clicked"});
 }
 
 TEST_F(Player, AnExpectThatFailsStopsTheScriptWithCodeOne) {

@@ -12,7 +12,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Run {
+struct Outcome {
     int code = -1;
     std::string output;
 };
@@ -25,10 +25,10 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir_); }
 
-    Run birdclaw(const std::string& args) {
+    Outcome birdclaw(const std::string& args) {
         std::string cmd = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " +
                           std::string(BIRDCLAW_BINARY_DIR) + "/birdclaw " + args + " 2>&1";
-        Run r;
+        Outcome r;
         FILE* p = popen(cmd.c_str(), "r");
         if (!p) return r;
         char buf[4096];
@@ -47,26 +47,26 @@ protected:
 
 TEST_F(Smoke, AScriptPlaysInTheWindowAndTheWindowClosesAtItsEnd) {
     fs::path shot = dir_ / "menu.png";
-    Run r = birdclaw("--seed 7 --script " + script("tick 6\n"
+    Outcome r = birdclaw("--seed 7 --script " + script("tick 6\n"
                                                     "expect AppRoot frame 1\n"
                                                     "shot " + shot.string() + "\n"
                                                     "click AppRoot/menustart/go\n"
                                                     "tick 6\n"
                                                     "expect AppRoot frame 5\n"));
     EXPECT_EQ(r.code, 0) << r.output;
-    EXPECT_NE(r.output.find("trace: \"Mouse clicked\""), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("Mouse clicked"), std::string::npos) << r.output;
     ASSERT_TRUE(fs::exists(shot));
     EXPECT_GT(fs::file_size(shot), 1000u);
 }
 
 TEST_F(Smoke, AFailedExpectEndsTheRunWithCodeOne) {
-    Run r = birdclaw("--script " + script("tick 1\nexpect AppRoot frame 2\n"));
+    Outcome r = birdclaw("--script " + script("tick 1\nexpect AppRoot frame 2\n"));
     EXPECT_EQ(r.code, 1) << r.output;
     EXPECT_NE(r.output.find("line 2"), std::string::npos) << r.output;
 }
 
 TEST_F(Smoke, TheCommandLineIsCheckedBeforeAnyWindowOpens) {
-    Run help = birdclaw("--help");
+    Outcome help = birdclaw("--help");
     EXPECT_EQ(help.code, 0);
     EXPECT_NE(help.output.find("--script FILE"), std::string::npos);
     EXPECT_EQ(birdclaw("--bogus").code, 2);

@@ -1,5 +1,8 @@
 // Redrawing only what changed: equal lists draw nothing again, a change is redrawn within
 // the region it touches, and the picture always equals a full redraw.
+#include <cairo.h>
+
+#include "render/cairo_draw.h"
 #include "tests/render/fixture.h"
 
 namespace bc::testing {
@@ -15,7 +18,16 @@ protected:
         root.place(placed("far", "Blue", 2, at(700, 400)));
         root.place(placed("turning", "Green", 3, at(400, 240)));
         root.place(placed("label", "Label", 4, at(300, 20)));
+        root.place(placed("bird1", "Bird", 5, at(500, 120)));
+        root.place(placed("bird2", "Bird", 6, at(620, 160)));
         add(root);
+        SymbolBuilder bird("Bird");  // several shapes: worth keeping drawn as a sprite
+        bird.shape(Shape::ellipse(0, 0, 24, 16)
+                       .radial({-6, -6}, 24, {{0, Color::rgb(kYellow)}, {1, Color::rgb(kRed)}})
+                       .stroked(Color::rgb(kBlack), 2.5));
+        bird.shape(Shape::polygon({{-8, 0}, {10, -4}, {4, 10}}).filled(Color::rgb(kBlue)));
+        bird.shape(Shape::circle(12, -5, 3).filled(Color::rgb(kWhite)));
+        add(bird);
         square("Red", kRed);
         square("Blue", kBlue);
         square("Green", kGreen, 30);
@@ -37,16 +49,32 @@ protected:
         drawStage(stage(), list_);
         return canvas_.update(list_);
     }
-    // The canvas equals a canvas drawn from scratch, pixel for pixel.
+    // The canvas equals the list drawn straight from scratch, pixel for pixel but for the
+    // last bit of a gradient, which pixman steps along each run of pixels from where it
+    // starts, and of edges composited through a sprite.
     void expectSameAsFullRedraw() {
-        CairoCanvas full;
-        full.resize(kDrawWidth, kDrawHeight);
-        full.update(list_);
+        cairo_surface_t* full = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kDrawWidth,
+                                                           kDrawHeight);
+        cairo_t* cr = cairo_create(full);
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        cairo_paint(cr);
+        cairoDraw(cr, list_);
+        cairo_destroy(cr);
+        cairo_surface_flush(full);
+        const unsigned char* data = cairo_image_surface_get_data(full);
+        int stride = cairo_image_surface_get_stride(full);
         int differing = 0;
+        std::string first;
         for (int y = 0; y < kDrawHeight; ++y)
-            for (int x = 0; x < kDrawWidth; ++x)
-                if (!(pixelAt(full, x, y) == pixelAt(canvas_, x, y))) ++differing;
-        EXPECT_EQ(differing, 0);
+            for (int x = 0; x < kDrawWidth; ++x) {
+                std::uint32_t v;
+                std::memcpy(&v, data + y * stride + 4 * x, 4);
+                Rgb want{int((v >> 16) & 0xff), int((v >> 8) & 0xff), int(v & 0xff)};
+                if (!close(want, pixelAt(canvas_, x, y), 2) && differing++ == 0)
+                    first = "first at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+            }
+        cairo_surface_destroy(full);
+        EXPECT_EQ(differing, 0) << first;
     }
     ClipRef root_;
 };
@@ -92,6 +120,29 @@ TEST_F(Damage, ASequenceOfChangesAlwaysLooksLikeAFullRedraw) {
         if (step == 6) root_.child("near").bringToFront();
         redraw();
     }
+    expectSameAsFullRedraw();
+}
+
+TEST_F(Damage, StillSceneryGoesIntoTheBackdropAndStillLooksRight) {
+    for (int step = 0; step < 2 * CairoCanvas::kSteadyUpdates; ++step) {
+        root_.child("label").setText(std::to_string(step));
+        redraw();
+    }
+    EXPECT_GE(canvas_.backdropCommands(), 3u) << "everything in front of the label";
+    expectSameAsFullRedraw();
+    root_.child("near").setX(160);  // the backdrop no longer shows the list
+    redraw();
+    EXPECT_EQ(canvas_.backdropCommands(), 0u);
+    expectSameAsFullRedraw();
+}
+
+TEST_F(Damage, PartsThatComeBackAreCopiedFromSpritesWhereverTheyGo) {
+    for (int step = 1; step <= 10; ++step) {
+        root_.child("bird1").setPosition({500.0 + 9.7 * step, 120.0 + 4.3 * step});
+        if (step % 2) root_.child("bird2").setRotation(step * 20.0);
+        redraw();
+    }
+    EXPECT_GT(canvas_.sprites(), 0u);
     expectSameAsFullRedraw();
 }
 

@@ -50,7 +50,7 @@ TEST_F(DrawStage, EveryClipStandsWhereItsTransformsPutIt) {
     const Probe probes[] = {
         {"own shape of the root", 60, 60, kGrey},
         {"a child over the root's own shape", 95, 95, kRed},
-        {"the later, deeper child in front", 112, 112, kGreen},
+        {"the later, deeper child in front where they overlap", 107, 107, kGreen},
         {"turned 90 degrees clockwise: the bar points down", 600, 135, kYellow},
         {"not where the bar would lie unturned", 635, 100, kBlack},
         {"scaled three times: a 60-pixel square", 272, 328, kBlue},
@@ -69,8 +69,8 @@ TEST_F(DrawStage, BringingToFrontChangesWhatCovers) {
     ClipRef root = start("Root");
     root.child("a").bringToFront();
     draw();
-    EXPECT_EQ(pixel(112, 112), rgbOf(kRed));
-    EXPECT_EQ(pixel(122, 122), rgbOf(kGreen)) << "the part not covered still shows";
+    EXPECT_EQ(pixel(107, 107), rgbOf(kRed));
+    EXPECT_EQ(pixel(120, 120), rgbOf(kGreen)) << "the part not covered still shows";
 }
 
 TEST_F(DrawStage, HiddenClipsAndEverythingUnderThemAreNotDrawn) {

@@ -22,11 +22,14 @@ protected:
         square("Blue", kBlue);
         square("Green", kGreen);
         root_ = start("Root");
+        mover_ = root_.child("mover");
     }
     Transform drawn(const char* name, double t) const {
-        return smoother_.at(*root_.child(name).get(), t);
+        ClipRef c = std::string(name) == "mover" ? mover_ : root_.child(name);
+        return smoother_.at(*c.get(), t);
     }
     ClipRef root_;
+    ClipRef mover_;
     MotionSmoother smoother_;
 };
 
@@ -45,7 +48,7 @@ TEST_P(Moves, HalfwayThroughATickTheClipIsDrawnWhereItShould) {
     EXPECT_NEAR(t.x, GetParam().drawnX, 1e-9);
     EXPECT_NEAR(t.y, GetParam().drawnY, 1e-9);
     EXPECT_NEAR(t.rotation, GetParam().drawnRotation, 1e-9);
-    Transform now = root_.child("mover").get()->transform;
+    Transform now = mover_.get()->transform;
     Transform end = drawn("mover", 1);
     EXPECT_EQ(end.x, now.x) << "at the end of the tick it stands where the rules put it";
 }

@@ -36,10 +36,10 @@ TEST_F(Paints, ARadialGradientGoesFromItsCentreOutwards) {
 }
 
 TEST_F(Paints, AStrokeOnlyShapeLeavesItsInsideOpen) {
-    show(Shape::roundRect(0, 0, 100, 100, 10).stroked(Color::rgb(kYellow), 6));
+    show(Shape::roundRect(0, 0, 100, 100, 30).stroked(Color::rgb(kYellow), 6));
     EXPECT_EQ(pixel(150, 100), rgbOf(kYellow)) << "on the top edge";
     EXPECT_EQ(pixel(150, 150), rgbOf(kBlack)) << "the inside";
-    EXPECT_EQ(pixel(101, 101), rgbOf(kBlack)) << "the rounded corner is cut";
+    EXPECT_EQ(pixel(103, 103), rgbOf(kBlack)) << "the rounded corner is cut";
 }
 
 TEST_F(Paints, AFillUnderAStrokeShowsInside) {

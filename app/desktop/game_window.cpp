@@ -1,4 +1,4 @@
-#include "app/desktop/desktop_app.h"
+#include "app/desktop/game_window.h"
 
 #include <cstdio>
 
@@ -15,100 +15,75 @@ double now() { return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerfor
 // A mouse that leaves the window leaves every clip: it is sent far off the stage.
 constexpr Point kNowhere{-10000, -10000};
 
+DesktopHooks hooks(const WindowOptions& o) {
+    DesktopHooks h;
+    h.seed = o.seed;
+    return h;
+}
+
 }  // namespace
 
-DesktopApp::DesktopApp(DesktopOptions options)
+GameWindow::GameWindow(WindowOptions options)
     : options_(std::move(options)),
-      services_(options_.services, audio_, [this](const std::string& line) { print(line); }),
+      services_(options_.settings, audio_, hooks(options_)),
       clock_(kTicksPerSecond) {
     overlays_.push_back(&pauseNote_);
 }
 
-DesktopApp::~DesktopApp() {
+GameWindow::~GameWindow() {
     // The game goes before the window and the sound it uses.
+    script_.reset();
+    servicesOverlay_.reset();
     game_.reset();
     SDL_Quit();
 }
 
-void DesktopApp::print(const std::string& line) const {
-    std::fputs(line.c_str(), stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
-}
-
-bool DesktopApp::gamePaused() const {
+bool GameWindow::gamePaused() const {
     for (const Overlay* o : overlays_)
         if (o->shown() && o->pausesGame()) return true;
     return false;
 }
 
-void DesktopApp::compose(DrawList& out, double fraction) const {
+void GameWindow::compose(DrawList& out, double fraction) const {
     drawStage(game_->stage(), out, &motion_, fraction);
-    for (const Overlay* o : overlays_)
+    std::uint64_t group = 0;
+    for (const Overlay* o : overlays_) {
+        out.beginGroup(DrawList::kOverlayGroups + group++);
         if (o->shown()) o->draw(out);
+    }
 }
 
-bool DesktopApp::shot(const std::string& file) const {
+bool GameWindow::shot(const std::string& file) const {
     DrawList list;
     compose(list, 1);
     return writePng(list, file);
 }
 
-void DesktopApp::pointer(PointerAction action, Point p) {
+void GameWindow::pointer(PointerAction action, Point p) {
     for (auto it = overlays_.rbegin(); it != overlays_.rend(); ++it)
         if ((*it)->shown() && (*it)->pointer(action, p)) return;
     if (gamePaused()) return;
     Stage& s = stage();
-    switch (action) {
-        case PointerAction::Move:
-            s.pointerMove(p);
-            break;
-        case PointerAction::Down:
-            s.pointerMove(p);
-            s.pointerDown(p);
-            break;
-        case PointerAction::Up:
-            s.pointerMove(p);
-            s.pointerUp(p);
-            break;
-    }
+    s.pointerMove(p);
+    if (action == PointerAction::Down) s.pointerDown(p);
+    if (action == PointerAction::Up) s.pointerUp(p);
 }
 
-void DesktopApp::key(const KeyEvent& k) {
+void GameWindow::key(const KeyEvent& k) {
     for (auto it = overlays_.rbegin(); it != overlays_.rend(); ++it)
         if ((*it)->shown() && (*it)->key(k)) return;
     if (gamePaused()) return;
     stage().keyDown(k);
 }
 
-void DesktopApp::handle(const SDL_Event& e) {
+void GameWindow::handle(const SDL_Event& e) {
     switch (e.type) {
         case SDL_QUIT:
             quit_ = true;
             break;
         case SDL_WINDOWEVENT:
-            switch (e.window.event) {
-                case SDL_WINDOWEVENT_FOCUS_LOST:
-                    unfocused_ = true;
-                    break;
-                case SDL_WINDOWEVENT_FOCUS_GAINED:
-                    unfocused_ = false;
-                    break;
-                case SDL_WINDOWEVENT_MINIMIZED:
-                case SDL_WINDOWEVENT_HIDDEN:
-                    minimised_ = true;
-                    break;
-                case SDL_WINDOWEVENT_RESTORED:
-                case SDL_WINDOWEVENT_MAXIMIZED:
-                case SDL_WINDOWEVENT_SHOWN:
-                    minimised_ = false;
-                    break;
-                case SDL_WINDOWEVENT_LEAVE:
-                    pointer(PointerAction::Move, kNowhere);
-                    break;
-                default:
-                    break;
-            }
+            presence_.windowEvent(e.window.event);
+            if (e.window.event == SDL_WINDOWEVENT_LEAVE) pointer(PointerAction::Move, kNowhere);
             presentAgain_ = true;
             break;
         case SDL_KEYDOWN:
@@ -132,26 +107,24 @@ void DesktopApp::handle(const SDL_Event& e) {
         // lifted, as phone browsers do.
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
-        case SDL_FINGERUP: {
-            Point p = window_.fractionToStage(e.tfinger.x, e.tfinger.y);
-            pointer(e.type == SDL_FINGERDOWN   ? PointerAction::Down
+        case SDL_FINGERUP:
+            pointer(e.type == SDL_FINGERDOWN ? PointerAction::Down
                     : e.type == SDL_FINGERUP ? PointerAction::Up
                                              : PointerAction::Move,
-                    p);
+                    window_.fractionToStage(e.tfinger.x, e.tfinger.y));
             break;
-        }
         default:
             break;
     }
 }
 
-void DesktopApp::tickGame() {
+void GameWindow::tickGame() {
     motion_.capture(stage());
     stage().tick();
     if (script_) script_->ticked();
 }
 
-int DesktopApp::run() {
+int GameWindow::run() {
     double started = now();
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -165,23 +138,28 @@ int DesktopApp::run() {
         std::fprintf(stderr, "birdclaw: %s\n", error.c_str());
         return 1;
     }
-    if (!audio_.open())
-        std::fprintf(stderr, "birdclaw: no sound device, playing silently\n");
+    if (!audio_.open()) std::fprintf(stderr, "birdclaw: no sound device, playing silently\n");
     game_ = std::make_unique<Game>(services_.services());
-    if (!options_.script.empty()) {
+    servicesOverlay_ = std::make_unique<ServicesOverlay>(services_, stage());
+    overlays_.insert(overlays_.begin(), servicesOverlay_.get());
+    if (!options_.settings.script.empty()) {
+        auto print = [](const std::string& line) {
+            std::fprintf(stdout, "%s\n", line.c_str());
+            std::fflush(stdout);
+        };
         script_.emplace(options_.scriptText,
                         ScriptPlayer::Host{stage(), services_,
                                            [this](const std::string& f) { return shot(f); },
-                                           [this](const std::string& l) { print(l); }});
+                                           print});
     }
 
     bool firstFrame = true;
     double last = now();
     double lastPresent = 0;
-    while (!quit_ && !services_.exited()) {
+    while (!ended()) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) handle(e);
-        pauseNote_.setShown(unfocused_ || minimised_);
+        pauseNote_.setShown(presence_.away());
         double t = now();
         double elapsed = t - last;
         last = t;
@@ -192,21 +170,20 @@ int DesktopApp::run() {
             clock_.reset();
         } else {
             if (script_) script_->runDue();
-            for (int due = clock_.advance(elapsed); due > 0 && !services_.exited(); --due) {
+            for (int due = clock_.advance(elapsed); due > 0 && !ended(); --due) {
                 tickGame();
                 if (script_) script_->runDue();
             }
         }
-        services_.dropLog();
         if (script_ && script_->finished()) {
             if (script_->exitCode() != 0) {
                 std::fprintf(stderr, "birdclaw: %s\n", script_->message().c_str());
                 return script_->exitCode();
             }
-            if (!options_.stay) break;
+            if (!options_.settings.stay) break;
             script_.reset();
         }
-        if (quit_ || services_.exited()) break;
+        if (ended()) break;
 
         compose(list_, paused ? 1 : clock_.fraction());
         Letterbox box = window_.letterbox();
@@ -214,8 +191,7 @@ int DesktopApp::run() {
         std::optional<PixelRect> changed = canvas_.update(list_);
         if (changed || presentAgain_) {
             // Without vsync, keep to the display's rate rather than spinning.
-            double period = window_.refreshPeriod();
-            double wait = lastPresent + period - now();
+            double wait = lastPresent + window_.refreshPeriod() - now();
             if (wait > 0.001) SDL_Delay(Uint32(wait * 1000));
             window_.present(canvas_, changed);
             lastPresent = now();
@@ -226,7 +202,7 @@ int DesktopApp::run() {
             firstFrame = false;
         } else {
             // Nothing moved: sleep until the next tick or the next event.
-            double wait = paused ? 0.25 : clock_.secondsToNextTick();
+            double wait = paused ? 0.05 : clock_.secondsToNextTick();
             if (SDL_WaitEventTimeout(&e, int(wait * 1000) + 1)) handle(e);
         }
     }

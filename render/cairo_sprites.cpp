@@ -1,0 +1,175 @@
+#include "render/cairo_sprites.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+
+#include "render/cairo_draw.h"
+
+namespace bc {
+
+namespace {
+
+// FNV-1a over 64-bit words: what a part looks like, as one number.
+struct Signature {
+    std::uint64_t h = 0xcbf29ce484222325ull;
+    void add(std::uint64_t v) {
+        h ^= v;
+        h *= 0x100000001b3ull;
+    }
+    void exact(double v) { add(std::bit_cast<std::uint64_t>(v)); }
+    void exact(float v) { add(std::bit_cast<std::uint32_t>(v)); }
+    // Matrices worked out through an inverse carry rounding noise; a 4096th of a pixel
+    // is far below what shows.
+    void rounded(double v) { add(std::uint64_t(std::llround(v * 4096))); }
+    void color(const Color& c) {
+        exact(c.r);
+        exact(c.g);
+        exact(c.b);
+        exact(c.a);
+    }
+    void matrix(const Matrix& m) {
+        for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty}) rounded(v);
+    }
+};
+
+void addPaint(Signature& s, const DrawList& list, const DrawPaint& p) {
+    s.add(std::uint64_t(p.kind));
+    if (!p.visible()) return;
+    s.color(p.color);
+    for (double v : {p.p0.x, p.p0.y, p.p1.x, p.p1.y, p.r0, p.r1}) s.exact(v);
+    for (const GradientStop& g : list.stops(p)) {
+        s.exact(g.offset);
+        s.color(g.color);
+    }
+}
+
+// What the node's commands look like seen from the node, and how the node stands on the
+// canvas but for where: the same signature draws the same pixels anywhere.
+std::uint64_t signature(const DrawList& list, const DrawNode& node, const Matrix& inverse,
+                        double scaleX, double scaleY) {
+    Signature s;
+    for (double v : {scaleX * node.matrix.a, scaleY * node.matrix.b, scaleX * node.matrix.c,
+                     scaleY * node.matrix.d})
+        s.rounded(v);
+    const auto& commands = list.commands();
+    for (std::uint32_t i = node.first; i < node.end; ++i) {
+        const DrawCommand& c = commands[i];
+        s.add(std::uint64_t(c.kind));
+        if (c.kind == DrawCommand::Kind::Path) {
+            const DrawPath& p = list.path(c);
+            s.matrix(inverse * p.matrix);
+            for (const PathOp& op : list.ops(p)) {
+                s.add(std::uint64_t(op.kind));
+                for (const Point& q : op.p) {
+                    s.exact(q.x);
+                    s.exact(q.y);
+                }
+            }
+            addPaint(s, list, p.fill);
+            addPaint(s, list, p.stroke);
+            s.exact(p.strokeWidth);
+        } else {
+            const DrawText& t = list.text(c);
+            s.matrix(inverse * t.matrix);
+            for (char ch : list.chars(t)) s.add(std::uint64_t(std::uint8_t(ch)));
+            s.exact(t.size);
+            s.color(t.color);
+            s.add(std::uint64_t(t.align) * 2 + t.bold);
+            for (double v : {t.box.x0, t.box.y0, t.box.x1, t.box.y1, t.outlineWidth}) s.exact(v);
+            s.color(t.outline);
+        }
+    }
+    return s.h;
+}
+
+}  // namespace
+
+void SpriteCache::clear() {
+    for (auto& [key, sprite] : sprites_) cairo_surface_destroy(sprite.surface);
+    sprites_.clear();
+    seen_.clear();
+    pixels_ = 0;
+}
+
+void SpriteCache::makeRoom(std::size_t pixels) {
+    while (!sprites_.empty() && pixels_ + pixels > kPixelBudget) {
+        auto oldest = std::min_element(sprites_.begin(), sprites_.end(), [](auto& a, auto& b) {
+            return a.second.used < b.second.used;
+        });
+        // Those chosen for this frame stay, over budget or not.
+        if (oldest->second.used == frame_) return;
+        pixels_ -= std::size_t(oldest->second.w) * std::size_t(oldest->second.h);
+        cairo_surface_destroy(oldest->second.surface);
+        sprites_.erase(oldest);
+    }
+}
+
+SpriteCache::Sprite* SpriteCache::make(std::uint64_t key, const DrawList& list,
+                                       const DrawNode& node, const Box& box, double scaleX,
+                                       double scaleY) {
+    int x0 = int(std::floor(box.x0 * scaleX)), y0 = int(std::floor(box.y0 * scaleY));
+    int w = int(std::ceil(box.x1 * scaleX)) - x0, h = int(std::ceil(box.y1 * scaleY)) - y0;
+    if (w <= 0 || h <= 0) return nullptr;
+    makeRoom(std::size_t(w) * std::size_t(h));
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(s);
+        return nullptr;
+    }
+    cairo_t* cr = cairo_create(s);
+    // The same pixel grid as on the canvas, so a sprite copied where it was made is the
+    // picture drawn there directly.
+    cairo_translate(cr, -x0, -y0);
+    cairo_scale(cr, scaleX, scaleY);
+    cairoDraw(cr, list, std::nullopt, node.first, node.end);
+    cairo_destroy(cr);
+    cairo_surface_flush(s);
+    pixels_ += std::size_t(w) * std::size_t(h);
+    Sprite& sprite = sprites_[key];
+    sprite = {s, x0 - scaleX * node.matrix.tx, y0 - scaleY * node.matrix.ty, w, h, frame_};
+    return &sprite;
+}
+
+void SpriteCache::choose(const DrawList& list, double scaleX, double scaleY, std::size_t from,
+                         std::vector<SpriteUse>& out) {
+    out.clear();
+    ++frame_;
+    const auto& commands = list.commands();
+    std::uint32_t inFirst = 0, inEnd = 0;  // the sprite chosen last: its nodes are in it
+    for (const DrawNode& node : list.nodes()) {
+        if (!out.empty() && node.first >= inFirst && node.end <= inEnd) continue;
+        if (node.first < from || node.end - node.first < 2) continue;
+        Box box = commands[node.first].bounds;
+        for (std::uint32_t i = node.first + 1; i < node.end; ++i) box.include(commands[i].bounds);
+        if (box.width() * scaleX > kMaxSide || box.height() * scaleY > kMaxSide) continue;
+        std::optional<Matrix> inverse = node.matrix.inverse();
+        if (!inverse) continue;
+        std::uint64_t key = signature(list, node, *inverse, scaleX, scaleY);
+        Sprite* sprite = nullptr;
+        if (auto it = sprites_.find(key); it != sprites_.end()) {
+            sprite = &it->second;
+        } else {
+            Seen& seen = seen_[key];
+            seen.frame = frame_;
+            if (++seen.times >= kSeenBeforeUse) {
+                sprite = make(key, list, node, box, scaleX, scaleY);
+                seen_.erase(key);
+            }
+        }
+        if (!sprite) continue;
+        sprite->used = frame_;
+        int x = int(std::lround(scaleX * node.matrix.tx + sprite->offsetX));
+        int y = int(std::lround(scaleY * node.matrix.ty + sprite->offsetY));
+        out.push_back({node.first, node.end, sprite->surface, x, y,
+                       Box{x / scaleX, y / scaleY, (x + sprite->w) / scaleX,
+                           (y + sprite->h) / scaleY}});
+        inFirst = node.first;
+        inEnd = node.end;
+    }
+    // Parts not seen for a while are forgotten.
+    if (frame_ % 256 == 0)
+        std::erase_if(seen_, [this](const auto& e) { return e.second.frame + 256 < frame_; });
+}
+
+}  // namespace bc

@@ -1,0 +1,63 @@
+#pragma once
+// Small parts of the picture that come back (an item's animation frames, a bird at rest,
+// a board's button) drawn once into bitmaps of their own and copied after that: cairo
+// spends more on setting up each shape than on its pixels.
+#include <cairo.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "render/draw_list.h"
+
+namespace bc {
+
+struct SpriteUse {
+    std::uint32_t first = 0, end = 0;  // the commands it stands for
+    cairo_surface_t* surface = nullptr;
+    int x = 0, y = 0;  // its top-left on the canvas, in pixels
+    Box stage;         // the stage-space box it covers
+};
+
+class SpriteCache {
+public:
+    static constexpr int kMaxSide = 256;                  // canvas pixels
+    static constexpr std::size_t kPixelBudget = 2000000;  // all sprites together
+    static constexpr int kSeenBeforeUse = 2;              // a part drawn once may never return
+
+    SpriteCache() = default;
+    ~SpriteCache() { clear(); }
+    SpriteCache(const SpriteCache&) = delete;
+    SpriteCache& operator=(const SpriteCache&) = delete;
+    void clear();
+
+    // The sprites to draw this list with, in the order of their commands, at a canvas
+    // scale; the parts seen often enough get theirs now. Commands before `from` (the
+    // backdrop's) are never in a sprite.
+    void choose(const DrawList& list, double scaleX, double scaleY, std::size_t from,
+                std::vector<SpriteUse>& out);
+    std::size_t size() const { return sprites_.size(); }
+
+private:
+    struct Sprite {
+        cairo_surface_t* surface = nullptr;
+        double offsetX = 0, offsetY = 0;  // top-left from the node's origin, in pixels
+        int w = 0, h = 0;
+        std::uint64_t used = 0;
+    };
+    struct Seen {
+        int times = 0;
+        std::uint64_t frame = 0;
+    };
+    Sprite* make(std::uint64_t key, const DrawList& list, const DrawNode& node, const Box& box,
+                 double scaleX, double scaleY);
+    void makeRoom(std::size_t pixels);
+
+    std::unordered_map<std::uint64_t, Sprite> sprites_;
+    std::unordered_map<std::uint64_t, Seen> seen_;
+    std::uint64_t frame_ = 0;
+    std::size_t pixels_ = 0;
+};
+
+}  // namespace bc
