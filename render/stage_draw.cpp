@@ -18,8 +18,13 @@ struct Walk {
         out.beginNode(DrawList::clipGroup(c.id.index, c.id.generation), m);
         if (const SymbolDef* def = c.symbol) {
             int total = def->totalFrames();
-            for (const ShapeSpan& span : def->shapes)
-                if (span.covers(c.frame, total)) out.addShape(span.shape, m);
+            if (def->shapesByFrame.size() == def->frames.size() && c.frame >= 1 &&
+                c.frame <= total) {
+                for (int i : def->shapesByFrame[c.frame - 1]) out.addShape(def->shapes[i].shape, m);
+            } else {
+                for (const ShapeSpan& span : def->shapes)
+                    if (span.covers(c.frame, total)) out.addShape(span.shape, m);
+            }
         }
         if (c.text) out.addText(c.text->style, c.text->style.text, m);
         for (ClipId id : c.children)
