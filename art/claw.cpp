@@ -198,7 +198,7 @@ Shapes scissors(double dx, double open, float alpha) {
         append(s, transformed(half, moveBy(dx, 0) * turnAbout(side * open / 2, {0, 0})));
     }
     s.push_back(ink(Shape::circle(dx, 0, 2.2), withAlpha(kMetalDark, alpha), 1));
-    return s;
+    return transformed(s, at(0, 0, 0, 1.35, 1.35).matrix());
 }
 
 void addScissors(SymbolLibrary& lib) {
@@ -214,8 +214,8 @@ void addScissors(SymbolLibrary& lib) {
     for (int i = 0; i < 9; ++i) add(b, scissors(poses[i].dx, poses[i].open, poses[i].alpha),
                                     i + 2, i + 2);
     // The snip.
-    add(b, sparkle(-4, -8, 9, kWhite), 7, 8);
-    add(b, sparkle(4, 8, 6, kGold), 7, 8);
+    add(b, sparkle(-5, -10, 12, kWhite), 7, 8);
+    add(b, sparkle(5, 10, 8, kGold), 7, 8);
     lib.add(b.build());
 }
 

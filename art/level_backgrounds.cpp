@@ -73,12 +73,11 @@ Shapes pine(double x, double y, double s, Color c) {
 
 Shapes flowers(Color c, double seed) {
     Shapes s;
-    for (int i = 0; i < 26; ++i) {
+    for (int i = 0; i < 24; ++i) {
         double fx = std::fmod(37 + i * 131.7 + seed * 53, kW);
         double fy = kHorizon + 40 + std::fmod(i * 89.3 + seed * 17, kH - kHorizon - 60);
         double r = 2 + (fy - kHorizon) / 120;
-        s.push_back(Shape::line({{fx, fy}, {fx - 2, fy + 3 * r}}).stroked(kGrassDark, 1.4));
-        s.push_back(Shape::circle(fx, fy, r).filled(c));
+        s.push_back(Shape::circle(fx, fy, r).filled(c).stroked(withAlpha(kGrassDark, 0.8f), 1.2));
         s.push_back(Shape::circle(fx, fy, r * 0.4).filled(kGold));
     }
     return s;
