@@ -61,35 +61,6 @@ Transform at(double x, double y, double rotation, double scaleX, double scaleY) 
     return t;
 }
 
-Placement placed(std::string name, std::string symbol, int depth, Transform t, int first,
-                 int last) {
-    Placement p;
-    p.name = std::move(name);
-    p.symbol = std::move(symbol);
-    p.depth = depth;
-    p.first = first;
-    p.last = last;
-    p.transform = t;
-    return p;
-}
-
-Placement tweened(std::string name, std::string symbol, int depth, Transform from, Transform to,
-                  int first, int last) {
-    Placement p = placed(std::move(name), std::move(symbol), depth, from, first, last);
-    p.tweenTo = to;
-    return p;
-}
-
-Color withAlpha(Color c, float alpha) {
-    c.a = alpha;
-    return c;
-}
-
-Color mix(Color a, Color b, float t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
-            a.a + (b.a - a.a) * t};
-}
-
 Color darker(Color c, float amount) { return mix(c, withAlpha(kOutline, c.a), amount); }
 Color lighter(Color c, float amount) { return mix(c, withAlpha(kWhite, c.a), amount); }
 
@@ -163,19 +134,6 @@ Matrix moveBy(double dx, double dy) {
     return m;
 }
 
-Matrix mirrorX(double axis) {
-    Matrix m;
-    m.a = -1;
-    m.tx = 2 * axis;
-    return m;
-}
-
-void append(Shapes& to, const Shapes& more) { to.insert(to.end(), more.begin(), more.end()); }
-
-void add(SymbolBuilder& b, const Shapes& shapes, int first, int last) {
-    for (const Shape& s : shapes) b.shape(first, last, s);
-}
-
 std::vector<Point> starPoints(double cx, double cy, double outer, double inner, int tips,
                               double turn) {
     std::vector<Point> pts;
@@ -201,10 +159,6 @@ Shapes eye(double cx, double cy, double r, double lookX, double lookY) {
 
 Shapes sparkle(double cx, double cy, double r, Color c) {
     return {Shape::polygon(starPoints(cx, cy, r, r * 0.28, 4, -90)).filled(c)};
-}
-
-void addText(SymbolLibrary& library, const std::string& symbol, TextStyle style) {
-    library.add(SymbolBuilder(symbol, SymbolKind::Text).text(std::move(style)).build());
 }
 
 }  // namespace bc::art::lvl
