@@ -53,7 +53,7 @@ constexpr Slot kLevel4[] = {
     {16, "Priesas1", 150, 190}, {17, "Strutis", 400, 372},
 };
 
-// Level 5, the barn in the afternoon: four big birds, an egg behind each tree.
+// Level 5, the barn in the afternoon: four big birds; a tree in the middle hides an egg.
 constexpr Slot kLevel5[] = {
     {1, "Priesas1", 260, 195}, {2, "Priesas1", 540, 195}, {3, "Priesas2", 60, 250},
     {4, "Priesas2", 640, 235}, {5, "Medisvesas", 330, 340}, {6, "Medisvesas", 620, 455},
@@ -84,7 +84,7 @@ constexpr Slot kLevel7[] = {
     {16, "Kitkavesa", 140, 420}, {17, "Kitkavesa", 60, 340},
 };
 
-// Level 8, dusk: the ostrich runs below two trees; eggs lie far out at the sides.
+// Level 8, dusk: the ostrich runs below two trees; the eggs lie deep, near the bottom.
 constexpr Slot kLevel8[] = {
     {1, "Priesas1", 250, 180}, {2, "Medisvesas", 300, 320}, {3, "Medisvesas", 520, 320},
     {4, "Strutis", 380, 372}, {5, "Priesas2", 60, 330}, {6, "Priesas2", 640, 330},
@@ -124,8 +124,8 @@ constexpr Slot kLevel11[] = {
     {16, "Diezevesa", 140, 195}, {17, "Priesas1", 400, 240},
 };
 
-// Level 12, the festival at dawn: boxes up front for the brave, the ostrich underneath,
-// prizes everywhere.
+// Level 12, the festival at dawn: four mystery boxes, the ostrich underneath, prizes
+// everywhere.
 constexpr Slot kLevel12[] = {
     {1, "Diezevesa", 400, 215}, {2, "Priesas2", 200, 260}, {3, "Priesas2", 540, 250},
     {4, "Medisvesas", 230, 420}, {5, "Medisvesas", 550, 430}, {6, "Priesas2", 60, 330},

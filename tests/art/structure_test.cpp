@@ -13,7 +13,7 @@
 namespace bc::arttest {
 namespace {
 
-struct SymbolSpec {
+struct ExpectedSymbol {
     std::string symbol;
     SymbolKind kind;
     int minFrames, maxFrames;
@@ -21,11 +21,11 @@ struct SymbolSpec {
     std::vector<std::string> children;  // present on frame 1
 };
 
-void PrintTo(const SymbolSpec& s, std::ostream* os) { *os << s.symbol; }
+void PrintTo(const ExpectedSymbol& s, std::ostream* os) { *os << s.symbol; }
 
-std::vector<SymbolSpec> symbolSpecs() {
+std::vector<ExpectedSymbol> expectedSymbols() {
     const auto Clip = SymbolKind::Clip, Button = SymbolKind::Button;
-    std::vector<SymbolSpec> out = {
+    std::vector<ExpectedSymbol> out = {
         {"Gaudytojas", Clip, 8, 99, {{"sauna", 2}, {"vynioja", 3}}, {"Korpusas", "Sniuras"}},
         {"Korpusas", Clip, 1, 1, {}, {}},
         {"Sniuras", Clip, 1, 1, {}, {"Virve", "Znyples", "Zirkles"}},
@@ -59,27 +59,27 @@ std::vector<SymbolSpec> symbolSpecs() {
     return out;
 }
 
-class SymbolArt : public ::testing::TestWithParam<SymbolSpec> {};
+class SymbolArt : public ::testing::TestWithParam<ExpectedSymbol> {};
 
 TEST_P(SymbolArt, HasItsFramesLabelsAndChildren) {
-    const SymbolSpec& spec = GetParam();
-    const SymbolDef* def = levelLibrary().find(spec.symbol);
-    ASSERT_NE(def, nullptr) << spec.symbol << " is missing";
-    EXPECT_EQ(def->kind, spec.kind);
+    const ExpectedSymbol& want = GetParam();
+    const SymbolDef* def = levelLibrary().find(want.symbol);
+    ASSERT_NE(def, nullptr) << want.symbol << " is missing";
+    EXPECT_EQ(def->kind, want.kind);
     ArtStage art;
-    ClipRef clip = art.start(spec.symbol);
-    EXPECT_GE(clip.totalFrames(), spec.minFrames);
-    EXPECT_LE(clip.totalFrames(), spec.maxFrames);
-    for (const auto& [label, frame] : spec.labels) {
+    ClipRef clip = art.start(want.symbol);
+    EXPECT_GE(clip.totalFrames(), want.minFrames);
+    EXPECT_LE(clip.totalFrames(), want.maxFrames);
+    for (const auto& [label, frame] : want.labels) {
         clip.gotoAndStop(label);
         EXPECT_EQ(clip.currentFrame(), frame) << "label " << label;
     }
     clip.gotoAndStop(1);
-    for (const std::string& child : spec.children)
-        EXPECT_TRUE(clip.child(child)) << spec.symbol << " lacks " << child << " on frame 1";
+    for (const std::string& child : want.children)
+        EXPECT_TRUE(clip.child(child)) << want.symbol << " lacks " << child << " on frame 1";
 }
 
-INSTANTIATE_TEST_SUITE_P(Catalogue, SymbolArt, ::testing::ValuesIn(symbolSpecs()),
+INSTANTIATE_TEST_SUITE_P(Catalogue, SymbolArt, ::testing::ValuesIn(expectedSymbols()),
                          [](const auto& info) { return info.param.symbol; });
 
 // ---- the level clips
