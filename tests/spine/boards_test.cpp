@@ -14,19 +14,16 @@ const char* const kMoreGames =
     "&utm_campaign=Telvori";
 
 TEST(GameOver, PromptsOnceAndShowsTheLevelsPointsText) {
-    for (int points : {0, 42}) {
-        SCOPED_TRACE(points);
-        Play p;
-        p.go();
-        p.endLevel(points);  // the points text the timer runs out on
-        EXPECT_EQ(p.count(kPrompt), 1);
-        EXPECT_EQ(p.at(kLevel1 + "/Lentele/asd/taska").text(), std::to_string(points));
-        p.tick(kBoardTicks * 2);
-        EXPECT_EQ(p.at(kLevel1 + "/Lentele").currentFrame(), 52);
-        EXPECT_FALSE(p.at(kLevel1 + "/Lentele").playing());
-        EXPECT_EQ(p.count(kPrompt), 1);
-        EXPECT_EQ(p.at(kLevel1 + "/MadeIt").currentFrame(), 1);
-    }
+    Play p;
+    p.go();
+    p.endLevel(42);  // the points text the timer runs out on
+    EXPECT_EQ(p.count(kPrompt), 1);
+    EXPECT_EQ(p.at(kLevel1 + "/Lentele/asd/taska").text(), "42");
+    p.tick(kBoardTicks * 2);
+    EXPECT_EQ(p.at(kLevel1 + "/Lentele").currentFrame(), 52);
+    EXPECT_FALSE(p.at(kLevel1 + "/Lentele").playing());
+    EXPECT_EQ(p.count(kPrompt), 1);
+    EXPECT_EQ(p.at(kLevel1 + "/MadeIt").currentFrame(), 1);
 }
 
 // Again works from the first frame of the board, and the next game starts afresh even
@@ -41,6 +38,7 @@ TEST(GameOver, AgainWhileAnimatingEndsTheGameAtOnce) {
     p.tick(3);
     const std::string board = "AppRoot/Zaidimas/Levelis2/Lentele";
     ASSERT_LT(p.at(board).currentFrame(), 52);
+    EXPECT_EQ(p.at(board + "/asd/taska").text(), "0");  // nothing caught
     p.click(board + "/asd/Again");
     EXPECT_EQ(p.rootFrame(), 1);
     EXPECT_FALSE(p.at("AppRoot").playing());

@@ -120,12 +120,12 @@ TEST(Adverts, MarketAsksInOrder) {
 TEST(Adverts, NoneWhenTheDeviceIsUnsupported) {
     Play p(Play::noAds());
     p.go();
-    for (int k = 1; k <= 2; ++k) {
-        p.winLevel();
-        EXPECT_FALSE(p.at("AppRoot/Zaidimas/Level").visible());
-        EXPECT_TRUE(p.at(p.screen() + "/button_2"));  // the market works as usual
-        p.continueMarket();
-    }
+    p.winLevel();
+    EXPECT_FALSE(p.at("AppRoot/Zaidimas/Level").visible());
+    p.click("AppRoot/Zaidimas/turgus1/Zerkles");  // the market works as usual
+    EXPECT_EQ(p.run().KiekZirkliu, 1);
+    p.continueMarket();
+    EXPECT_EQ(p.campaignFrame(), 3);
     for (const std::string& line : p.lines("ads:")) {
         EXPECT_TRUE(line == "ads: obtain" || line == "ads: unsupported") << line;
     }
@@ -137,22 +137,23 @@ TEST(Adverts, NoneWhenTheDeviceIsUnsupported) {
 // released campaign may be reached through it.
 TEST(Adverts, OneSubscriptionOverManyMarketsAndGames) {
     Play p;
-    for (int markets : {2, 1}) {
-        p.go();
-        for (int k = 0; k < markets; ++k) {
-            p.winLevel();
-            p.continueMarket();
-        }
-        p.adReceived();  // arrives after Continue: shown over the level
-        p.loseLevel();
-        p.click(p.screen() + "/Lentele/asd/Again");
-        ASSERT_EQ(p.rootFrame(), 1);
-    }
-    EXPECT_EQ(p.count("ads: subscribe"), 1);
-    EXPECT_EQ(p.count("ads: load"), 3);
-    EXPECT_EQ(p.count("ads: show"), 2);
+    p.go();
+    p.winLevel();
+    p.continueMarket();
+    p.adReceived();  // arrives after Continue: shown over the level
+    EXPECT_EQ(p.count("ads: show"), 1);
+    p.loseLevel();
+    p.click("AppRoot/Zaidimas/Levelis2/Lentele/asd/Again");
+    ASSERT_EQ(p.rootFrame(), 1);
     p.tick();
     p.adReceived();  // at the menu, with no campaign left
+    EXPECT_EQ(p.count("ads: show"), 2);
+
+    p.go();
+    p.winLevel();
+    EXPECT_EQ(p.count("ads: load"), 2);
+    EXPECT_EQ(p.count("ads: subscribe"), 1);
+    p.adReceived();
     EXPECT_EQ(p.count("ads: show"), 3);
 }
 

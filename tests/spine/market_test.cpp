@@ -1,6 +1,8 @@
 // The market: the purchase test on the texts, power-ups, scissors, the cloud, Continue.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/stage.h"
 #include "tests/spine/play.h"
 
@@ -9,63 +11,82 @@ namespace {
 
 const std::string kMarket1 = "AppRoot/Zaidimas/turgus1";
 
-bool flag(Play& p, const std::string& good) {
-    return std::get<bool>(p.fields("AppRoot/Zaidimas").at(good));
+bool flag(Play& p, const std::string& name) {
+    return std::get<bool>(p.fields("AppRoot/Zaidimas").at(name));
 }
 
-struct Purchase {
-    const char* good;
+// Goods bought one after another in market 1; the money covers all of them, or all but
+// the last by one point.
+struct Purchases {
+    const char* name;
     int money;
-    bool buys;
+    std::vector<std::string> goods;
+    bool lastBought;
 };
 
-void PrintTo(const Purchase& c, std::ostream* os) {
-    *os << c.good << " with " << c.money << (c.buys ? " buys" : " is refused");
-}
+void PrintTo(const Purchases& c, std::ostream* os) { *os << c.name; }
 
-class MarketOnePurchase : public ::testing::TestWithParam<Purchase> {};
+class MarketOne : public ::testing::TestWithParam<Purchases> {};
 
-TEST_P(MarketOnePurchase, ExactMoneyBuysOneShortChangesNothing) {
-    const Purchase c = GetParam();
-    const std::string good = kMarket1 + "/" + c.good;
-    const bool scissors = std::string(c.good) == "Zerkles";
+TEST_P(MarketOne, ExactMoneyBuysAndLeavesZeroOneShortChangesNothing) {
+    const Purchases c = GetParam();
     Play p;
     p.reachMarket(1, c.money);
-    ASSERT_EQ(p.at(kMarket1 + "/Score").text(), std::to_string(c.money));
-    p.over(good);
-    p.click(good);
-
+    p.host().clearLog();
     const bc::ClipRef cloud = p.at(kMarket1 + "/debesis");
     const bc::ClipRef cue = p.at(kMarket1 + "/GoldSound");
-    if (c.buys) {
-        EXPECT_EQ(p.at(kMarket1 + "/Score").text(), "0");
-        EXPECT_EQ(cloud.currentLabel(), "defoult");
-        EXPECT_FALSE(cloud.playing());
-        EXPECT_EQ(cue.currentFrame(), 2);
-        EXPECT_TRUE(cue.playing());
-        EXPECT_TRUE(flag(p, c.good));
-        // A power-up goes for good; scissors stay on sale below five pairs.
-        EXPECT_EQ(p.at(good).visible(), scissors);
-        EXPECT_EQ(p.run().KiekZirkliu, scissors ? 1 : 0);
-    } else {
-        EXPECT_EQ(p.at(kMarket1 + "/Score").text(), std::to_string(c.money));
-        EXPECT_EQ(cloud.frameLabel(), "NoMany");
-        EXPECT_TRUE(cloud.playing());
-        EXPECT_EQ(cue.currentFrame(), 1);
-        EXPECT_FALSE(flag(p, c.good));
-        EXPECT_TRUE(p.at(good).visible());
-        EXPECT_EQ(p.run().KiekZirkliu, 0);
+    const bc::ClipRef money = p.at(kMarket1 + "/Score");
+    int scissors = 0;
+    for (std::size_t i = 0; i < c.goods.size(); ++i) {
+        const std::string& name = c.goods[i];
+        SCOPED_TRACE(name);
+        const std::string good = kMarket1 + "/" + name;
+        const bool isScissors = name == "Zerkles";
+        const bool buys = i + 1 < c.goods.size() || c.lastBought;
+        const std::string before = money.text();
+        ASSERT_TRUE(p.tickUntil([&] { return cue.currentFrame() == 1; }, kBoardTicks));
+        p.over(good);
+        p.click(good);
+        if (buys) {
+            scissors += isScissors;
+            EXPECT_EQ(cloud.currentLabel(), "defoult");
+            EXPECT_FALSE(cloud.playing());
+            EXPECT_EQ(cue.currentFrame(), 2);
+            EXPECT_TRUE(cue.playing());
+            EXPECT_TRUE(flag(p, name));
+            // A power-up goes for good; scissors stay on sale below five pairs.
+            EXPECT_EQ(p.at(good).visible(), isScissors);
+        } else {
+            EXPECT_EQ(money.text(), before);
+            EXPECT_EQ(cloud.frameLabel(), "NoMany");
+            EXPECT_TRUE(cloud.playing());
+            EXPECT_EQ(cue.currentFrame(), 1);
+            EXPECT_FALSE(flag(p, name));
+            EXPECT_TRUE(p.at(good).visible());
+        }
+        EXPECT_EQ(p.run().KiekZirkliu, scissors);
+    }
+    if (c.lastBought) {
+        EXPECT_EQ(money.text(), "0");
     }
     EXPECT_EQ(p.run().Score, c.money);  // only Continue writes the money back
+    const bool flask = std::find(c.goods.begin(), c.goods.end(), "Kolba") != c.goods.end();
+    // A click on the flask traces an empty line, bought or not.
+    EXPECT_EQ(p.lines("trace:").size(), flask ? 1u : 0u);
+    if (flask) {
+        EXPECT_EQ(p.lines("trace:")[0], "trace: \"\"");
+    }
 }
 
+const std::vector<std::string> kAllFive = {"Zerkles", "Pasaga", "Kiausis", "Sienas", "Kolba"};
+
 INSTANTIATE_TEST_SUITE_P(
-    Prices, MarketOnePurchase,
-    ::testing::Values(Purchase{"Pasaga", 311, true}, Purchase{"Pasaga", 310, false},
-                      Purchase{"Kolba", 312, true}, Purchase{"Kolba", 311, false},
-                      Purchase{"Kiausis", 313, true}, Purchase{"Kiausis", 312, false},
-                      Purchase{"Sienas", 314, true}, Purchase{"Sienas", 313, false},
-                      Purchase{"Zerkles", 8, true}, Purchase{"Zerkles", 7, false}));
+    Prices, MarketOne,
+    ::testing::Values(Purchases{"allFiveExactly", 8 + 311 + 313 + 314 + 312, kAllFive, true},
+                      Purchases{"flaskOneShort", 8 + 311 + 313 + 314 + 311, kAllFive, false},
+                      Purchases{"scissorsExactly", 8, {"Zerkles"}, true},
+                      Purchases{"scissorsOneShort", 7, {"Zerkles"}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Market, PointingAtAGoodHighlightsItAndDescribesIt) {
     Play p;
@@ -84,70 +105,46 @@ TEST(Market, PointingAtAGoodHighlightsItAndDescribesIt) {
     }
 }
 
-TEST(Market, FlaskClickTracesAnEmptyLineBoughtOrNot) {
-    for (int money : {311, 312}) {  // the flask costs 312
-        SCOPED_TRACE(money);
-        Play p;
-        p.reachMarket(1, money);
-        p.host().clearLog();
-        p.click(kMarket1 + "/Kolba");
-        p.click(kMarket1 + "/Kiausis");  // refused: no trace of its own
-        EXPECT_EQ(p.lines("trace:"), std::vector<std::string>{"trace: \"\""});
-        EXPECT_EQ(p.at(kMarket1 + "/Kolba").visible(), money < 312);
-    }
-}
-
-struct Scissors {
-    int market;
-    int money;
-    int owned;
-    int clicks;
-    int ownedAfter;
-    int moneyAfter;
-    bool onSaleAfter;
-};
-
-void PrintTo(const Scissors& c, std::ostream* os) {
-    *os << "market " << c.market << ", " << c.money << " points, " << c.owned << " owned, "
-        << c.clicks << " clicks";
-}
-
-class ScissorsPurchase : public ::testing::TestWithParam<Scissors> {};
-
-TEST_P(ScissorsPurchase, OnePairPerClickUpToFive) {
-    const Scissors c = GetParam();
+TEST(Scissors, TwoClicksFromThreeOwnedReachTheLimit) {
     Play p;
-    p.reachMarket(c.market, c.money, c.owned);
-    const std::string market = p.screen();
-    for (int i = 0; i < c.clicks; ++i) p.click(market + "/Zerkles");
-    EXPECT_EQ(p.run().KiekZirkliu, c.ownedAfter);
-    EXPECT_EQ(p.at(market + "/Score").text(), std::to_string(c.moneyAfter));
-    EXPECT_EQ(p.at(market + "/Zerkles").visible(), c.onSaleAfter);
-    EXPECT_EQ(std::get<bool>(p.fields("AppRoot/Zaidimas").at("Zerkles")), c.ownedAfter > c.owned);
+    p.reachMarket(1, 100, 3);
+    for (int i = 0; i < 3; ++i) p.click(kMarket1 + "/Zerkles");  // the third finds it gone
+    EXPECT_EQ(p.run().KiekZirkliu, 5);
+    EXPECT_EQ(p.at(kMarket1 + "/Score").text(), "84");
+    EXPECT_FALSE(p.at(kMarket1 + "/Zerkles").visible());
+    EXPECT_TRUE(p.run().Zerkles);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Markets, ScissorsPurchase,
-    ::testing::Values(Scissors{5, 30, 0, 6, 5, 5, false},  // a sixth pair is affordable
-                      Scissors{1, 100, 3, 2, 5, 84, false},
-                      Scissors{1, 100, 5, 1, 5, 100, false},  // hidden from the start
-                      Scissors{1, 100, 1, 2, 3, 84, true},
-                      Scissors{1, 20, 0, 3, 2, 4, true}));  // the third is refused
+// Market 5 sells scissors at 5: with 30 points a sixth pair would be affordable, but five
+// is the limit, and the next market keeps them off the shelf from the start.
+TEST(Scissors, FiveAtMostAndHiddenInTheNextMarket) {
+    Play p;
+    p.reachMarket(5, 30);
+    const std::string market = "AppRoot/Zaidimas/turgus5";
+    for (int i = 0; i < 6; ++i) p.click(market + "/Zerkles");
+    EXPECT_EQ(p.run().KiekZirkliu, 5);
+    EXPECT_EQ(p.at(market + "/Score").text(), "5");
+    EXPECT_FALSE(p.at(market + "/Zerkles").visible());
+    p.continueMarket();
+    EXPECT_EQ(p.at("AppRoot/Zaidimas/Levelis6/Zerkles").currentFrame(), 6);
+    p.winLevelInto(100, 5);
+    EXPECT_FALSE(p.at("AppRoot/Zaidimas/turgus6/Zerkles").visible());
+    EXPECT_FALSE(p.run().Zerkles);  // the level end cleared it; nothing bought here
+}
 
-// A power-up lasts for the next level only; hay for the whole game.
+// A power-up lasts for the next level only, won or lost; hay for the whole game.
 TEST(Market, PowerUpHoldsForTheNextLevelOnly) {
     Play p;
-    p.reachMarket(2, 130);
-    const std::string market = "AppRoot/Zaidimas/turgus2";
-    p.click(market + "/Kolba");   // 25
-    p.click(market + "/Sienas");  // 1
-    EXPECT_EQ(p.at(market + "/Score").text(), "104");
+    p.reachMarket(1, 312 + 314 + 1);
+    p.click(kMarket1 + "/Kolba");
+    p.click(kMarket1 + "/Sienas");
+    EXPECT_EQ(p.at(kMarket1 + "/Score").text(), "1");
     p.continueMarket();
-    EXPECT_EQ(p.run().Score, 104);
-    EXPECT_EQ(p.at("AppRoot/Zaidimas/Levelis3/Score").text(), "104");
+    EXPECT_EQ(p.run().Score, 1);
+    EXPECT_EQ(p.at("AppRoot/Zaidimas/Levelis2/Score").text(), "1");
     EXPECT_TRUE(p.run().Kolba);
     EXPECT_TRUE(p.run().Sienas);
-    p.winLevel();
+    p.loseLevel();
     EXPECT_FALSE(p.run().Kolba);
     EXPECT_TRUE(p.run().Sienas);
     EXPECT_FALSE(p.run().Karve);

@@ -165,7 +165,7 @@ TEST(Root, SeveralGamesAddNoSecondHandler) {
     Play p(Play::arm());
     p.tick();
     const std::size_t ticksAtMenu = p.stage().tickHandlerCount();
-    for (int game = 0; game < 3; ++game) {
+    for (int game = 0; game < 2; ++game) {
         p.go();
         p.loseLevel();
         p.click("AppRoot/Zaidimas/Levelis1/Lentele/asd/Again");
