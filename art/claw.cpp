@@ -22,10 +22,10 @@ const Color kCat = Color::rgb(0xf2a04a);
 
 Shapes catFace(double cx, double cy) {
     Shapes s;
-    s.push_back(ink(Shape::polygon({{cx - 9, cy - 3}, {cx - 8, cy - 14}, {cx - 2, cy - 8}}), kCat,
-                    1.5));
-    s.push_back(ink(Shape::polygon({{cx + 9, cy - 3}, {cx + 8, cy - 14}, {cx + 2, cy - 8}}), kCat,
-                    1.5));
+    s.push_back(
+        ink(Shape::polygon({{cx - 9, cy - 3}, {cx - 8, cy - 14}, {cx - 2, cy - 8}}), kCat, 1.5));
+    s.push_back(
+        ink(Shape::polygon({{cx + 9, cy - 3}, {cx + 8, cy - 14}, {cx + 2, cy - 8}}), kCat, 1.5));
     s.push_back(ink(Shape::ellipse(cx, cy, 10, 8.5), kCat, 1.5));
     s.push_back(Shape::ellipse(cx, cy + 3.5, 5.5, 3.5).filled(kCream));
     append(s, eye(cx - 4, cy - 1.5, 2.6, 0.3, 0.3));
@@ -33,8 +33,8 @@ Shapes catFace(double cx, double cy) {
     s.push_back(Shape::polygon({{cx - 1.3, cy + 2}, {cx + 1.3, cy + 2}, {cx, cy + 3.4}})
                     .filled(Color::rgb(0xd0506a)));
     for (double side : {-1.0, 1.0}) {
-        s.push_back(Shape::line({{cx + side * 4, cy + 3.5}, {cx + side * 12, cy + 2}})
-                        .stroked(kInk, 0.8));
+        s.push_back(
+            Shape::line({{cx + side * 4, cy + 3.5}, {cx + side * 12, cy + 2}}).stroked(kInk, 0.8));
         s.push_back(Shape::line({{cx + side * 4, cy + 4.5}, {cx + side * 12, cy + 5.5}})
                         .stroked(kInk, 0.8));
     }
@@ -46,8 +46,8 @@ Shapes hazardBand(double x0, double y0, double x1, double y1) {
     s.push_back(ink(Shape::rect(x0, y0, x1 - x0, y1 - y0), kHazard, 0));
     double h = y1 - y0;
     for (double x = x0 + 2; x + h + 6 <= x1; x += 12)
-        s.push_back(Shape::polygon({{x, y1}, {x + 6, y1}, {x + 6 + h, y0}, {x + h, y0}})
-                        .filled(kInk));
+        s.push_back(
+            Shape::polygon({{x, y1}, {x + 6, y1}, {x + 6 + h, y0}, {x + h, y0}}).filled(kInk));
     s.push_back(Shape::rect(x0, y0, x1 - x0, y1 - y0).stroked(kOutline, 2.5));
     return s;
 }
@@ -58,8 +58,8 @@ void addBody(SymbolLibrary& lib) {
     const double w = kBodyHalfWidth - 1.5;
     Shapes s;
     // Trolley hugging the overhead rail.
-    s.push_back(inkV(Shape::roundRect(-30, kBodyTop + 1.5, 60, 12, 4), kMetal, kMetalDark,
-                     kBodyTop, kBodyTop + 12, 3));
+    s.push_back(inkV(Shape::roundRect(-30, kBodyTop + 1.5, 60, 12, 4), kMetal, kMetalDark, kBodyTop,
+                     kBodyTop + 12, 3));
     for (double x : {-20.0, 20.0}) {
         s.push_back(ink(Shape::circle(x, kBodyTop + 7.5, 3), kMetalDark, 1.5));
         s.push_back(ink(Shape::rect(x - 4, kBodyTop + 13, 8, 8), kMetalDark, 2.5));
@@ -67,15 +67,14 @@ void addBody(SymbolLibrary& lib) {
     // Cabin.
     s.push_back(Shape::roundRect(-w + 4, -36, 2 * w, 62, 14).filled(withAlpha(kInk, 0.25f)));
     s.push_back(inkV(Shape::roundRect(-w, -40, 2 * w, 62, 14), kCabin, kCabinDark, -40, 22, 3));
-    s.push_back(Shape::roundRect(-w + 7, -36, 2 * w - 14, 14, 7)
-                    .filled(withAlpha(kWhite, 0.28f)));
+    s.push_back(Shape::roundRect(-w + 7, -36, 2 * w - 14, 14, 7).filled(withAlpha(kWhite, 0.28f)));
     for (double x : {-w + 8, w - 8})
         for (double y : {-30.0, 12.0})
             s.push_back(ink(Shape::circle(x, y, 2.2), lighter(kCabin, 0.4f), 1.2));
     // Porthole with the operator.
     s.push_back(ink(Shape::circle(0, -9, 19), kMetal, 3));
-    s.push_back(Shape::circle(0, -9, 15).radial({-5, -15}, 22,
-                                                {{0, Color::rgb(0xd8f1ff)}, {1, kSkyDeep}}));
+    s.push_back(
+        Shape::circle(0, -9, 15).radial({-5, -15}, 22, {{0, Color::rgb(0xd8f1ff)}, {1, kSkyDeep}}));
     append(s, catFace(0, -6));
     s.push_back(Shape::ellipse(-6, -16, 6, 3).filled(withAlpha(kWhite, 0.55f)));
     s.push_back(Shape::circle(0, -9, 15).stroked(kOutline, 2));
@@ -118,7 +117,8 @@ void addMachineParts(SymbolLibrary& lib) {
         if (l.lit) b.shape(Shape::circle(0, 0, 10).filled(withAlpha(l.color, 0.35f)));
         b.shape(ink(Shape::rect(-6, 2, 12, 4), kMetalDark, 1.5));
         b.shape(ink(Shape::ellipse(0, 1, 5.5, 6), l.color, 1.8));
-        b.shape(Shape::ellipse(-1.8, -1.5, 1.8, 2.2).filled(withAlpha(kWhite, l.lit ? 0.8f : 0.3f)));
+        b.shape(
+            Shape::ellipse(-1.8, -1.5, 1.8, 2.2).filled(withAlpha(kWhite, l.lit ? 0.8f : 0.3f)));
         lib.add(b.build());
     }
 }
@@ -134,10 +134,10 @@ void addMachine(SymbolLibrary& lib) {
         double turn = (f - 1) * 22.5;
         b.place(placed("GearL", "ClawGear", 3, at(-kBodyHalfWidth + 12, -4, turn), f, f));
         b.place(placed("GearR", "ClawGear", 4, at(kBodyHalfWidth - 12, -4, -turn), f, f));
-        const char* lamp = f == 1 ? "ClawLampGreen"
+        const char* lamp = f == 1   ? "ClawLampGreen"
                            : f == 2 ? "ClawLampAmber"
-                           : f % 2 ? "ClawLampRed"
-                                   : "ClawLampOff";
+                           : f % 2  ? "ClawLampRed"
+                                    : "ClawLampOff";
         b.place(placed("Lempa", lamp, 5, at(0, -44), f, f));
     }
     lib.add(b.build());
@@ -191,8 +191,8 @@ Shapes scissors(double dx, double open, float alpha) {
     const Color blade = withAlpha(kMetal, alpha), ring = withAlpha(kRed, alpha);
     for (double side : {-1.0, 1.0}) {
         Shapes half;
-        half.push_back(ink(Shape::polygon({{0, -2.5}, {-22, -1}, {-26, 0.5}, {0, 2.5}}), blade,
-                           1.8));
+        half.push_back(
+            ink(Shape::polygon({{0, -2.5}, {-22, -1}, {-26, 0.5}, {0, 2.5}}), blade, 1.8));
         half.push_back(ink(Shape::ellipse(11, side * 4, 6.5, 4.5), ring, 1.8));
         half.push_back(Shape::ellipse(11, side * 4, 3.2, 1.8).filled(withAlpha(kCream, alpha)));
         append(s, transformed(half, moveBy(dx, 0) * turnAbout(side * open / 2, {0, 0})));
@@ -209,10 +209,10 @@ void addScissors(SymbolLibrary& lib) {
         float alpha;
     };
     // Frames 2..10: slide in open, snip, fly off.
-    const Pose poses[] = {{46, 50, 1}, {30, 54, 1}, {18, 56, 1}, {14, 40, 1}, {12, 18, 1},
+    const Pose poses[] = {{46, 50, 1}, {30, 54, 1}, {18, 56, 1},    {14, 40, 1},    {12, 18, 1},
                           {12, 2, 1},  {14, 10, 1}, {30, 24, 0.7f}, {50, 30, 0.35f}};
-    for (int i = 0; i < 9; ++i) add(b, scissors(poses[i].dx, poses[i].open, poses[i].alpha),
-                                    i + 2, i + 2);
+    for (int i = 0; i < 9; ++i)
+        add(b, scissors(poses[i].dx, poses[i].open, poses[i].alpha), i + 2, i + 2);
     // The snip.
     add(b, sparkle(-5, -10, 12, kWhite), 7, 8);
     add(b, sparkle(5, 10, 8, kGold), 7, 8);

@@ -62,9 +62,9 @@ Shapes flyingBird(const BirdLook& k, int wing, bool caught, int phase) {
     }
     // Near wing.
     double turn = wing == 0 ? -60 : wing == 1 ? -12 : 32;
-    s.push_back(transformed(
-        ink(Shape::polygon({{0, -4}, {14, -5}, {21, 0}, {13, 4}, {0, 4}}), k.wing, 2),
-        moveBy(12, -2) * at(0, 0, turn).matrix()));
+    s.push_back(
+        transformed(ink(Shape::polygon({{0, -4}, {14, -5}, {21, 0}, {13, 4}, {0, 4}}), k.wing, 2),
+                    moveBy(12, -2) * at(0, 0, turn).matrix()));
     s.push_back(transformed(Shape::ellipse(8, 0, 5, 1.4).filled(withAlpha(kWhite, 0.35f)),
                             moveBy(12, -2) * at(0, 0, turn).matrix()));
     if (caught) append(s, featherPuffs(18, 0, phase, lighter(k.body, 0.3f)));
@@ -141,7 +141,8 @@ Shapes ostrich(int phase, bool caught) {
     // Tail plume, body, wing.
     s.push_back(ink(Shape::ellipse(70, 28, 11, 8), kWhite, 2));
     s.push_back(ink(Shape::ellipse(74, 24, 7, 5), kCream, 1.5));
-    s.push_back(inkV(Shape::ellipse(46, 34, 25, 16.5), lighter(feather, 0.2f), feather, 18, 50, 2.5));
+    s.push_back(
+        inkV(Shape::ellipse(46, 34, 25, 16.5), lighter(feather, 0.2f), feather, 18, 50, 2.5));
     double wingUp = caught ? (phase % 2 ? -10 : 6) : 0;
     s.push_back(transformed(ink(Shape::ellipse(0, 0, 16, 8), Color::rgb(0x55495c), 2),
                             moveBy(50, 30) * at(0, 0, -15 + wingUp).matrix()));
@@ -149,8 +150,8 @@ Shapes ostrich(int phase, bool caught) {
                             moveBy(50, 30) * at(0, 0, -15 + wingUp).matrix()));
     append(s, legShape(40, a, lift, leg));
     // Neck and head.
-    s.push_back(Shape::path({moveTo(-2, 4), cubicTo(6, 14, 16, 22, 26, 22),
-                             lineTo(30, 30), cubicTo(16, 32, 2, 20, -6, 8), closePath()})
+    s.push_back(Shape::path({moveTo(-2, 4), cubicTo(6, 14, 16, 22, 26, 22), lineTo(30, 30),
+                             cubicTo(16, 32, 2, 20, -6, 8), closePath()})
                     .filled(skin)
                     .stroked(kOutline, 2.2));
     s.push_back(inkV(Shape::ellipse(0, 0, 8, 6.5), lighter(skin, 0.2f), skin, -7, 6, 2.2));
@@ -181,8 +182,8 @@ Shapes chick(int phase, bool caught) {
     for (double x : {8.0, 15.0}) {
         s.push_back(Shape::line({{x, 14 + hop}, {x + kick * (x > 10 ? -1 : 1), 21 + hop}})
                         .stroked(foot, 2.2));
-        s.push_back(Shape::line({{x - 3 + kick, 21 + hop}, {x + 3 + kick, 21 + hop}})
-                        .stroked(foot, 2.2));
+        s.push_back(
+            Shape::line({{x - 3 + kick, 21 + hop}, {x + 3 + kick, 21 + hop}}).stroked(foot, 2.2));
     }
     s.push_back(inkV(Shape::circle(12, 6 + hop, 11), lighter(down, 0.3f), deep, -5, 17, 2.2));
     double flap = caught ? (phase % 2 ? -35 : 20) : 0;

@@ -9,10 +9,10 @@ namespace {
 
 Shapes questionMark(double cx, double cy, double h, Color c) {
     double u = h / 10;
-    Shape hook = Shape::path({moveTo(cx - 3 * u, cy - 2.5 * u),
-                              cubicTo(cx - 3 * u, cy - 6 * u, cx + 3.5 * u, cy - 6 * u,
-                                      cx + 3.2 * u, cy - 2.5 * u),
-                              cubicTo(cx + 3 * u, cy, cx, cy - 0.5 * u, cx, cy + 2 * u)});
+    Shape hook = Shape::path(
+        {moveTo(cx - 3 * u, cy - 2.5 * u),
+         cubicTo(cx - 3 * u, cy - 6 * u, cx + 3.5 * u, cy - 6 * u, cx + 3.2 * u, cy - 2.5 * u),
+         cubicTo(cx + 3 * u, cy, cx, cy - 0.5 * u, cx, cy + 2 * u)});
     return {Shape(hook).stroked(kOutline, 3.4 * u), Shape(hook).stroked(c, 1.8 * u),
             ink(Shape::circle(cx, cy + 4.6 * u, 1.3 * u), c, 0.8 * u)};
 }
@@ -21,7 +21,7 @@ Shapes questionMark(double cx, double cy, double h, Color c) {
 
 // A big speckled egg, lying along the carry slope from its tip at the origin.
 Shapes egg(int phase, bool caught) {
-    static const double idleWobble[] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+    static const double idleWobble[] = {0, 0, 0, 0, 0, 0, 0, 0,  0,  0,  0, 0,
                                         0, 0, 0, 0, 4, 8, 4, -4, -8, -4, 0, 0};
     static const double struggle[] = {-12, 0, 12, 0};
     double wobble = caught ? struggle[phase % 4] : idleWobble[phase % 24];
@@ -30,11 +30,12 @@ Shapes egg(int phase, bool caught) {
     // A robin-blue egg: it stands out on grass and on snow alike.
     const Color shell = Color::rgb(0x9fdcf0), shellDark = Color::rgb(0x5fb0cc);
     Shapes e;
-    e.push_back(Shape::path({moveTo(0, 0), cubicTo(0, -12, 16, -16, 27, -14),
-                             cubicTo(39, -12, 44, -5, 44, 0), cubicTo(44, 5, 39, 12, 27, 14),
-                             cubicTo(16, 16, 0, 12, 0, 0), closePath()})
-                    .radial({18, -6}, 30, {{0, lighter(shell, 0.6f)}, {0.55f, shell}, {1, shellDark}})
-                    .stroked(kOutline, 2.6));
+    e.push_back(
+        Shape::path({moveTo(0, 0), cubicTo(0, -12, 16, -16, 27, -14),
+                     cubicTo(39, -12, 44, -5, 44, 0), cubicTo(44, 5, 39, 12, 27, 14),
+                     cubicTo(16, 16, 0, 12, 0, 0), closePath()})
+            .radial({18, -6}, 30, {{0, lighter(shell, 0.6f)}, {0.55f, shell}, {1, shellDark}})
+            .stroked(kOutline, 2.6));
     const Point spots[] = {{10, -5}, {19, 6}, {28, -7}, {34, 4}, {14, 8}, {24, -1}, {38, -3}};
     for (const Point& p : spots)
         e.push_back(Shape::ellipse(p.x, p.y, 2.2, 1.5).filled(Color::rgb(0x3f7f98)));
@@ -85,8 +86,7 @@ Shapes oldBoot(int phase, bool caught) {
     Shapes b;
     b.push_back(ink(Shape::path({moveTo(-10, 2), lineTo(10, 2), lineTo(11, 30),
                                  cubicTo(12, 36, 10, 40, 6, 40), lineTo(-24, 40),
-                                 cubicTo(-30, 40, -30, 30, -22, 28), lineTo(-11, 24),
-                                 closePath()}),
+                                 cubicTo(-30, 40, -30, 30, -22, 28), lineTo(-11, 24), closePath()}),
                     leather, 2.5));
     b.push_back(ink(Shape::roundRect(-31, 38, 44, 6, 3), sole, 2));
     b.push_back(ink(Shape::roundRect(-12, 0, 24, 5, 2), darker(leather, 0.2f), 2));
@@ -124,10 +124,11 @@ Shapes tree(int phase, bool caught) {
     struct Puff {
         double x, y, r;
     };
-    const Puff puffs[] = {{-22, -62, 18}, {20, -64, 19}, {0, -80, 24}, {-10, -54, 15},
-                          {12, -52, 15}};
+    const Puff puffs[] = {
+        {-22, -62, 18}, {20, -64, 19}, {0, -80, 24}, {-10, -54, 15}, {12, -52, 15}};
     Shapes crown;
-    for (const Puff& p : puffs) crown.push_back(Shape::circle(p.x, p.y, p.r + 2.5).filled(kOutline));
+    for (const Puff& p : puffs)
+        crown.push_back(Shape::circle(p.x, p.y, p.r + 2.5).filled(kOutline));
     for (const Puff& p : puffs)
         crown.push_back(Shape::circle(p.x, p.y, p.r)
                             .radial({p.x - p.r * 0.4, p.y - p.r * 0.5}, p.r * 1.6,

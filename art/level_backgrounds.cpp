@@ -16,24 +16,27 @@ constexpr double kHorizon = 168;
 enum class Sky { Sun, Moon, None };
 enum class Extra { None, Barn, Pond, Forest, Snow, Lanterns };
 
+// Colours as 0xRRGGBB.
+struct SceneColors {
+    unsigned skyTop, skyBottom, hillFar, hillNear, groundTop, groundBottom, flower;
+};
+
 struct Scene {
     const char* symbol;
-    Color skyTop, skyBottom;
+    SceneColors colors;
     Sky body;
     Point bodyAt;
-    Color hillFar, hillNear, groundTop, groundBottom;
     int clouds;
     bool stars;
     Extra extra;
-    Color flower;
 };
 
 Shapes cloudShape(double x, double y, double s, Color c) {
     Shapes out;
     const double puffs[][3] = {{0, 0, 16}, {18, -8, 20}, {38, -2, 16}, {20, 4, 16}};
     for (const auto& p : puffs)
-        out.push_back(Shape::circle(x + p[0] * s, y + p[1] * s, p[2] * s + 2).filled(
-            withAlpha(darker(c, 0.2f), 0.6f * c.a)));
+        out.push_back(Shape::circle(x + p[0] * s, y + p[1] * s, p[2] * s + 2)
+                          .filled(withAlpha(darker(c, 0.2f), 0.6f * c.a)));
     for (const auto& p : puffs)
         out.push_back(Shape::circle(x + p[0] * s, y + p[1] * s, p[2] * s).filled(c));
     out.push_back(Shape::ellipse(x + 14 * s, y - 10 * s, 10 * s, 4 * s)
@@ -89,8 +92,11 @@ Shapes grassTufts(Color c) {
         double x = std::fmod(15 + i * 97.3, kW);
         double y = kHorizon + 30 + std::fmod(i * 61.7, kH - kHorizon - 40);
         double k = 0.6 + (y - kHorizon) / 300;
-        s.push_back(Shape::polygon({{x - 6 * k, y}, {x - 3 * k, y - 9 * k}, {x, y - 2 * k},
-                                    {x + 3 * k, y - 11 * k}, {x + 6 * k, y}})
+        s.push_back(Shape::polygon({{x - 6 * k, y},
+                                    {x - 3 * k, y - 9 * k},
+                                    {x, y - 2 * k},
+                                    {x + 3 * k, y - 11 * k},
+                                    {x + 6 * k, y}})
                         .filled(c));
     }
     return s;
@@ -99,8 +105,7 @@ Shapes grassTufts(Color c) {
 // The steel rail along the top that the machine's trolley runs on.
 Shapes rail() {
     Shapes s;
-    s.push_back(Shape::rect(0, 0, kW, 10).linear({0, 0}, {0, 10},
-                                                 {{0, kMetal}, {1, kMetalDark}}));
+    s.push_back(Shape::rect(0, 0, kW, 10).linear({0, 0}, {0, 10}, {{0, kMetal}, {1, kMetalDark}}));
     s.push_back(Shape::line({{0, 10}, {kW, 10}}).stroked(kOutline, 2.5));
     for (double x = 20; x < kW; x += 40)
         s.push_back(Shape::circle(x, 5, 1.8).filled(darker(kMetalDark, 0.2f)));
@@ -108,9 +113,14 @@ Shapes rail() {
 }
 
 Shapes drawScene(const Scene& sc) {
+    const SceneColors& c = sc.colors;
+    const Color skyTop = Color::rgb(c.skyTop), skyBottom = Color::rgb(c.skyBottom);
+    const Color hillFar = Color::rgb(c.hillFar), hillNear = Color::rgb(c.hillNear);
+    const Color groundTop = Color::rgb(c.groundTop), groundBottom = Color::rgb(c.groundBottom);
+    const Color flower = Color::rgb(c.flower);
     Shapes s;
-    s.push_back(Shape::rect(0, 0, kW, kH).linear({0, 0}, {0, kHorizon + 20},
-                                                  {{0, sc.skyTop}, {1, sc.skyBottom}}));
+    s.push_back(Shape::rect(0, 0, kW, kH)
+                    .linear({0, 0}, {0, kHorizon + 20}, {{0, skyTop}, {1, skyBottom}}));
     if (sc.stars)
         for (int i = 0; i < 40; ++i) {
             double x = std::fmod(23 + i * 181.3, kW), y = 18 + std::fmod(i * 47.9, 120);
@@ -121,27 +131,27 @@ Shapes drawScene(const Scene& sc) {
         Point p = sc.bodyAt;
         s.push_back(Shape::circle(p.x, p.y, 46).filled(withAlpha(kGold, 0.18f)));
         s.push_back(Shape::circle(p.x, p.y, 34).filled(withAlpha(kGold, 0.3f)));
-        s.push_back(Shape::circle(p.x, p.y, 24).radial(
-            {p.x - 6, p.y - 6}, 26, {{0, Color::rgb(0xfff6c0)}, {1, Color::rgb(0xffc23c)}}));
+        s.push_back(Shape::circle(p.x, p.y, 24)
+                        .radial({p.x - 6, p.y - 6}, 26,
+                                {{0, Color::rgb(0xfff6c0)}, {1, Color::rgb(0xffc23c)}}));
     } else if (sc.body == Sky::Moon) {
         Point p = sc.bodyAt;
         s.push_back(Shape::circle(p.x, p.y, 36).filled(withAlpha(kCream, 0.15f)));
         s.push_back(Shape::circle(p.x, p.y, 22).filled(Color::rgb(0xf4f0d8)));
-        s.push_back(Shape::circle(p.x + 9, p.y - 5, 18).filled(sc.skyTop));
+        s.push_back(Shape::circle(p.x + 9, p.y - 5, 18).filled(skyTop));
     }
     for (int i = 0; i < sc.clouds; ++i)
         append(s, cloudShape(60 + i * 230 + (i % 2) * 40, 96 + (i % 3) * 18, 0.9 + (i % 2) * 0.3,
-                             withAlpha(mix(kWhite, sc.skyBottom, 0.15f), 0.92f)));
-    append(s, hills(kHorizon - 6, 46, 0.7, sc.hillFar));
+                             withAlpha(mix(kWhite, skyBottom, 0.15f), 0.92f)));
+    append(s, hills(kHorizon - 6, 46, 0.7, hillFar));
     if (sc.extra == Extra::Forest)
         for (int i = 0; i < 14; ++i)
             append(s, pine(30 + i * 57, kHorizon + 4 + (i % 3) * 3, 1.1 + (i % 2) * 0.3,
-                           darker(sc.hillNear, 0.15f)));
-    append(s, hills(kHorizon + 10, 18, 2.1, sc.hillNear));
+                           darker(hillNear, 0.15f)));
+    append(s, hills(kHorizon + 10, 18, 2.1, hillNear));
     if (sc.extra == Extra::Barn) append(s, barn(640, kHorizon + 12));
     s.push_back(Shape::rect(0, kHorizon + 10, kW, kH - kHorizon - 10)
-                    .linear({0, kHorizon + 10}, {0, kH},
-                            {{0, sc.groundTop}, {1, sc.groundBottom}}));
+                    .linear({0, kHorizon + 10}, {0, kH}, {{0, groundTop}, {1, groundBottom}}));
     if (sc.extra == Extra::Pond) {
         s.push_back(ink(Shape::ellipse(640, 236, 120, 26), Color::rgb(0x5fb8e6), 2.5));
         s.push_back(Shape::ellipse(620, 230, 70, 8).filled(withAlpha(kWhite, 0.35f)));
@@ -152,8 +162,8 @@ Shapes drawScene(const Scene& sc) {
             s.push_back(Shape::circle(x, y, 1.5 + (i % 3)).filled(withAlpha(kWhite, 0.8f)));
         }
     } else {
-        append(s, grassTufts(withAlpha(darker(sc.groundTop, 0.25f), 0.8f)));
-        append(s, flowers(sc.flower, sc.skyTop.r * 10));
+        append(s, grassTufts(withAlpha(darker(groundTop, 0.25f), 0.8f)));
+        append(s, flowers(flower, sc.bodyAt.x / 40));
     }
     if (sc.extra == Extra::Lanterns) {
         // A string of paper lanterns across the sky.
@@ -171,52 +181,43 @@ Shapes drawScene(const Scene& sc) {
         }
     }
     // A soft darkening towards the bottom corners, where the buttons sit.
-    s.push_back(Shape::rect(0, kH - 60, kW, 60).linear({0, kH - 60}, {0, kH},
-                                                       {{0, withAlpha(kInk, 0)},
-                                                        {1, withAlpha(kInk, 0.25f)}}));
+    s.push_back(
+        Shape::rect(0, kH - 60, kW, 60)
+            .linear({0, kH - 60}, {0, kH}, {{0, withAlpha(kInk, 0)}, {1, withAlpha(kInk, 0.25f)}}));
     append(s, rail());
     return s;
 }
 
-const Color kNightSky = Color::rgb(0x1c2550);
-
+// clang-format off
+// symbol, {sky top, sky bottom, far hills, near hills, ground top, ground bottom, flowers},
+// sun or moon and where, clouds, stars, scenery
 const Scene kScenes[] = {
-    {"Fonas", kSky, Color::rgb(0xd6f0fb), Sky::Sun, {690, 110}, Color::rgb(0x9fd07a),
-     Color::rgb(0x82c45e), kGrass, kGrassDark, 3, false, Extra::None, Color::rgb(0xffffff)},
-    {"Dangus2", Color::rgb(0x6ec6f2), Color::rgb(0xcdeefc), Sky::Sun, {120, 92},
-     Color::rgb(0x93c970), Color::rgb(0x74b955), Color::rgb(0x86c95e), Color::rgb(0x4f8f3a), 2,
-     false, Extra::Barn, Color::rgb(0xff8fb0)},
-    {"Dangus3", Color::rgb(0x5cb8ec), Color::rgb(0xc2e8fa), Sky::Sun, {560, 86},
-     Color::rgb(0x8cc6a0), Color::rgb(0x6db46a), Color::rgb(0x7cc45a), Color::rgb(0x3f7f34), 3,
-     false, Extra::Pond, Color::rgb(0xfff27a)},
-    {"Dangus4", Color::rgb(0x4fa6d8), Color::rgb(0xbfe3f2), Sky::Sun, {700, 98},
-     Color::rgb(0x7fb56a), Color::rgb(0x5e9f4c), Color::rgb(0x6fb550), Color::rgb(0x3c7530), 2,
-     false, Extra::Forest, Color::rgb(0xc9a0ff)},
-    {"Dangus5", Color::rgb(0x79b7e0), Color::rgb(0xf7e1b0), Sky::Sun, {150, 120},
-     Color::rgb(0xa9b76a), Color::rgb(0x86a455), Color::rgb(0x95b85a), Color::rgb(0x5a7d38), 2,
-     false, Extra::Barn, Color::rgb(0xffd36a)},
-    {"Dangus6", Color::rgb(0xf08a5d), Color::rgb(0xffd29a), Sky::Sun, {640, 134},
-     Color::rgb(0xc08d6a), Color::rgb(0x9c8a4f), Color::rgb(0xa3a64f), Color::rgb(0x5e6b30), 2,
-     false, Extra::Pond, Color::rgb(0xfff0d0)},
-    {"Dangus7", Color::rgb(0x8a5aa8), Color::rgb(0xf59a6a), Sky::Sun, {180, 150},
-     Color::rgb(0x8a6a86), Color::rgb(0x6f6a5a), Color::rgb(0x7d8a4c), Color::rgb(0x45502c), 1,
-     false, Extra::Forest, Color::rgb(0xffb0d0)},
-    {"Dangus8", Color::rgb(0x3a3a78), Color::rgb(0xa87aa8), Sky::Moon, {660, 70},
-     Color::rgb(0x5a5a80), Color::rgb(0x4a5a5a), Color::rgb(0x556f44), Color::rgb(0x2c3f26), 1,
-     true, Extra::None, Color::rgb(0xd0d8ff)},
-    {"Dangus9", kNightSky, Color::rgb(0x44508a), Sky::Moon, {150, 80}, Color::rgb(0x3a4470),
-     Color::rgb(0x34504a), Color::rgb(0x3f5f3e), Color::rgb(0x203620), 0, true, Extra::Lanterns,
-     Color::rgb(0xfff0a0)},
-    {"Dangus10", Color::rgb(0x7fb2d8), Color::rgb(0xf3dcae), Sky::Sun, {660, 104},
-     Color::rgb(0xd08a4a), Color::rgb(0xc06a36), Color::rgb(0xc9a24e), Color::rgb(0x8a6a2c), 2,
-     false, Extra::Forest, Color::rgb(0xff7a3a)},
-    {"Dangus11", Color::rgb(0x9cc4e4), Color::rgb(0xe6f2fa), Sky::Sun, {150, 96},
-     Color::rgb(0xdfe9f2), Color::rgb(0xc9d8e6), Color::rgb(0xf2f6fa), Color::rgb(0xbfd0e0), 3,
-     false, Extra::Snow, kWhite},
-    {"Dangus12", Color::rgb(0xf4a46a), Color::rgb(0xfff0c0), Sky::Sun, {400, 150},
-     Color::rgb(0xb0c47a), Color::rgb(0x90b85a), Color::rgb(0x8cc45a), Color::rgb(0x4f8f3a), 2,
-     false, Extra::Lanterns, Color::rgb(0xff6a8a)},
+    {"Fonas", {0x8fd3f4, 0xd6f0fb, 0x9fd07a, 0x82c45e, 0x7cc45a, 0x4f8f3a, 0xffffff},
+     Sky::Sun, {690, 110}, 3, false, Extra::None},
+    {"Dangus2", {0x6ec6f2, 0xcdeefc, 0x93c970, 0x74b955, 0x86c95e, 0x4f8f3a, 0xff8fb0},
+     Sky::Sun, {120, 92}, 2, false, Extra::Barn},
+    {"Dangus3", {0x5cb8ec, 0xc2e8fa, 0x8cc6a0, 0x6db46a, 0x7cc45a, 0x3f7f34, 0xfff27a},
+     Sky::Sun, {560, 86}, 3, false, Extra::Pond},
+    {"Dangus4", {0x4fa6d8, 0xbfe3f2, 0x7fb56a, 0x5e9f4c, 0x6fb550, 0x3c7530, 0xc9a0ff},
+     Sky::Sun, {700, 98}, 2, false, Extra::Forest},
+    {"Dangus5", {0x79b7e0, 0xf7e1b0, 0xa9b76a, 0x86a455, 0x95b85a, 0x5a7d38, 0xffd36a},
+     Sky::Sun, {150, 120}, 2, false, Extra::Barn},
+    {"Dangus6", {0xf08a5d, 0xffd29a, 0xc08d6a, 0x9c8a4f, 0xa3a64f, 0x5e6b30, 0xfff0d0},
+     Sky::Sun, {640, 134}, 2, false, Extra::Pond},
+    {"Dangus7", {0x8a5aa8, 0xf59a6a, 0x8a6a86, 0x6f6a5a, 0x7d8a4c, 0x45502c, 0xffb0d0},
+     Sky::Sun, {180, 150}, 1, false, Extra::Forest},
+    {"Dangus8", {0x3a3a78, 0xa87aa8, 0x5a5a80, 0x4a5a5a, 0x556f44, 0x2c3f26, 0xd0d8ff},
+     Sky::Moon, {660, 70}, 1, true, Extra::None},
+    {"Dangus9", {0x1c2550, 0x44508a, 0x3a4470, 0x34504a, 0x3f5f3e, 0x203620, 0xfff0a0},
+     Sky::Moon, {150, 80}, 0, true, Extra::Lanterns},
+    {"Dangus10", {0x7fb2d8, 0xf3dcae, 0xd08a4a, 0xc06a36, 0xc9a24e, 0x8a6a2c, 0xff7a3a},
+     Sky::Sun, {660, 104}, 2, false, Extra::Forest},
+    {"Dangus11", {0x9cc4e4, 0xe6f2fa, 0xdfe9f2, 0xc9d8e6, 0xf2f6fa, 0xbfd0e0, 0xffffff},
+     Sky::Sun, {150, 96}, 3, false, Extra::Snow},
+    {"Dangus12", {0xf4a46a, 0xfff0c0, 0xb0c47a, 0x90b85a, 0x8cc45a, 0x4f8f3a, 0xff6a8a},
+     Sky::Sun, {400, 150}, 2, false, Extra::Lanterns},
 };
+// clang-format on
 
 }  // namespace
 

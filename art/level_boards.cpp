@@ -35,15 +35,17 @@ Shapes ribbon(double w, double h, Color face, Color dark) {
     Shapes s;
     for (double side : {-1.0, 1.0}) {
         double inner = side * (x - 10), outer = side * (x + tail);
-        s.push_back(ink(Shape::polygon({{inner, -y + 10}, {outer, -y + 10},
-                                        {outer - side * 12, 10}, {outer, y + 10},
+        s.push_back(ink(Shape::polygon({{inner, -y + 10},
+                                        {outer, -y + 10},
+                                        {outer - side * 12, 10},
+                                        {outer, y + 10},
                                         {inner, y + 10}}),
                         dark, 2.5));
     }
     s.push_back(Shape::roundRect(-x + 3, -y + 6, w, h, 10).filled(kShade));
     s.push_back(inkV(Shape::roundRect(-x, -y, w, h, 10), lighter(face, 0.2f), face, -y, y, 3));
-    s.push_back(Shape::roundRect(-x + 8, -y + 5, w - 16, h * 0.32, 6)
-                    .filled(withAlpha(kWhite, 0.35f)));
+    s.push_back(
+        Shape::roundRect(-x + 8, -y + 5, w - 16, h * 0.32, 6).filled(withAlpha(kWhite, 0.35f)));
     return s;
 }
 
@@ -79,7 +81,7 @@ void addGoalBanner(SymbolLibrary& lib) {
     // Drops in, holds, rises away; frame 44, where it rests for the level, is empty.
     SymbolBuilder b("tutorialascopy");
     b.frames(44);
-    const std::vector<Key> keys{{1, at(kCx, -80)},  {7, at(kCx, 196)}, {9, at(kCx, 184)},
+    const std::vector<Key> keys{{1, at(kCx, -80)},  {7, at(kCx, 196)},  {9, at(kCx, 184)},
                                 {11, at(kCx, 190)}, {34, at(kCx, 190)}, {36, at(kCx, 200)},
                                 {43, at(kCx, -90)}};
     keyframes(b, "banner", "GoalBannerArt", 1, keys, 43);
@@ -131,13 +133,14 @@ void addLevelComplete(SymbolLibrary& lib) {
     b.frames(65).label(2, "grok");
     dimFrom(b, 2, 6, 0.35f, 65);
     for (int f = 2; f <= 65; ++f) add(b, confetti(f), f, f);
-    keyframes(b, "ribbon", "MadeItArt", 1,
-              {{2, at(kCx, 210, 0, 0.2, 0.2)}, {8, at(kCx, 210, 0, 1.12, 1.12)},
-               {11, at(kCx, 210)}},
-              65);
+    keyframes(
+        b, "ribbon", "MadeItArt", 1,
+        {{2, at(kCx, 210, 0, 0.2, 0.2)}, {8, at(kCx, 210, 0, 1.12, 1.12)}, {11, at(kCx, 210)}}, 65);
     keyframes(b, "stars", "MadeItStars", 2,
-              {{2, at(kCx, 300, 0, 0.01, 0.01)}, {12, at(kCx, 300, 0, 0.01, 0.01)},
-               {18, at(kCx, 300, -10, 1.2, 1.2)}, {22, at(kCx, 300)}},
+              {{2, at(kCx, 300, 0, 0.01, 0.01)},
+               {12, at(kCx, 300, 0, 0.01, 0.01)},
+               {18, at(kCx, 300, -10, 1.2, 1.2)},
+               {22, at(kCx, 300)}},
               65);
     lib.add(b.build());
 }
@@ -156,7 +159,8 @@ void addButton(SymbolLibrary& lib, const std::string& name, const std::string& c
     add(b, smallButton(150, 46, light, dark));
     b.place(placed("caption", caption, 1, at(0, 0)));
     lib.add(b.build());
-    addText(lib, caption, textStyle(text.c_str(), 19, kWhite, TextAlign::Center, {-70, -18, 70, 18}));
+    addText(lib, caption,
+            textStyle(text.c_str(), 19, kWhite, TextAlign::Center, {-70, -18, 70, 18}));
 }
 
 // The Again / More-games panel; both names share one look.
@@ -199,8 +203,8 @@ void addDropBoard(SymbolLibrary& lib, const std::string& name, const std::string
     SymbolBuilder b(name);
     b.frames(52);
     dimFrom(b, 2, 8, 0.5f, 52);
-    const std::vector<Key> drop{{2, at(kCx, -200)}, {12, at(kCx, 262)}, {15, at(kCx, 236)},
-                                {18, at(kCx, 250)}};
+    const std::vector<Key> drop{
+        {2, at(kCx, -200)}, {12, at(kCx, 262)}, {15, at(kCx, 236)}, {18, at(kCx, 250)}};
     keyframes(b, "card", cardArt, 1, drop, 52);
     keyframes(b, "asd", panel, 2, drop, 52);
     if (ownPoints) {
@@ -219,8 +223,8 @@ void addLevelBoardArt(SymbolLibrary& library) {
     addText(library, "FinalPointsCaption",
             textStyle("Final points", 16, Color::rgb(0x8a5a22), TextAlign::Center,
                       {-130, -58, 130, -38}, false));
-    addDropBoard(library, "gameoverlentute", "GameOverCard", "Symbol2", "Game over", kRed,
-                 kRedDark, false);
+    addDropBoard(library, "gameoverlentute", "GameOverCard", "Symbol2", "Game over", kRed, kRedDark,
+                 false);
     addDropBoard(library, "finalas", "FinalCard", "Symbol2copydddd", "Final score", kGold,
                  kGoldDark, true);
 }

@@ -91,8 +91,8 @@ Shape transformed(const Shape& s, const Matrix& m) {
             out = Shape::path(ellipseOps(s.x, s.y, s.w, s.h));
             break;
         case ShapeKind::Rect:
-            out = Shape::polygon({{s.x, s.y}, {s.x + s.w, s.y}, {s.x + s.w, s.y + s.h},
-                                  {s.x, s.y + s.h}});
+            out = Shape::polygon(
+                {{s.x, s.y}, {s.x + s.w, s.y}, {s.x + s.w, s.y + s.h}, {s.x, s.y + s.h}});
             break;
         case ShapeKind::RoundRect:
             out = Shape::path(roundRectOps(s.x, s.y, s.w, s.h, s.radius));
@@ -123,8 +123,7 @@ Shapes transformed(const Shapes& shapes, const Matrix& m) {
 }
 
 Matrix turnAbout(double degrees, Point centre) {
-    return moveBy(centre.x, centre.y) * at(0, 0, degrees).matrix() *
-           moveBy(-centre.x, -centre.y);
+    return moveBy(centre.x, centre.y) * at(0, 0, degrees).matrix() * moveBy(-centre.x, -centre.y);
 }
 
 Matrix moveBy(double dx, double dy) {
@@ -150,11 +149,11 @@ Shape shadow(double cx, double cy, double rx, double ry) {
 }
 
 Shapes eye(double cx, double cy, double r, double lookX, double lookY) {
-    return {ink(Shape::circle(cx, cy, r), kWhite, r * 0.35),
-            Shape::circle(cx + lookX * r * 0.35, cy + lookY * r * 0.35, r * 0.55).filled(kInk),
-            Shape::circle(cx + lookX * r * 0.35 - r * 0.2, cy + lookY * r * 0.35 - r * 0.22,
-                          r * 0.2)
-                .filled(kWhite)};
+    return {
+        ink(Shape::circle(cx, cy, r), kWhite, r * 0.35),
+        Shape::circle(cx + lookX * r * 0.35, cy + lookY * r * 0.35, r * 0.55).filled(kInk),
+        Shape::circle(cx + lookX * r * 0.35 - r * 0.2, cy + lookY * r * 0.35 - r * 0.22, r * 0.2)
+            .filled(kWhite)};
 }
 
 Shapes sparkle(double cx, double cy, double r, Color c) {

@@ -21,7 +21,7 @@ using screens::withAlpha;
 // The level art's placement: rotation first, then a scale per axis.
 Transform at(double x, double y, double rotation = 0, double scaleX = 1, double scaleY = 1);
 
-Color darker(Color c, float amount = 0.3f);   // towards the outline colour
+Color darker(Color c, float amount = 0.3f);    // towards the outline colour
 Color lighter(Color c, float amount = 0.35f);  // towards white
 
 // A filled shape with the house outline.

@@ -1,10 +1,11 @@
 // The level's heads-up display: points, goal and time, the scissors counter, the fire and
 // cut buttons, and the four cue pop-ups.
+#include "art/level_hud.h"
+
 #include <cmath>
 #include <string>
 
 #include "art/level_draw.h"
-#include "art/level_hud.h"
 #include "art/level_parts.h"
 
 namespace bc::art::lvl {
@@ -70,11 +71,12 @@ Shapes scissorsIcon(double cx, double cy, double s, bool owned) {
     const Color edge = owned ? kOutline : withAlpha(kOutline, 0.25f);
     Shapes out;
     for (double side : {-1.0, 1.0}) {
-        Shapes half{Shape::polygon({{-2, 0}, {2, 0}, {1, -14}, {-0.5, -15}})
-                        .filled(blade)
-                        .stroked(edge, 1.4),
-                    Shape::ellipse(0, 6.5, 4, 5.5).filled(grip).stroked(edge, 1.4),
-                    Shape::ellipse(0, 6.5, 1.8, 2.8).filled(owned ? kCream : withAlpha(kCream, 0.4f))};
+        Shapes half{
+            Shape::polygon({{-2, 0}, {2, 0}, {1, -14}, {-0.5, -15}})
+                .filled(blade)
+                .stroked(edge, 1.4),
+            Shape::ellipse(0, 6.5, 4, 5.5).filled(grip).stroked(edge, 1.4),
+            Shape::ellipse(0, 6.5, 1.8, 2.8).filled(owned ? kCream : withAlpha(kCream, 0.4f))};
         append(out, transformed(half, at(0, 0, side * 18).matrix()));
     }
     out.push_back(Shape::circle(0, 0, 1.6).filled(owned ? kInk : withAlpha(kInk, 0.3f)));
@@ -89,8 +91,9 @@ void addScissorsCounter(SymbolLibrary& lib) {
         b.stopAt(f);
         for (int i = 0; i < kMaxScissors; ++i) {
             const bool owned = i < f - 1;
-            b.shape(f, f, Shape::circle(i * kScissorsGap, 2, 12)
-                              .filled(withAlpha(owned ? kGold : kPanelEdge, owned ? 0.35f : 0.15f)));
+            b.shape(f, f,
+                    Shape::circle(i * kScissorsGap, 2, 12)
+                        .filled(withAlpha(owned ? kGold : kPanelEdge, owned ? 0.35f : 0.15f)));
             add(b, scissorsIcon(i * kScissorsGap, 3, 1.05, owned), f, f);
         }
     }
@@ -99,22 +102,21 @@ void addScissorsCounter(SymbolLibrary& lib) {
 
 Shapes roundButton(Color light, Color dark) {
     const double r = kButtonRadius;
-    return {Shape::circle(0, 5, r + 2).filled(kShade),
-            Shape::circle(0, 0, r + 1.5).filled(kOutline),
-            Shape::circle(0, 0, r - 1).radial({-r * 0.3, -r * 0.4}, r * 1.5,
-                                              {{0, lighter(light, 0.25f)}, {1, dark}}),
-            Shape::circle(0, 0, r - 7).stroked(withAlpha(kWhite, 0.35f), 2),
-            Shape::ellipse(-r * 0.2, -r * 0.52, r * 0.55, r * 0.22)
-                .filled(withAlpha(kWhite, 0.45f))};
+    return {
+        Shape::circle(0, 5, r + 2).filled(kShade), Shape::circle(0, 0, r + 1.5).filled(kOutline),
+        Shape::circle(0, 0, r - 1)
+            .radial({-r * 0.3, -r * 0.4}, r * 1.5, {{0, lighter(light, 0.25f)}, {1, dark}}),
+        Shape::circle(0, 0, r - 7).stroked(withAlpha(kWhite, 0.35f), 2),
+        Shape::ellipse(-r * 0.2, -r * 0.52, r * 0.55, r * 0.22).filled(withAlpha(kWhite, 0.45f))};
 }
 
 void addButtons(SymbolLibrary& lib) {
     SymbolBuilder fire("sageatajos", SymbolKind::Button);
     add(fire, roundButton(kRed, kRedDark));
     // Down arrow.
-    fire.shape(ink(Shape::polygon({{-8, -20}, {8, -20}, {8, 2}, {18, 2}, {0, 22}, {-18, 2},
-                                   {-8, 2}}),
-                   kWhite, 3));
+    fire.shape(
+        ink(Shape::polygon({{-8, -20}, {8, -20}, {8, 2}, {18, 2}, {0, 22}, {-18, 2}, {-8, 2}}),
+            kWhite, 3));
     lib.add(fire.build());
 
     SymbolBuilder cut("sageatasus", SymbolKind::Button);
@@ -134,8 +136,8 @@ void addCue(SymbolLibrary& lib, const std::string& name, const std::string& soun
     b.place(tweened("pop", popup, 1, at(x, y, 0, 0.2, 0.2), at(x, y, 0, 1.25, 1.25), 2, 5));
     b.place(tweened("pop", popup, 1, at(x, y, 0, 1.25, 1.25), at(x, y), 6, 8));
     b.place(tweened("pop", popup, 1, at(x, y), at(x, y - 10), 9, hold));
-    b.place(tweened("pop", popup, 1, at(x, y - 10), at(x, y - 14, 0, 0.1, 0.1), hold + 1,
-                    frames - 1));
+    b.place(
+        tweened("pop", popup, 1, at(x, y - 10), at(x, y - 14, 0, 0.1, 0.1), hold + 1, frames - 1));
     lib.add(b.build());
 }
 
@@ -155,16 +157,17 @@ Shapes coin(double cx, double cy, double r) {
 
 Shapes flask() {
     const Color glass = Color::rgb(0xd8f1ff), potion = Color::rgb(0xff5fa0);
-    return {ink(Shape::path({moveTo(-5, -18), lineTo(5, -18), lineTo(5, -6), lineTo(15, 12),
-                             cubicTo(17, 17, 14, 20, 9, 20), lineTo(-9, 20),
-                             cubicTo(-14, 20, -17, 17, -15, 12), lineTo(-5, -6), closePath()}),
-                glass, 2.2),
-            Shape::path({moveTo(-10, 4), lineTo(10, 4), lineTo(14, 12), cubicTo(15, 16, 13, 18, 9, 18),
-                         lineTo(-9, 18), cubicTo(-13, 18, -15, 16, -14, 12), closePath()})
-                .filled(potion),
-            ink(Shape::roundRect(-7, -23, 14, 6, 2), kWood, 1.8),
-            Shape::circle(-4, 11, 2).filled(withAlpha(kWhite, 0.7f)),
-            Shape::circle(3, 14, 1.3).filled(withAlpha(kWhite, 0.7f))};
+    return {
+        ink(Shape::path({moveTo(-5, -18), lineTo(5, -18), lineTo(5, -6), lineTo(15, 12),
+                         cubicTo(17, 17, 14, 20, 9, 20), lineTo(-9, 20),
+                         cubicTo(-14, 20, -17, 17, -15, 12), lineTo(-5, -6), closePath()}),
+            glass, 2.2),
+        Shape::path({moveTo(-10, 4), lineTo(10, 4), lineTo(14, 12), cubicTo(15, 16, 13, 18, 9, 18),
+                     lineTo(-9, 18), cubicTo(-13, 18, -15, 16, -14, 12), closePath()})
+            .filled(potion),
+        ink(Shape::roundRect(-7, -23, 14, 6, 2), kWood, 1.8),
+        Shape::circle(-4, 11, 2).filled(withAlpha(kWhite, 0.7f)),
+        Shape::circle(3, 14, 1.3).filled(withAlpha(kWhite, 0.7f))};
 }
 
 Shapes clock() {
@@ -194,7 +197,8 @@ void addPopups(SymbolLibrary& lib) {
     add(time, transformed(clock(), moveBy(-27, 0) * at(0, 0, 0, 0.9, 0.9).matrix()));
     time.place(placed("label", "CueTimeText", 1, at(0, 0)));
     lib.add(time.build());
-    addText(lib, "CueTimeText", textStyle("+10 s", 20, kWhite, TextAlign::Center, {-6, -16, 48, 16}));
+    addText(lib, "CueTimeText",
+            textStyle("+10 s", 20, kWhite, TextAlign::Center, {-6, -16, 48, 16}));
 
     SymbolBuilder speed("CueStrengthPop");
     speed.shape(ink(Shape::roundRect(-96, -24, 192, 48, 24), Color::rgb(0xb04ad8), 3));
@@ -209,7 +213,8 @@ void addPopups(SymbolLibrary& lib) {
     add(cut, scissorsIcon(-20, 0, 1.2, true));
     cut.place(placed("label", "CueScissorsText", 1, at(0, 0)));
     lib.add(cut.build());
-    addText(lib, "CueScissorsText", textStyle("+1", 22, kWhite, TextAlign::Center, {-4, -16, 38, 16}));
+    addText(lib, "CueScissorsText",
+            textStyle("+1", 22, kWhite, TextAlign::Center, {-4, -16, 38, 16}));
 }
 
 }  // namespace

@@ -25,9 +25,9 @@ struct Kind {
     bool turned;
 };
 const Kind kKinds[] = {
-    {"Priesas1", -13, true},      {"Priesas2", -8, true},   {"Strutis", -15, true},
-    {"Visciukas", -20, true},     {"KiausisVienas", -20, true}, {"Diezevesa", -8, false},
-    {"Kitkavesa", -7, false},     {"Medisvesas", 0, false},
+    {"Priesas1", -13, true},  {"Priesas2", -8, true},       {"Strutis", -15, true},
+    {"Visciukas", -20, true}, {"KiausisVienas", -20, true}, {"Diezevesa", -8, false},
+    {"Kitkavesa", -7, false}, {"Medisvesas", 0, false},
 };
 
 void PrintTo(const Kind& k, std::ostream* os) { *os << k.symbol; }
@@ -112,9 +112,9 @@ TEST_P(LevelArt, ItemsStandClearOfTheMachineAndOutOfReachAtRest) {
     field.setRope(field.placedAngle(), kRest);
     for (const ClipRef& item : field.items()) {
         forEveryFreeLook(item, [&](int frame, int look) {
-            const std::string where =
-                item.name() + " (" + item.symbol() + ") frame " + std::to_string(frame) +
-                ", body frame " + std::to_string(look);
+            const std::string where = item.name() + " (" + item.symbol() + ") frame " +
+                                      std::to_string(frame) + ", body frame " +
+                                      std::to_string(look);
             EXPECT_FALSE(item.overlaps(field.body())) << where << " touches the machine";
             ClipRef body = item.child("vista");
             const std::optional<Box> box = body.bounds();
@@ -201,8 +201,8 @@ TEST_P(CarryArt, TheCatchMeetsTheBodyNoLaterThanTheTongs) {
                 item.setPosition(field.alongRope(d + lag));
                 item.setRotation(kind.turned ? a + 70 : 0);
                 EXPECT_TRUE(item.overlaps(field.body()))
-                    << "level " << level << ", speed x" << factor << ", tongs touch at "
-                    << at(a, d) << " but the catch, " << lag << " further out, does not";
+                    << "level " << level << ", speed x" << factor << ", tongs touch at " << at(a, d)
+                    << " but the catch, " << lag << " further out, does not";
             }
         }
     }

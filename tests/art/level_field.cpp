@@ -29,7 +29,8 @@ LevelField::LevelField(int level) {
     tongs_ = rope_.child("Znyples");
     body_ = machine_.child("Korpusas");
     placedAngle_ = rope_.rotation();
-    for (int n = 1; ClipRef slot = level_.child("P" + std::to_string(n)); ++n) items_.push_back(slot);
+    for (int n = 1; ClipRef slot = level_.child("P" + std::to_string(n)); ++n)
+        items_.push_back(slot);
     for (const char* name : {"R1", "R2", "R3", "R4"}) borders_.push_back(level_.child(name));
 }
 
