@@ -24,7 +24,7 @@ struct ItemArt {
     int idleFrames;
     int struggleFrames;
     Hold hold;
-    double reach;  // 4 x |rope speed| + a margin for the boxes' corners
+    double reach;  // two moves at double speed, 4 x |rope speed|, and a margin for corners
 };
 
 const ItemArt kItems[] = {
