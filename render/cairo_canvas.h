@@ -44,6 +44,7 @@ public:
     std::size_t backdropCommands() const { return backdropCount_; }
     // How many parts are kept drawn as sprites.
     std::size_t sprites() const { return sprites_.size(); }
+    std::size_t spritePixels() const { return sprites_.pixels(); }
 
     // Premultiplied ARGB, 32 bits a pixel in native order (opaque: the stage is filled).
     const unsigned char* pixels() const;

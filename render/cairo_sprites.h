@@ -23,7 +23,7 @@ struct SpriteUse {
 class SpriteCache {
 public:
     static constexpr int kMaxSide = 256;                  // canvas pixels
-    static constexpr std::size_t kPixelBudget = 2000000;  // all sprites together
+    static constexpr std::size_t kPixelBudget = 1000000;  // all sprites together
     static constexpr int kSeenBeforeUse = 2;              // a part drawn once may never return
 
     SpriteCache() = default;
@@ -38,6 +38,7 @@ public:
     void choose(const DrawList& list, double scaleX, double scaleY, std::size_t from,
                 std::vector<SpriteUse>& out);
     std::size_t size() const { return sprites_.size(); }
+    std::size_t pixels() const { return pixels_; }
 
 private:
     struct Sprite {
