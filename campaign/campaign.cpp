@@ -14,7 +14,7 @@ void Campaign::frameScript(int frame) {
     if (frame == 1) {
         startGame();
     } else if (frame == kVictoryFrame) {
-        showLevelLabel(false);
+        showLevelLabel(false);  // no level is played here; the board shows the points
     } else if (frame % 2 == 0) {
         marketFrame();
     } else {

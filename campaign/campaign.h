@@ -12,8 +12,7 @@ class Campaign : public Behaviour, public RunStateHolder {
 public:
     using Behaviour::Behaviour;
 
-    static constexpr int kLastLevelFrame = 23;
-    static constexpr int kVictoryFrame = 24;
+    static constexpr int kVictoryFrame = 24;  // after a won level 12
 
     void frameScript(int frame) override;
     void describe(FieldWriter& out) const override;
