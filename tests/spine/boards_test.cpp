@@ -8,10 +8,6 @@ namespace spine {
 namespace {
 
 const std::string kLevel1 = "AppRoot/Zaidimas/Levelis1";
-const char* const kPrompt = "rating: show \"Rate This App\" \"Please rate my app if you like it!\"";
-const char* const kMoreGames =
-    "browser: https://moregames.example.com/?utm_source=app&utm_medium=moregames"
-    "&utm_campaign=Telvori";
 
 TEST(GameOver, PromptsOnceAndShowsTheLevelsPointsText) {
     Play p;

@@ -40,11 +40,6 @@ TEST(Campaign, StartOfAGame) {
     EXPECT_EQ(p.campaignFrame(), 1);  // it never plays on by itself
 }
 
-const char* const kPrompt = "rating: show \"Rate This App\" \"Please rate my app if you like it!\"";
-const char* const kMoreGames =
-    "browser: https://moregames.example.com/?utm_source=app&utm_medium=moregames"
-    "&utm_campaign=Telvori";
-
 // One whole game won at every goal: each screen in turn, labelled, priced and advertised,
 // then the victory board on the campaign's last frame, and home again.
 TEST(Campaign, AWholeGameWonAtEveryGoal) {

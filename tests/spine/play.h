@@ -16,6 +16,13 @@ namespace spine {
 
 using Fields = std::map<std::string, bc::FieldValue, std::less<>>;
 
+// The service lines a player's actions leave.
+inline const char* const kPrompt =
+    "rating: show \"Rate This App\" \"Please rate my app if you like it!\"";
+inline const char* const kMoreGames =
+    "browser: https://moregames.example.com/?utm_source=app&utm_medium=moregames"
+    "&utm_campaign=Telvori";
+
 // Ticks a level needs at most: the banner, 60 seconds and some slack.
 constexpr int kLevelTicks = 44 + 1440 + 30;
 constexpr int kBoardTicks = 80;  // a board's or the level-complete clip's animation
