@@ -124,10 +124,12 @@ void addMachineParts(SymbolLibrary& lib) {
 }
 
 // The whole machine: frame 1 at rest, `sauna` while the tongs go out, then `vynioja`,
-// the reeling animation that wraps round to frame 1.
+// the reeling animation. It waits on frame 1 when a level begins, so the first press of
+// fire is never refused, and the reeling loops until a reset stops the claw at rest.
 void addMachine(SymbolLibrary& lib) {
     SymbolBuilder b("Gaudytojas");
     b.frames(kClawFrames).label(2, "sauna").label(3, "vynioja");
+    b.stopAt(1).gotoAndPlayAt(kClawFrames, "vynioja");
     b.place(placed("Sniuras", "Sniuras", 1, at(0, 0)));
     b.place(placed("Korpusas", "Korpusas", 2, at(0, 0)));
     for (int f = 1; f <= kClawFrames; ++f) {

@@ -228,16 +228,20 @@ TEST(LevelArtAnimation, ScissorsCounterStopsOnEveryFrame) {
     }
 }
 
-TEST(LevelArtAnimation, TheClawKeepsItsRopeAndBodyAndWrapsRoundWhenReeling) {
+TEST(LevelArtAnimation, TheClawRestsUntilFiredAndKeepsItsRopeAndBodyWhileReeling) {
     ArtStage art;
     ClipRef claw = art.start("Gaudytojas");
+    EXPECT_FALSE(claw.playing()) << "a new claw waits at rest";
+    EXPECT_EQ(claw.currentFrame(), 1);
     ClipRef rope = claw.child("Sniuras");
     ClipRef body = claw.child("Korpusas");
     rope.setRotation(33);
     claw.gotoAndPlay("vynioja");
-    for (int t = 0; t < claw.totalFrames(); ++t) art.stage().tick();
+    for (int t = 0; t < claw.totalFrames(); ++t) {
+        art.stage().tick();
+        ASSERT_GE(claw.currentFrame(), 3) << "reeling never shows the rest or firing look";
+    }
     EXPECT_TRUE(claw.playing());
-    EXPECT_EQ(claw.currentFrame(), 3) << "reeling wraps round through frame 1";
     EXPECT_EQ(claw.child("Sniuras").id(), rope.id());
     EXPECT_EQ(claw.child("Korpusas").id(), body.id());
     EXPECT_DOUBLE_EQ(rope.rotation(), 33);

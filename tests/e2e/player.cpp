@@ -77,7 +77,10 @@ double Player::rateAt(double angle) const {
 void Player::playLevelTick() {
     ClipRef level = currentLevel(stage());
     Level* l = level.as<Level>();
-    if (!l || l->Timeris <= 0 || l->Timeris >= 1440) return;
+    if (!l || l->Timeris <= 0 || l->Timeris >= 1440) {
+        resting_ = false;  // the next level is looked at afresh
+        return;
+    }
     ClipRef machine = level.child("Gaudytojas");
     bool resting = l->TraukimoGreitis == 0 && l->SukiojimoGreitis != 0 &&
                    machine.frameLabel() != "sauna" && !l->Traukia;
