@@ -25,7 +25,7 @@ struct Child {
     int last = kEnd;
 };
 
-struct Spec {
+struct Contract {
     std::string symbol;
     SymbolKind kind;
     int minFrames;
@@ -37,13 +37,13 @@ struct Spec {
 std::string levelName(int k) { return "Levelis" + std::to_string(k); }
 std::string marketName(int k) { return "turgus" + std::to_string(k); }
 
-void PrintTo(const Spec& s, std::ostream* os) { *os << s.symbol; }
+void PrintTo(const Contract& c, std::ostream* os) { *os << c.symbol; }
 
-std::vector<Spec> specs() {
+std::vector<Contract> contracts() {
     const auto Clip = SymbolKind::Clip;
     const auto Button = SymbolKind::Button;
     const auto Text = SymbolKind::Text;
-    std::vector<Spec> out = {
+    std::vector<Contract> out = {
         {"AppRoot",
          Clip,
          5,
@@ -96,15 +96,15 @@ std::vector<Spec> specs() {
          {},
          {{"Again", "PergaleAgain", Button}, {"MoreGames", "PergaleMoreGames", Button}}},
     };
-    Spec campaign{"Zaidimas",
-                  Clip,
-                  24,
-                  24,
-                  {},
-                  {{"Level", "LevelText", Text},
-                   {"a", "LevelBadge", Clip},
-                   {"pirmas", "pirmas", Clip},
-                   {"pergale", "pergale", Clip, 24, 24}}};
+    Contract campaign{"Zaidimas",
+                      Clip,
+                      24,
+                      24,
+                      {},
+                      {{"Level", "LevelText", Text},
+                       {"a", "LevelBadge", Clip},
+                       {"pirmas", "pirmas", Clip},
+                       {"pergale", "pergale", Clip, 24, 24}}};
     for (int k = 1; k <= 12; ++k) {
         campaign.children.push_back({levelName(k), levelName(k), Clip, 2 * k - 1, 2 * k - 1});
         if (k < 12) {
@@ -155,24 +155,24 @@ std::vector<const bc::Placement*> placementsOf(const bc::SymbolDef& def, const s
     return out;
 }
 
-class SymbolStructure : public testing::TestWithParam<Spec> {};
+class SymbolStructure : public testing::TestWithParam<Contract> {};
 
 TEST_P(SymbolStructure, HasTheFramesLabelsAndChildrenTheRulesUse) {
-    const Spec& spec = GetParam();
-    const bc::SymbolDef* def = library().find(spec.symbol);
+    const Contract& want = GetParam();
+    const bc::SymbolDef* def = library().find(want.symbol);
     ASSERT_NE(def, nullptr);
-    EXPECT_EQ(def->kind, spec.kind);
+    EXPECT_EQ(def->kind, want.kind);
     const int frames = def->totalFrames();
-    EXPECT_GE(frames, spec.minFrames);
-    EXPECT_LE(frames, spec.maxFrames);
-    for (const auto& [label, frame] : spec.labels) {
+    EXPECT_GE(frames, want.minFrames);
+    EXPECT_LE(frames, want.maxFrames);
+    for (const auto& [label, frame] : want.labels) {
         const int at = def->frameOfLabel(label);
         EXPECT_GT(at, 0) << label;
         if (frame > 0) {
             EXPECT_EQ(at, frame) << label;
         }
     }
-    for (const Child& child : spec.children) {
+    for (const Child& child : want.children) {
         SCOPED_TRACE(child.name);
         const auto placements = placementsOf(*def, child.name);
         ASSERT_FALSE(placements.empty());
@@ -194,8 +194,8 @@ TEST_P(SymbolStructure, HasTheFramesLabelsAndChildrenTheRulesUse) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, SymbolStructure, testing::ValuesIn(specs()),
-                         [](const testing::TestParamInfo<Spec>& info) {
+INSTANTIATE_TEST_SUITE_P(Screens, SymbolStructure, testing::ValuesIn(contracts()),
+                         [](const testing::TestParamInfo<Contract>& info) {
                              return info.param.symbol;
                          });
 
