@@ -251,7 +251,7 @@ protected:
     void ticks(int n) {
         for (int i = 0; i < n; ++i) stage_.tick();
     }
-    // Every clip with this text field below `clip`, as the renderer would show it.
+    // Whether `clip` or anything inside it shows some text.
     bool showsText(const bc::ClipRef& clip) {
         const bc::Clip* c = clip.get();
         if (!c) return false;
