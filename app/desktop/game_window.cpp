@@ -166,12 +166,17 @@ int GameWindow::run() {
         for (Overlay* o : overlays_) o->advance(elapsed);
 
         bool paused = gamePaused();
-        if (paused) {
+        if (presence_.away()) {
             clock_.reset();
         } else {
             if (script_) script_->runDue();
             for (int due = clock_.advance(elapsed); due > 0 && !ended(); --due) {
-                tickGame();
+                // Under an advert the game gets no ticks, but a script's waits go on in
+                // real time, so a script never hangs behind a card it cannot close.
+                if (paused && script_)
+                    script_->ticked();
+                else if (!paused)
+                    tickGame();
                 if (script_) script_->runDue();
             }
         }

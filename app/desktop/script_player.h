@@ -1,6 +1,7 @@
 #pragma once
 // Plays a script in the headless driver's language in the window, at real speed: `tick N`
-// waits for N of the window's own ticks, every other command acts between two ticks.
+// waits for N of the window's own ticks (while an advert covers the game, for the time they
+// would take), every other command acts between two ticks.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -26,7 +27,7 @@ public:
 
     // Runs every line due before the next tick; stops early at a line that fails.
     void runDue();
-    // One of the window's ticks has passed.
+    // One of the window's ticks has passed (or its time, under an advert).
     void ticked();
     // True once every line ran, or one failed.
     bool finished() const { return failed_ || (next_ >= lines_.size() && waiting_ == 0); }
