@@ -1,7 +1,6 @@
 #include "render/cairo_draw.h"
 
 #include <algorithm>
-#include <algorithm>
 #include <cmath>
 
 #include "render/cairo_sprites.h"
@@ -28,10 +27,10 @@ void setPaint(cairo_t* cr, const DrawList& list, const DrawPaint& p) {
         setColor(cr, p.color);
         return;
     }
-    cairo_pattern_t* pat = p.kind == Paint::Kind::Linear
-                               ? cairo_pattern_create_linear(p.p0.x, p.p0.y, p.p1.x, p.p1.y)
-                               : cairo_pattern_create_radial(p.p0.x, p.p0.y, p.r0, p.p1.x,
-                                                             p.p1.y, p.r1);
+    cairo_pattern_t* pat =
+        p.kind == Paint::Kind::Linear
+            ? cairo_pattern_create_linear(p.p0.x, p.p0.y, p.p1.x, p.p1.y)
+            : cairo_pattern_create_radial(p.p0.x, p.p0.y, p.r0, p.p1.x, p.p1.y, p.r1);
     for (const GradientStop& s : list.stops(p))
         cairo_pattern_add_color_stop_rgba(pat, s.offset, s.color.r, s.color.g, s.color.b,
                                           s.color.a);
@@ -110,8 +109,8 @@ void cairoDraw(cairo_t* cr, const DrawList& list, const std::optional<Box>& regi
         }
         const DrawCommand& c = commands[i];
         if (region && !reaches(c.bounds, *region)) continue;
-        const Matrix& m = c.kind == DrawCommand::Kind::Path ? list.path(c).matrix
-                                                            : list.text(c).matrix;
+        const Matrix& m =
+            c.kind == DrawCommand::Kind::Path ? list.path(c).matrix : list.text(c).matrix;
         if (!drawable(m)) continue;
         cairo_set_matrix(cr, &view);
         if (c.kind == DrawCommand::Kind::Path) {

@@ -161,9 +161,9 @@ void SpriteCache::choose(const DrawList& list, double scaleX, double scaleY, std
         sprite->used = frame_;
         int x = int(std::lround(scaleX * node.matrix.tx + sprite->offsetX));
         int y = int(std::lround(scaleY * node.matrix.ty + sprite->offsetY));
-        out.push_back({node.first, node.end, sprite->surface, x, y,
-                       Box{x / scaleX, y / scaleY, (x + sprite->w) / scaleX,
-                           (y + sprite->h) / scaleY}});
+        out.push_back(
+            {node.first, node.end, sprite->surface, x, y,
+             Box{x / scaleX, y / scaleY, (x + sprite->w) / scaleX, (y + sprite->h) / scaleY}});
         inFirst = node.first;
         inEnd = node.end;
     }

@@ -30,8 +30,7 @@ void cairoDrawText(cairo_t* cr, const DrawList& list, const DrawText& t) {
     double lineHeight = fe.height;
     // The block of lines is centred on the box; each line sits on its own baseline.
     double centreY = (t.box.y0 + t.box.y1) / 2;
-    double firstBaseline =
-        centreY + (fe.ascent - fe.descent) / 2 - (lines - 1) * lineHeight / 2;
+    double firstBaseline = centreY + (fe.ascent - fe.descent) / 2 - (lines - 1) * lineHeight / 2;
     bool outlined = t.outline.a > 0 && t.outlineWidth > 0;
     std::string line;
     std::size_t start = 0;

@@ -33,10 +33,8 @@ bool same(const GradientStop& a, const GradientStop& b) {
 
 template <class T>
 bool sameSpan(std::span<const T> a, std::span<const T> b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](const T& x, const T& y) {
-               return same(x, y);
-           });
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [](const T& x, const T& y) { return same(x, y); });
 }
 
 bool paintShows(const Paint& p) {
@@ -47,9 +45,7 @@ bool paintShows(const Paint& p) {
 }
 
 // How far the matrix can stretch a length, at most.
-double stretch(const Matrix& m) {
-    return std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d));
-}
+double stretch(const Matrix& m) { return std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d)); }
 
 // Antialiasing reaches a little past the geometry.
 constexpr double kEdge = 1.5;
@@ -280,8 +276,8 @@ constexpr double kMergeSlack = 8;
 constexpr std::size_t kMaxAreas = 24;
 
 bool near(const Box& a, const Box& b) {
-    return a.x0 < b.x1 + kMergeSlack && b.x0 < a.x1 + kMergeSlack &&
-           a.y0 < b.y1 + kMergeSlack && b.y0 < a.y1 + kMergeSlack;
+    return a.x0 < b.x1 + kMergeSlack && b.x0 < a.x1 + kMergeSlack && a.y0 < b.y1 + kMergeSlack &&
+           b.y0 < a.y1 + kMergeSlack;
 }
 
 void addArea(std::vector<Box>& areas, Box b) {

@@ -2,8 +2,8 @@
 // What one frame draws, back to front, in stage coordinates, with nothing of any graphics
 // library in it: filled and stroked paths, text runs, each with its own transform. The list
 // owns copies of everything it shows, so two lists can be compared after the tree changed.
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>

@@ -38,9 +38,7 @@ void AudioOutput::fill(void* self, Uint8* stream, int bytes) {
                     out->volume_.load());
 }
 
-void AudioOutput::setVolume(double volume) {
-    volume_.store(float(std::clamp(volume, 0.0, 1.0)));
-}
+void AudioOutput::setVolume(double volume) { volume_.store(float(std::clamp(volume, 0.0, 1.0))); }
 
 void AudioOutput::playCue(std::string_view cue) {
     if (!device_) return;

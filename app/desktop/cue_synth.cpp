@@ -62,8 +62,7 @@ const std::vector<Cue>& cues() {
         // Click: a short soft blip.
         {"click", {{0, 0.05, 1200, 900, W::Triangle, 0.45}}},
         // Not enough money: a low double buzz going down.
-        {"nomoney",
-         {{0, 0.14, 233, 233, W::Square, 0.2}, {0.17, 0.26, 196, 185, W::Square, 0.2}}},
+        {"nomoney", {{0, 0.14, 233, 233, W::Square, 0.2}, {0.17, 0.26, 196, 185, W::Square, 0.2}}},
         // Win: a little fanfare.
         {"win",
          {{0, 0.1, 523, 523, W::Square, 0.16},

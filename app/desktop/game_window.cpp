@@ -147,10 +147,10 @@ int GameWindow::run() {
             std::fprintf(stdout, "%s\n", line.c_str());
             std::fflush(stdout);
         };
-        script_.emplace(options_.scriptText,
-                        ScriptPlayer::Host{stage(), services_,
-                                           [this](const std::string& f) { return shot(f); },
-                                           print});
+        script_.emplace(
+            options_.scriptText,
+            ScriptPlayer::Host{stage(), services_, [this](const std::string& f) { return shot(f); },
+                               print});
     }
 
     bool firstFrame = true;

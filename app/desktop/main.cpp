@@ -56,8 +56,7 @@ int main(int argc, char** argv) {
         rest.push_back(a.c_str());
         help = help || a == "--help" || a == "-h";
     }
-    bc::desktop::SettingsResult settings =
-        bc::desktop::readSettings(int(rest.size()), rest.data());
+    bc::desktop::SettingsResult settings = bc::desktop::readSettings(int(rest.size()), rest.data());
     if (!settings.output.empty()) {
         std::fputs(settings.output.c_str(), stdout);
         if (help) std::fputs(kWindowUsage, stdout);

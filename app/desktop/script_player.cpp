@@ -130,8 +130,7 @@ bool ScriptPlayer::run(std::string_view text) {
         }
         const headless::Json* actual = headless::findProperty(json, l.words[2]);
         if (!actual)
-            return fail(2, std::string(l.words[1]) + " has no property " +
-                               std::string(l.words[2]));
+            return fail(2, std::string(l.words[1]) + " has no property " + std::string(l.words[2]));
         if (headless::valueMatches(*actual, l.from(3))) return true;
         return fail(1, "expect " + std::string(l.words[1]) + " " + std::string(l.words[2]) +
                            ": expected " + std::string(l.from(3)) + ", got " +

@@ -11,9 +11,8 @@ SdlWindow::~SdlWindow() {
 }
 
 bool SdlWindow::open(const char* title, std::string& error) {
-    window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               kDrawWidth, kDrawHeight,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kDrawWidth,
+                               kDrawHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return false;
@@ -67,8 +66,7 @@ bool SdlWindow::present(const CairoCanvas& canvas, const std::optional<PixelRect
     if (!texture_ || textureW_ != canvas.width() || textureH_ != canvas.height()) {
         if (texture_) SDL_DestroyTexture(texture_);
         texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                     SDL_TEXTUREACCESS_STREAMING, canvas.width(),
-                                     canvas.height());
+                                     SDL_TEXTUREACCESS_STREAMING, canvas.width(), canvas.height());
         if (!texture_) return false;
         textureW_ = canvas.width();
         textureH_ = canvas.height();

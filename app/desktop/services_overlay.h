@@ -8,8 +8,7 @@ namespace bc::desktop {
 
 class ServicesOverlay : public Overlay {
 public:
-    ServicesOverlay(DesktopServices& services, Stage& stage)
-        : services_(services), stage_(stage) {}
+    ServicesOverlay(DesktopServices& services, Stage& stage) : services_(services), stage_(stage) {}
     bool shown() const override { return !services_.overlay().empty(); }
     bool pausesGame() const override { return services_.blocksGame(); }
     void draw(DrawList& out) const override;

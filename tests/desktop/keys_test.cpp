@@ -1,7 +1,7 @@
 // The keys the game hears from the keyboard, and those the window keeps for itself.
-#include <gtest/gtest.h>
-
 #include "app/desktop/keys.h"
+
+#include <gtest/gtest.h>
 
 namespace bc::desktop {
 namespace {

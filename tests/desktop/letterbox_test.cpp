@@ -1,8 +1,8 @@
 // The stage in a window of any size: as large as fits, centred, and pointer positions
 // mapped back onto it.
-#include <gtest/gtest.h>
-
 #include "app/desktop/letterbox.h"
+
+#include <gtest/gtest.h>
 
 namespace bc::desktop {
 namespace {

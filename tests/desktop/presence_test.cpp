@@ -1,9 +1,9 @@
 // The window is away while minimised, hidden or without the focus, and back on return.
+#include "app/desktop/presence.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
-
-#include "app/desktop/presence.h"
 
 namespace bc::desktop {
 namespace {
@@ -22,8 +22,7 @@ TEST(Presence, AwayWhileMinimisedOrUnfocusedBackOnReturn) {
         {{SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED}, false},
         {{SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_SHOWN}, false},
         // Restored but still without the focus: still away.
-        {{SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED},
-         true},
+        {{SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED}, true},
         {{SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_FOCUS_GAINED}, true},
         {{SDL_WINDOWEVENT_RESIZED, SDL_WINDOWEVENT_EXPOSED, SDL_WINDOWEVENT_LEAVE}, false},
     };

@@ -1,10 +1,11 @@
 // Scripts played in the window: commands act between ticks, `tick N` waits for the
 // window's own ticks, and a failing line stops the script with the driver's exit codes.
+#include "app/desktop/script_player.h"
+
 #include <gtest/gtest.h>
 
 #include "app/common/game.h"
 #include "app/desktop/services/desktop_services.h"
-#include "app/desktop/script_player.h"
 
 namespace bc::desktop {
 namespace {
@@ -86,10 +87,9 @@ TEST_F(Player, AnExpectThatFailsStopsTheScriptWithCodeOne) {
 }
 
 TEST_F(Player, ALineThatCannotBeRunStopsWithCodeTwoNamingIt) {
-    const char* bad[] = {"jump 3",          "tick -1",         "tick many",
-                         "click Nope/none", "key Banana",      "random 1.5",
-                         "tap 10",          "expect AppRoot",  "expect AppRoot nothing 1",
-                         "shot refused.png"};
+    const char* bad[] = {
+        "jump 3",     "tick -1", "tick many",      "click Nope/none",          "key Banana",
+        "random 1.5", "tap 10",  "expect AppRoot", "expect AppRoot nothing 1", "shot refused.png"};
     for (const char* line : bad) {
         ScriptPlayer p = make(std::string("tick 0\n") + line + "\n");
         play(p);

@@ -48,11 +48,13 @@ protected:
 TEST_F(Smoke, AScriptPlaysInTheWindowAndTheWindowClosesAtItsEnd) {
     fs::path shot = dir_ / "menu.png";
     Outcome r = birdclaw("--seed 7 --script " + script("tick 6\n"
-                                                    "expect AppRoot frame 1\n"
-                                                    "shot " + shot.string() + "\n"
-                                                    "click AppRoot/menustart/go\n"
-                                                    "tick 6\n"
-                                                    "expect AppRoot frame 5\n"));
+                                                       "expect AppRoot frame 1\n"
+                                                       "shot " +
+                                                       shot.string() +
+                                                       "\n"
+                                                       "click AppRoot/menustart/go\n"
+                                                       "tick 6\n"
+                                                       "expect AppRoot frame 5\n"));
     EXPECT_EQ(r.code, 0) << r.output;
     EXPECT_NE(r.output.find("Mouse clicked"), std::string::npos) << r.output;
     ASSERT_TRUE(fs::exists(shot));

@@ -13,8 +13,8 @@ namespace bc::desktop {
 namespace {
 
 TEST(Cues, EveryCueOfTheCatalogueHasItsOwnShortSound) {
-    const std::set<std::string> catalogue = {"gold",     "points", "time",  "strength",
-                                             "scissors", "fire",   "reel",  "click",
+    const std::set<std::string> catalogue = {"gold",     "points", "time", "strength",
+                                             "scissors", "fire",   "reel", "click",
                                              "nomoney",  "win",    "lose"};
     std::set<std::string> names(cueNames().begin(), cueNames().end());
     EXPECT_EQ(names, catalogue);

@@ -12,8 +12,9 @@ class Damage : public RenderTest {
 protected:
     void SetUp() override {
         SymbolBuilder root("Root");
-        root.shape(Shape::rect(0, 0, 800, 480).linear(
-            {0, 0}, {800, 480}, {{0, Color::rgb(0x203040)}, {1, Color::rgb(0x405060)}}));
+        root.shape(Shape::rect(0, 0, 800, 480)
+                       .linear({0, 0}, {800, 480},
+                               {{0, Color::rgb(0x203040)}, {1, Color::rgb(0x405060)}}));
         root.place(placed("near", "Red", 1, at(100, 100)));
         root.place(placed("far", "Blue", 2, at(700, 400)));
         root.place(placed("turning", "Green", 3, at(400, 240)));
@@ -53,8 +54,8 @@ protected:
     // last bit of a gradient, which pixman steps along each run of pixels from where it
     // starts, and of edges composited through a sprite.
     void expectSameAsFullRedraw() {
-        cairo_surface_t* full = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kDrawWidth,
-                                                           kDrawHeight);
+        cairo_surface_t* full =
+            cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kDrawWidth, kDrawHeight);
         cairo_t* cr = cairo_create(full);
         cairo_set_source_rgb(cr, 0, 0, 0);
         cairo_paint(cr);

@@ -37,8 +37,8 @@ inline bool close(Rgb a, Rgb b, int tolerance = 3) {
            std::abs(a.b - b.b) <= tolerance;
 }
 
-inline constexpr unsigned kRed = 0xff0000, kGreen = 0x00ff00, kBlue = 0x0000ff,
-                          kWhite = 0xffffff, kBlack = 0x000000, kYellow = 0xffff00;
+inline constexpr unsigned kRed = 0xff0000, kGreen = 0x00ff00, kBlue = 0x0000ff, kWhite = 0xffffff,
+                          kBlack = 0x000000, kYellow = 0xffff00;
 
 inline Rgb pixelAt(const CairoCanvas& canvas, int x, int y) {
     const unsigned char* row = canvas.pixels() + y * canvas.stride();

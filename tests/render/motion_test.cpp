@@ -55,22 +55,24 @@ TEST_P(Moves, HalfwayThroughATickTheClipIsDrawnWhereItShould) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Moves,
-    ::testing::Values(
-        MoveCase{"a small move sweeps", [](ClipRef r) { r.child("mover").setX(120); }, 110, 100,
-                 0},
-        MoveCase{"a turn sweeps", [](ClipRef r) { r.child("mover").setRotation(20); }, 100, 100,
-                 10},
-        MoveCase{"a move too big to be motion snaps",
-                 [](ClipRef r) { r.child("mover").setPosition({100, 300}); }, 100, 300, 0},
-        MoveCase{"a turn too big to be motion snaps",
-                 [](ClipRef r) { r.child("mover").setRotation(180); }, 100, 100, 180},
-        MoveCase{"a clip moved to another parent snaps",
-                 [](ClipRef r) {
-                     r.child("mover").setX(110);
-                     r.child("mover").moveToTop();
-                 },
-                 110, 100, 0},
-        MoveCase{"standing still stays", [](ClipRef) {}, 100, 100, 0}),
+    ::testing::Values(MoveCase{"a small move sweeps", [](ClipRef r) { r.child("mover").setX(120); },
+                               110, 100, 0},
+                      MoveCase{"a turn sweeps", [](ClipRef r) { r.child("mover").setRotation(20); },
+                               100, 100, 10},
+                      MoveCase{"a move too big to be motion snaps",
+                               [](ClipRef r) {
+                                   r.child("mover").setPosition({100, 300});
+                               },
+                               100, 300, 0},
+                      MoveCase{"a turn too big to be motion snaps",
+                               [](ClipRef r) { r.child("mover").setRotation(180); }, 100, 100, 180},
+                      MoveCase{"a clip moved to another parent snaps",
+                               [](ClipRef r) {
+                                   r.child("mover").setX(110);
+                                   r.child("mover").moveToTop();
+                               },
+                               110, 100, 0},
+                      MoveCase{"standing still stays", [](ClipRef) {}, 100, 100, 0}),
     [](const auto& info) { return std::to_string(info.index); });
 
 TEST_F(Motion, ANewPlacementSnapsEvenWhenClose) {

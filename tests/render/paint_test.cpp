@@ -19,16 +19,16 @@ protected:
 };
 
 TEST_F(Paints, ALinearGradientRunsFromItsFirstPointToItsLast) {
-    show(Shape::rect(0, 0, 200, 50).linear(
-        {0, 0}, {200, 0}, {{0, Color::rgb(kRed)}, {1, Color::rgb(kBlue)}}));
+    show(Shape::rect(0, 0, 200, 50)
+             .linear({0, 0}, {200, 0}, {{0, Color::rgb(kRed)}, {1, Color::rgb(kBlue)}}));
     EXPECT_TRUE(close(pixel(101, 125), rgbOf(kRed), 4)) << pixel(101, 125);
     EXPECT_TRUE(close(pixel(298, 125), rgbOf(kBlue), 4)) << pixel(298, 125);
     EXPECT_TRUE(close(pixel(200, 125), Rgb{128, 0, 128}, 6)) << pixel(200, 125);
 }
 
 TEST_F(Paints, ARadialGradientGoesFromItsCentreOutwards) {
-    show(Shape::circle(50, 50, 50).radial({50, 50}, 50,
-                                          {{0, Color::rgb(kWhite)}, {1, Color::rgb(kGreen)}}));
+    show(Shape::circle(50, 50, 50)
+             .radial({50, 50}, 50, {{0, Color::rgb(kWhite)}, {1, Color::rgb(kGreen)}}));
     EXPECT_TRUE(close(pixel(150, 150), rgbOf(kWhite), 6)) << pixel(150, 150);
     Rgb rim = pixel(150, 197);
     EXPECT_TRUE(close(rim, rgbOf(kGreen), 30)) << rim;
@@ -43,8 +43,7 @@ TEST_F(Paints, AStrokeOnlyShapeLeavesItsInsideOpen) {
 }
 
 TEST_F(Paints, AFillUnderAStrokeShowsInside) {
-    show(Shape::ellipse(50, 25, 50, 25).filled(Color::rgb(kBlue)).stroked(Color::rgb(kWhite),
-                                                                           4));
+    show(Shape::ellipse(50, 25, 50, 25).filled(Color::rgb(kBlue)).stroked(Color::rgb(kWhite), 4));
     EXPECT_EQ(pixel(150, 125), rgbOf(kBlue));
     EXPECT_EQ(pixel(150, 100), rgbOf(kWhite));
     EXPECT_EQ(pixel(199, 125), rgbOf(kWhite));
