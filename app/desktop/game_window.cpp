@@ -31,11 +31,10 @@ GameWindow::GameWindow(WindowOptions options)
 }
 
 GameWindow::~GameWindow() {
-    // The game goes before the window and the sound it uses.
+    // The game goes before the services, the sound and the window it uses.
     script_.reset();
     servicesOverlay_.reset();
     game_.reset();
-    SDL_Quit();
 }
 
 bool GameWindow::gamePaused() const {

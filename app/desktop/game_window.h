@@ -55,7 +55,13 @@ private:
     void compose(DrawList& out, double fraction) const;
     bool shot(const std::string& file) const;
 
+    // Ends SDL after everything below that uses it is gone.
+    struct SdlLibrary {
+        ~SdlLibrary() { SDL_Quit(); }
+    };
+
     WindowOptions options_;
+    SdlLibrary sdl_;
     AudioOutput audio_;
     DesktopServices services_;
     std::unique_ptr<Game> game_;
