@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "app/desktop/keys.h"
 #include "render/cairo_png.h"
 #include "render/stage_draw.h"
 
@@ -11,9 +10,6 @@ namespace bc::desktop {
 namespace {
 
 double now() { return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency()); }
-
-// A mouse that leaves the window leaves every clip: it is sent far off the stage.
-constexpr Point kNowhere{-10000, -10000};
 
 DesktopHooks hooks(const WindowOptions& o) {
     DesktopHooks h;
@@ -37,12 +33,6 @@ GameWindow::~GameWindow() {
     game_.reset();
 }
 
-bool GameWindow::gamePaused() const {
-    for (const Overlay* o : overlays_)
-        if (o->shown() && o->pausesGame()) return true;
-    return false;
-}
-
 void GameWindow::compose(DrawList& out, double fraction) const {
     drawStage(game_->stage(), out, &motion_, fraction);
     std::uint64_t group = 0;
@@ -56,65 +46,6 @@ bool GameWindow::shot(const std::string& file) const {
     DrawList list;
     compose(list, 1);
     return writePng(list, file);
-}
-
-void GameWindow::pointer(PointerAction action, Point p) {
-    for (auto it = overlays_.rbegin(); it != overlays_.rend(); ++it)
-        if ((*it)->shown() && (*it)->pointer(action, p)) return;
-    if (gamePaused()) return;
-    Stage& s = stage();
-    s.pointerMove(p);
-    if (action == PointerAction::Down) s.pointerDown(p);
-    if (action == PointerAction::Up) s.pointerUp(p);
-}
-
-void GameWindow::key(const KeyEvent& k) {
-    for (auto it = overlays_.rbegin(); it != overlays_.rend(); ++it)
-        if ((*it)->shown() && (*it)->key(k)) return;
-    if (gamePaused()) return;
-    stage().keyDown(k);
-}
-
-void GameWindow::handle(const SDL_Event& e) {
-    switch (e.type) {
-        case SDL_QUIT:
-            quit_ = true;
-            break;
-        case SDL_WINDOWEVENT:
-            presence_.windowEvent(e.window.event);
-            if (e.window.event == SDL_WINDOWEVENT_LEAVE) pointer(PointerAction::Move, kNowhere);
-            presentAgain_ = true;
-            break;
-        case SDL_KEYDOWN:
-            if (e.key.repeat) break;
-            if (isFullscreenKey(e.key.keysym.sym, e.key.keysym.mod)) {
-                window_.toggleFullscreen();
-            } else if (auto k = gameKey(e.key.keysym.sym, e.key.keysym.mod)) {
-                key(*k);
-            }
-            break;
-        case SDL_MOUSEMOTION:
-            pointer(PointerAction::Move, window_.toStage(e.motion.x, e.motion.y));
-            break;
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-            if (e.button.button != SDL_BUTTON_LEFT) break;
-            pointer(e.type == SDL_MOUSEBUTTONDOWN ? PointerAction::Down : PointerAction::Up,
-                    window_.toStage(e.button.x, e.button.y));
-            break;
-        // A finger moves the pointer where it touches, and the pointer stays where it
-        // lifted, as phone browsers do.
-        case SDL_FINGERDOWN:
-        case SDL_FINGERMOTION:
-        case SDL_FINGERUP:
-            pointer(e.type == SDL_FINGERDOWN ? PointerAction::Down
-                    : e.type == SDL_FINGERUP ? PointerAction::Up
-                                             : PointerAction::Move,
-                    window_.fractionToStage(e.tfinger.x, e.tfinger.y));
-            break;
-        default:
-            break;
-    }
 }
 
 void GameWindow::tickGame() {
@@ -141,6 +72,11 @@ int GameWindow::run() {
     game_ = std::make_unique<Game>(services_.services());
     servicesOverlay_ = std::make_unique<ServicesOverlay>(services_, stage());
     overlays_.insert(overlays_.begin(), servicesOverlay_.get());
+    input_ = std::make_unique<InputRouter>(
+        stage(), overlays_,
+        InputRouter::Hooks{[this](double x, double y) { return window_.toStage(x, y); },
+                           [this](double x, double y) { return window_.fractionToStage(x, y); },
+                           [this] { window_.toggleFullscreen(); }});
     if (!options_.settings.script.empty()) {
         auto print = [](const std::string& line) {
             std::fprintf(stdout, "%s\n", line.c_str());
@@ -157,15 +93,15 @@ int GameWindow::run() {
     double lastPresent = 0;
     while (!ended()) {
         SDL_Event e;
-        while (SDL_PollEvent(&e)) handle(e);
-        pauseNote_.setShown(presence_.away());
+        while (SDL_PollEvent(&e)) input_->handle(e);
+        pauseNote_.setShown(input_->presence().away());
         double t = now();
         double elapsed = t - last;
         last = t;
         for (Overlay* o : overlays_) o->advance(elapsed);
 
-        bool paused = gamePaused();
-        if (presence_.away()) {
+        bool paused = input_->gamePaused();
+        if (input_->presence().away()) {
             clock_.reset();
         } else {
             if (script_) script_->runDue();
@@ -193,13 +129,12 @@ int GameWindow::run() {
         Letterbox box = window_.letterbox();
         canvas_.resize(box.w, box.h);
         std::optional<PixelRect> changed = canvas_.update(list_);
-        if (changed || presentAgain_) {
+        if (input_->takePresentRequest() || changed) {
             // Without vsync, keep to the display's rate rather than spinning.
             double wait = lastPresent + window_.refreshPeriod() - now();
             if (wait > 0.001) SDL_Delay(Uint32(wait * 1000));
             window_.present(canvas_, changed);
             lastPresent = now();
-            presentAgain_ = false;
             if (firstFrame && options_.reportTiming)
                 std::fprintf(stderr, "birdclaw: first frame after %.1f ms\n",
                              (lastPresent - started) * 1000);
@@ -207,7 +142,7 @@ int GameWindow::run() {
         } else {
             // Nothing moved: sleep until the next tick or the next event.
             double wait = paused ? 0.05 : clock_.secondsToNextTick();
-            if (SDL_WaitEventTimeout(&e, int(wait * 1000) + 1)) handle(e);
+            if (SDL_WaitEventTimeout(&e, int(wait * 1000) + 1)) input_->handle(e);
         }
     }
     return 0;

@@ -10,9 +10,9 @@
 #include "app/common/game.h"
 #include "app/desktop/audio_output.h"
 #include "app/desktop/fixed_clock.h"
+#include "app/desktop/input_router.h"
 #include "app/desktop/overlay.h"
 #include "app/desktop/pause_note.h"
-#include "app/desktop/presence.h"
 #include "app/desktop/script_player.h"
 #include "app/desktop/sdl_window.h"
 #include "app/desktop/services/desktop_services.h"
@@ -46,11 +46,7 @@ public:
 
 private:
     Stage& stage() { return game_->stage(); }
-    void handle(const SDL_Event& e);
-    void pointer(PointerAction action, Point p);
-    void key(const KeyEvent& k);
-    bool gamePaused() const;
-    bool ended() const { return quit_ || services_.exitRequested(); }
+    bool ended() const { return (input_ && input_->quitRequested()) || services_.exitRequested(); }
     void tickGame();
     void compose(DrawList& out, double fraction) const;
     bool shot(const std::string& file) const;
@@ -71,12 +67,10 @@ private:
     FixedClock clock_;
     MotionSmoother motion_;
     DrawList list_;
-    Presence presence_;
     PauseNote pauseNote_;
     std::vector<Overlay*> overlays_;
+    std::unique_ptr<InputRouter> input_;
     std::optional<ScriptPlayer> script_;
-    bool quit_ = false;
-    bool presentAgain_ = true;
 };
 
 }  // namespace bc::desktop

@@ -1,0 +1,85 @@
+#include "app/desktop/input_router.h"
+
+#include "app/desktop/keys.h"
+
+namespace bc::desktop {
+
+namespace {
+
+// A mouse that leaves the window leaves every clip: it is sent far off the stage.
+constexpr Point kNowhere{-10000, -10000};
+
+}  // namespace
+
+InputRouter::InputRouter(Stage& stage, const std::vector<Overlay*>& overlays, Hooks hooks)
+    : stage_(stage), overlays_(overlays), hooks_(std::move(hooks)) {}
+
+bool InputRouter::gamePaused() const {
+    for (const Overlay* o : overlays_)
+        if (o->shown() && o->pausesGame()) return true;
+    return false;
+}
+
+bool InputRouter::takePresentRequest() {
+    bool p = present_;
+    present_ = false;
+    return p;
+}
+
+void InputRouter::pointer(PointerAction action, Point p) {
+    for (auto it = overlays_.rbegin(); it != overlays_.rend(); ++it)
+        if ((*it)->shown() && (*it)->pointer(action, p)) return;
+    if (gamePaused()) return;
+    stage_.pointerMove(p);
+    if (action == PointerAction::Down) stage_.pointerDown(p);
+    if (action == PointerAction::Up) stage_.pointerUp(p);
+}
+
+void InputRouter::key(const KeyEvent& k) {
+    for (auto it = overlays_.rbegin(); it != overlays_.rend(); ++it)
+        if ((*it)->shown() && (*it)->key(k)) return;
+    if (gamePaused()) return;
+    stage_.keyDown(k);
+}
+
+void InputRouter::handle(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT:
+            quit_ = true;
+            break;
+        case SDL_WINDOWEVENT:
+            presence_.windowEvent(e.window.event);
+            if (e.window.event == SDL_WINDOWEVENT_LEAVE) pointer(PointerAction::Move, kNowhere);
+            present_ = true;
+            break;
+        case SDL_KEYDOWN:
+            if (e.key.repeat) break;
+            if (isFullscreenKey(e.key.keysym.sym, e.key.keysym.mod)) {
+                if (hooks_.toggleFullscreen) hooks_.toggleFullscreen();
+            } else if (auto k = gameKey(e.key.keysym.sym, e.key.keysym.mod)) {
+                key(*k);
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            pointer(PointerAction::Move, hooks_.windowToStage(e.motion.x, e.motion.y));
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button != SDL_BUTTON_LEFT) break;
+            pointer(e.type == SDL_MOUSEBUTTONDOWN ? PointerAction::Down : PointerAction::Up,
+                    hooks_.windowToStage(e.button.x, e.button.y));
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+            pointer(e.type == SDL_FINGERDOWN ? PointerAction::Down
+                    : e.type == SDL_FINGERUP ? PointerAction::Up
+                                             : PointerAction::Move,
+                    hooks_.fractionToStage(e.tfinger.x, e.tfinger.y));
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace bc::desktop

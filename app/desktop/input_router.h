@@ -1,0 +1,46 @@
+#pragma once
+// SDL's input events to the game, between ticks: the overlays are offered each first (top
+// first), the game gets the rest unless an overlay pauses it. A press and a release on the
+// same clip make a click (the runtime's rule); a finger moves the pointer where it touches
+// and leaves it where it lifted; a mouse leaving the window leaves every clip.
+#include <SDL.h>
+
+#include <functional>
+#include <vector>
+
+#include "app/desktop/overlay.h"
+#include "app/desktop/presence.h"
+#include "platform/stage.h"
+
+namespace bc::desktop {
+
+class InputRouter {
+public:
+    struct Hooks {
+        std::function<Point(double x, double y)> windowToStage;      // mouse coordinates
+        std::function<Point(double fx, double fy)> fractionToStage;  // touch coordinates
+        std::function<void()> toggleFullscreen;
+    };
+
+    InputRouter(Stage& stage, const std::vector<Overlay*>& overlays, Hooks hooks);
+
+    void handle(const SDL_Event& e);
+    bool quitRequested() const { return quit_; }
+    const Presence& presence() const { return presence_; }
+    // True once after a window event that may need the picture shown again.
+    bool takePresentRequest();
+    bool gamePaused() const;
+
+private:
+    void pointer(PointerAction action, Point p);
+    void key(const KeyEvent& k);
+
+    Stage& stage_;
+    const std::vector<Overlay*>& overlays_;
+    Hooks hooks_;
+    Presence presence_;
+    bool quit_ = false;
+    bool present_ = true;
+};
+
+}  // namespace bc::desktop
