@@ -18,14 +18,7 @@ Transform at(double x, double y, double scale, double rotation) {
 
 Placement placed(std::string name, std::string symbol, int depth, Transform t, int first,
                  int last) {
-    Placement p;
-    p.name = std::move(name);
-    p.symbol = std::move(symbol);
-    p.depth = depth;
-    p.first = first;
-    p.last = last;
-    p.transform = t;
-    return p;
+    return placement(std::move(name), std::move(symbol), depth, t, first, last);
 }
 
 Placement tweened(std::string name, std::string symbol, int depth, Transform from, Transform to,

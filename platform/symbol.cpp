@@ -18,6 +18,18 @@ Transform Placement::at(int frame, int totalFrames) const {
     return Transform::lerp(transform, *tweenTo, t);
 }
 
+Placement placement(std::string name, std::string symbol, int depth, Transform t, int first,
+                    int last) {
+    Placement p;
+    p.name = std::move(name);
+    p.symbol = std::move(symbol);
+    p.depth = depth;
+    p.first = first;
+    p.last = last;
+    p.transform = t;
+    return p;
+}
+
 bool ShapeSpan::covers(int frame, int totalFrames) const {
     return frame >= first && frame <= lastOf(last, totalFrames);
 }

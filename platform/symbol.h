@@ -44,6 +44,10 @@ struct Placement {
     bool covers(int frame, int totalFrames) const;
 };
 
+// A placement of `symbol` as `name` on frames first..last (last 0: through the last frame).
+Placement placement(std::string name, std::string symbol, int depth, Transform t = {},
+                    int first = 1, int last = 0);
+
 struct ShapeSpan {
     bool covers(int frame, int totalFrames) const;
     int first = 1, last = 0;  // inclusive; last 0: through the last frame

@@ -38,14 +38,7 @@ private:
 
 Placement placed(std::string name, std::string symbol, int depth, Transform t = {}, int first = 1,
                  int last = 0) {
-    Placement p;
-    p.name = std::move(name);
-    p.symbol = std::move(symbol);
-    p.depth = depth;
-    p.transform = t;
-    p.first = first;
-    p.last = last;
-    return p;
+    return placement(std::move(name), std::move(symbol), depth, t, first, last);
 }
 
 const Color kSolid = Color::rgb(0x806040);

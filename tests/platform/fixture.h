@@ -45,14 +45,7 @@ protected:
 
     static Placement placed(std::string name, std::string symbol, int depth, int first, int last,
                             Transform t = {}) {
-        Placement p;
-        p.name = std::move(name);
-        p.symbol = std::move(symbol);
-        p.depth = depth;
-        p.first = first;
-        p.last = last;
-        p.transform = t;
-        return p;
+        return placement(std::move(name), std::move(symbol), depth, t, first, last);
     }
 
     HeadlessServices services_;
