@@ -1,6 +1,8 @@
 // The level layouts. The machine hangs at the top centre and its rope reaches a sector of
 // 72 degrees either side of straight down; items stand beyond the reach of the tongs at
 // rest. Slot order matters: when two items lie under the tongs, the lower slot is taken.
+// Each field holds about one and a half times the points its level adds to the goal, so a
+// sure hand clears the goal with room to spare and a shaky one has little to waste.
 #include "art/layouts.h"
 
 #include <array>
@@ -9,145 +11,135 @@ namespace bc::art::layouts {
 
 namespace {
 
-// Level 1, a sunny meadow: prizes in the open and nothing in their way; the goal needs
-// little more than one big bird.
+// Level 1, a sunny meadow: small birds and chicks in the open, one big bird in the middle
+// and two trees at the bottom with nothing behind them.
 constexpr Slot kLevel1[] = {
-    {1, "Priesas2", 300, 245},    {2, "Priesas1", 180, 200},       {3, "Priesas1", 580, 200},
-    {4, "Visciukas", 470, 215},   {5, "KiausisVienas", 480, 280},  {6, "Priesas1", 90, 270},
-    {7, "Priesas1", 690, 280},    {8, "Visciukas", 230, 320},      {9, "Priesas2", 560, 330},
-    {10, "Diezevesa", 410, 300},  {11, "Visciukas", 680, 350},     {12, "Strutis", 340, 372},
-    {13, "Medisvesas", 205, 464}, {14, "KiausisVienas", 110, 380}, {15, "Kitkavesa", 540, 420},
-    {16, "Priesas1", 160, 330},   {17, "Diezevesa", 760, 250},
+    {1, "Priesas1", 250, 200},    {2, "Priesas1", 530, 200},    {3, "Visciukas", 385, 250},
+    {4, "Priesas1", 120, 255},    {5, "Priesas1", 660, 255},    {6, "Visciukas", 215, 310},
+    {7, "Visciukas", 565, 305},   {8, "Priesas2", 345, 315},    {9, "Priesas1", 70, 330},
+    {10, "Priesas1", 690, 340},   {11, "Visciukas", 220, 380},  {12, "Visciukas", 580, 385},
+    {13, "Strutis", 400, 380},    {14, "Kitkavesa", 560, 430},  {15, "Kitkavesa", 250, 428},
+    {16, "Medisvesas", 140, 470}, {17, "Medisvesas", 660, 470},
 };
 
-// Level 2, the farm: a flock of small birds and chicks to pick off quickly, two big birds
-// in the middle.
+// Level 2, the farm: a flock of small birds and chicks to pick off quickly; the first
+// mystery box sits far out on the right, half behind a tree.
 constexpr Slot kLevel2[] = {
-    {1, "Priesas1", 250, 190},    {2, "Priesas1", 530, 190},       {3, "Priesas1", 150, 235},
-    {4, "Priesas1", 640, 235},    {5, "Visciukas", 360, 232},      {6, "Visciukas", 450, 236},
-    {7, "Priesas2", 230, 290},    {8, "Priesas2", 500, 304},       {9, "Priesas1", 80, 300},
-    {10, "Priesas1", 720, 300},   {11, "KiausisVienas", 380, 300}, {12, "Visciukas", 150, 340},
-    {13, "Visciukas", 670, 340},  {14, "Strutis", 330, 372},       {15, "Kitkavesa", 500, 420},
-    {16, "Medisvesas", 600, 462}, {17, "Priesas1", 700, 200},      {18, "Priesas1", 60, 220},
-    {19, "Visciukas", 205, 420},  {20, "Diezevesa", 130, 400},     {21, "Kitkavesa", 765, 232},
-    {22, "Diezevesa", 765, 330},
+    {1, "Priesas1", 240, 190},    {2, "Priesas1", 530, 190},    {3, "Visciukas", 385, 245},
+    {4, "Priesas1", 110, 235},    {5, "Priesas1", 650, 240},    {6, "Visciukas", 250, 265},
+    {7, "Visciukas", 540, 270},   {8, "Priesas1", 415, 305},    {9, "Priesas1", 50, 300},
+    {10, "Priesas1", 690, 310},   {11, "Visciukas", 130, 320},  {12, "Visciukas", 640, 335},
+    {13, "Strutis", 240, 365},    {14, "Diezevesa", 770, 290},  {15, "Kitkavesa", 530, 420},
+    {16, "Kitkavesa", 135, 428},  {17, "Kitkavesa", 560, 360},  {18, "Visciukas", 460, 405},
+    {19, "Kitkavesa", 330, 225},  {20, "Medisvesas", 400, 470}, {21, "Medisvesas", 640, 470},
+    {22, "Medisvesas", 650, 190},
 };
 
-// Level 3, by the pond: the first trees stand in front of big birds.
+// Level 3, by the pond: the first trees stand in front of the two big birds.
 constexpr Slot kLevel3[] = {
-    {1, "Priesas1", 230, 195},      {2, "Priesas1", 560, 195},       {3, "Medisvesas", 300, 330},
-    {4, "Priesas2", 240, 372},      {5, "Priesas1", 110, 260},       {6, "Priesas2", 560, 280},
-    {7, "KiausisVienas", 420, 260}, {8, "Visciukas", 170, 320},      {9, "Medisvesas", 520, 440},
-    {10, "Priesas2", 600, 360},     {11, "KiausisVienas", 710, 300}, {12, "Diezevesa", 140, 400},
-    {13, "Kitkavesa", 380, 420},    {14, "Diezevesa", 740, 230},     {15, "Priesas1", 680, 190},
-    {16, "Visciukas", 440, 320},    {17, "Kitkavesa", 80, 320},      {18, "Priesas1", 360, 240},
+    {1, "Medisvesas", 166, 247}, {2, "Priesas2", 30, 340},    {3, "Medisvesas", 634, 247},
+    {4, "Priesas2", 690, 340},   {5, "Medisvesas", 400, 460}, {6, "Priesas1", 230, 195},
+    {7, "Priesas1", 545, 195},   {8, "Priesas1", 300, 300},   {9, "Priesas1", 520, 310},
+    {10, "Visciukas", 385, 240}, {11, "Visciukas", 140, 330}, {12, "Visciukas", 610, 300},
+    {13, "Visciukas", 470, 250}, {14, "Kitkavesa", 530, 420}, {15, "Kitkavesa", 610, 400},
+    {16, "Kitkavesa", 310, 210}, {17, "Kitkavesa", 480, 340}, {18, "Strutis", 230, 380},
 };
 
-// Level 4, the forest edge: eggs hide behind the trees, big birds sit out wide.
+// Level 4, the forest edge: two eggs lie half behind trees, a big bird sits far out.
 constexpr Slot kLevel4[] = {
-    {1, "Priesas1", 250, 196},       {2, "Priesas1", 550, 200},      {3, "Medisvesas", 280, 330},
-    {4, "Medisvesas", 530, 335},     {5, "KiausisVienas", 230, 390}, {6, "KiausisVienas", 580, 400},
-    {7, "Priesas2", 80, 250},        {8, "Priesas2", 640, 230},      {9, "Priesas2", 360, 290},
-    {10, "Diezevesa", 760, 330},     {11, "Kitkavesa", 140, 380},    {12, "Visciukas", 700, 350},
-    {13, "KiausisVienas", 420, 220}, {14, "Diezevesa", 160, 300},    {15, "Kitkavesa", 290, 420},
-    {16, "Priesas1", 150, 190},      {17, "Strutis", 400, 372},
+    {1, "Priesas1", 250, 196},    {2, "Priesas1", 560, 200},     {3, "Medisvesas", 250, 380},
+    {4, "Medisvesas", 550, 385},  {5, "KiausisVienas", 92, 377}, {6, "KiausisVienas", 660, 372},
+    {7, "Priesas2", 30, 235},     {8, "Visciukas", 150, 300},    {9, "Visciukas", 640, 290},
+    {10, "Kitkavesa", 470, 205},  {11, "Kitkavesa", 520, 428},   {12, "Kitkavesa", 280, 428},
+    {13, "Kitkavesa", 640, 225},  {14, "Strutis", 380, 270},     {15, "Visciukas", 135, 190},
+    {16, "Medisvesas", 400, 470}, {17, "Medisvesas", 740, 300},
 };
 
-// Level 5, the barn in the afternoon: four big birds; a tree in the middle hides an egg.
+// Level 5, the barn in the afternoon: three big birds out wide and deep, each with junk or a
+// chick in front; an egg lies low between two trees.
 constexpr Slot kLevel5[] = {
-    {1, "Priesas1", 260, 195},      {2, "Priesas1", 540, 195},      {3, "Priesas2", 60, 250},
-    {4, "Priesas2", 640, 235},      {5, "Medisvesas", 330, 340},    {6, "Medisvesas", 620, 455},
-    {7, "KiausisVienas", 330, 420}, {8, "KiausisVienas", 665, 330}, {9, "KiausisVienas", 440, 250},
-    {10, "Priesas2", 180, 320},     {11, "Priesas2", 480, 310},     {12, "Diezevesa", 430, 380},
-    {13, "Diezevesa", 765, 240},    {14, "Kitkavesa", 752, 298},    {15, "Kitkavesa", 220, 230},
-    {16, "Visciukas", 520, 430},    {17, "Strutis", 190, 380},
+    {1, "Medisvesas", 400, 360},  {2, "KiausisVienas", 295, 447}, {3, "Priesas2", 30, 240},
+    {4, "Priesas2", 650, 205},    {5, "Priesas2", 110, 355},      {6, "Kitkavesa", 187, 157},
+    {7, "Visciukas", 580, 150},   {8, "Kitkavesa", 260, 300},     {9, "Strutis", 540, 265},
+    {10, "Medisvesas", 620, 470}, {11, "Kitkavesa", 170, 270},    {12, "Kitkavesa", 460, 200},
+    {13, "Kitkavesa", 520, 428},  {14, "Kitkavesa", 700, 300},    {15, "Kitkavesa", 330, 200},
+    {16, "Kitkavesa", 755, 320},  {17, "Medisvesas", 245, 470},
 };
 
-// Level 6, the lake at evening: mystery boxes among the prizes, junk near the shore.
+// Level 6, the lake at evening: one mystery box far out on the left, one deep behind a boot;
+// junk along the shore, an egg far down on the right.
 constexpr Slot kLevel6[] = {
-    {1, "Priesas1", 300, 195},      {2, "Priesas1", 520, 190},      {3, "Priesas2", 70, 300},
-    {4, "Priesas2", 600, 260},      {5, "Priesas2", 250, 350},      {6, "Priesas2", 470, 400},
-    {7, "KiausisVienas", 420, 260}, {8, "KiausisVienas", 150, 420}, {9, "KiausisVienas", 720, 330},
-    {10, "Diezevesa", 340, 262},    {11, "Diezevesa", 540, 310},    {12, "Diezevesa", 330, 420},
-    {13, "Medisvesas", 640, 462},   {14, "Medisvesas", 200, 250},   {15, "Kitkavesa", 760, 230},
-    {16, "Kitkavesa", 425, 330},    {17, "Visciukas", 590, 190},
+    {1, "Diezevesa", 40, 250},      {2, "Priesas1", 745, 270},    {3, "Diezevesa", 400, 400},
+    {4, "Kitkavesa", 410, 290},     {5, "Priesas2", 170, 330},    {6, "Priesas2", 540, 315},
+    {7, "KiausisVienas", 620, 410}, {8, "Visciukas", 500, 220},   {9, "Visciukas", 225, 210},
+    {10, "Kitkavesa", 150, 430},    {11, "Kitkavesa", 460, 430},  {12, "Kitkavesa", 225, 385},
+    {13, "Kitkavesa", 680, 330},    {14, "Medisvesas", 330, 350}, {15, "Medisvesas", 110, 210},
+    {16, "Medisvesas", 690, 210},   {17, "Medisvesas", 560, 470},
 };
 
 // Level 7, sunset in the woods: three trees guard the middle and the big birds behind
-// them; the easier prizes sit out at the sides.
+// them; junk lies in front of the two out at the sides.
 constexpr Slot kLevel7[] = {
-    {1, "Priesas1", 330, 215},       {2, "Medisvesas", 270, 320},
-    {3, "Medisvesas", 420, 340},     {4, "Medisvesas", 570, 320},
-    {5, "Priesas2", 200, 380},       {6, "Priesas2", 380, 390},
-    {7, "Priesas2", 560, 380},       {8, "Priesas2", 70, 250},
-    {9, "Priesas2", 660, 240},       {10, "KiausisVienas", 130, 330},
-    {11, "KiausisVienas", 690, 330}, {12, "KiausisVienas", 300, 445},
-    {13, "KiausisVienas", 480, 445}, {14, "Diezevesa", 190, 220},
-    {15, "Diezevesa", 765, 330},     {16, "Kitkavesa", 140, 420},
-    {17, "Kitkavesa", 60, 340},
+    {1, "Medisvesas", 280, 300},  {2, "Medisvesas", 400, 340},   {3, "Medisvesas", 520, 300},
+    {4, "Priesas2", 263, 424},    {5, "Priesas2", 473, 424},     {6, "Priesas2", 30, 240},
+    {7, "Priesas2", 660, 210},    {8, "KiausisVienas", 83, 354}, {9, "Visciukas", 720, 340},
+    {10, "Kitkavesa", 187, 157},  {11, "Kitkavesa", 611, 148},   {12, "Medisvesas", 175, 470},
+    {13, "Medisvesas", 650, 470}, {14, "Kitkavesa", 130, 290},   {15, "Kitkavesa", 670, 290},
+    {16, "Kitkavesa", 750, 260},  {17, "Kitkavesa", 50, 320},
 };
 
-// Level 8, dusk: the ostrich runs below two trees; the eggs lie deep, near the bottom.
+// Level 8, dusk: the ostrich runs below two trees; eggs lie out wide and deep in the middle,
+// big birds at the far sides.
 constexpr Slot kLevel8[] = {
-    {1, "Priesas1", 250, 180},       {2, "Medisvesas", 300, 320},
-    {3, "Medisvesas", 520, 320},     {4, "Strutis", 380, 372},
-    {5, "Priesas2", 60, 330},        {6, "Priesas2", 640, 330},
-    {7, "Priesas2", 150, 240},       {8, "Priesas2", 590, 220},
-    {9, "Priesas2", 370, 230},       {10, "KiausisVienas", 110, 430},
-    {11, "KiausisVienas", 640, 430}, {12, "KiausisVienas", 230, 400},
-    {13, "KiausisVienas", 540, 420}, {14, "Diezevesa", 410, 300},
-    {15, "Diezevesa", 760, 250},     {16, "Kitkavesa", 220, 320},
-    {17, "Kitkavesa", 60, 230},
+    {1, "Medisvesas", 300, 300},   {2, "Medisvesas", 500, 300},    {3, "Strutis", 380, 335},
+    {4, "KiausisVienas", 83, 325}, {5, "KiausisVienas", 400, 440}, {6, "KiausisVienas", 677, 325},
+    {7, "Priesas2", 30, 230},      {8, "Priesas2", 650, 220},      {9, "Priesas1", 390, 220},
+    {10, "Visciukas", 750, 290},   {11, "Kitkavesa", 200, 240},    {12, "Kitkavesa", 600, 240},
+    {13, "Kitkavesa", 230, 400},   {14, "Kitkavesa", 560, 410},    {15, "Kitkavesa", 580, 330},
+    {16, "Medisvesas", 150, 470},  {17, "Medisvesas", 650, 470},
 };
 
-// Level 9, the lantern night: no small fry left; a row of trees hides three big birds.
+// Level 9, the lantern night: no small fry; a row of trees half hides three big birds, a row
+// of junk stands in front of it, and a mystery box waits far out on the left.
 constexpr Slot kLevel9[] = {
-    {1, "Medisvesas", 210, 330},     {2, "Medisvesas", 400, 360},
-    {3, "Medisvesas", 590, 330},     {4, "Priesas2", 170, 380},
-    {5, "Priesas2", 370, 400},       {6, "Priesas2", 550, 380},
-    {7, "Priesas2", 60, 250},        {8, "Priesas2", 660, 230},
-    {9, "KiausisVienas", 105, 438},  {10, "KiausisVienas", 660, 432},
-    {11, "KiausisVienas", 260, 215}, {12, "KiausisVienas", 495, 215},
-    {13, "Diezevesa", 285, 418},     {14, "Diezevesa", 740, 320},
-    {15, "Kitkavesa", 495, 422},     {16, "Kitkavesa", 70, 330},
-    {17, "Diezevesa", 400, 205},
+    {1, "Medisvesas", 200, 380}, {2, "Medisvesas", 400, 400},   {3, "Medisvesas", 600, 380},
+    {4, "Priesas2", 62, 316},    {5, "Priesas2", 674, 316},     {6, "Priesas2", 265, 431},
+    {7, "Priesas2", 600, 175},   {8, "KiausisVienas", 90, 250}, {9, "Diezevesa", 30, 225},
+    {10, "Kitkavesa", 765, 232}, {11, "Kitkavesa", 300, 220},   {12, "Kitkavesa", 500, 230},
+    {13, "Kitkavesa", 200, 225}, {14, "Kitkavesa", 610, 225},   {15, "Kitkavesa", 500, 430},
+    {16, "Kitkavesa", 400, 230}, {17, "Kitkavesa", 185, 153},
 };
 
-// Level 10, autumn: a rich field, but the ostrich runs across its middle.
+// Level 10, autumn: a rich field of big birds and eggs, but the ostrich runs across its
+// middle and junk sits in front of the best.
 constexpr Slot kLevel10[] = {
-    {1, "Priesas2", 260, 200},       {2, "Priesas2", 480, 195},      {3, "Priesas2", 60, 290},
-    {4, "Priesas2", 640, 290},       {5, "Priesas2", 200, 405},      {6, "Priesas2", 520, 400},
-    {7, "KiausisVienas", 420, 420},  {8, "KiausisVienas", 155, 345}, {9, "KiausisVienas", 670, 360},
-    {10, "KiausisVienas", 740, 220}, {11, "Diezevesa", 330, 420},    {12, "Diezevesa", 640, 420},
-    {13, "Diezevesa", 480, 280},     {14, "Medisvesas", 570, 350},   {15, "Medisvesas", 175, 248},
-    {16, "Kitkavesa", 140, 420},     {17, "Strutis", 330, 280},
+    {1, "Strutis", 330, 260},       {2, "Priesas2", 190, 385},   {3, "Priesas2", 470, 350},
+    {4, "Priesas2", 30, 260},       {5, "Priesas2", 665, 260},   {6, "KiausisVienas", 120, 380},
+    {7, "KiausisVienas", 660, 390}, {8, "Visciukas", 400, 425},  {9, "Medisvesas", 180, 215},
+    {10, "Medisvesas", 620, 215},   {11, "Kitkavesa", 200, 300}, {12, "Kitkavesa", 600, 300},
+    {13, "Kitkavesa", 300, 430},    {14, "Kitkavesa", 740, 330}, {15, "Kitkavesa", 90, 310},
+    {16, "Kitkavesa", 520, 430},    {17, "Kitkavesa", 480, 220},
 };
 
 // Level 11, winter: the prizes lie deep in the snow, with junk and trees in front.
 constexpr Slot kLevel11[] = {
-    {1, "Kitkavesa", 320, 210},      {2, "Kitkavesa", 500, 215},
-    {3, "Medisvesas", 210, 320},     {4, "Medisvesas", 600, 320},
-    {5, "Priesas2", 130, 375},       {6, "Priesas2", 600, 385},
-    {7, "Priesas2", 370, 410},       {8, "Priesas2", 50, 300},
-    {9, "Priesas2", 670, 235},       {10, "KiausisVienas", 260, 440},
-    {11, "KiausisVienas", 520, 440}, {12, "KiausisVienas", 410, 300},
-    {13, "KiausisVienas", 740, 330}, {14, "Diezevesa", 300, 330},
-    {15, "Diezevesa", 500, 330},     {16, "Diezevesa", 140, 195},
-    {17, "Priesas1", 400, 240},
+    {1, "Priesas2", 120, 360},     {2, "Priesas2", 600, 370},      {3, "Priesas2", 340, 420},
+    {4, "KiausisVienas", 50, 320}, {5, "KiausisVienas", 700, 310}, {6, "Priesas1", 480, 430},
+    {7, "Kitkavesa", 410, 300},    {8, "Kitkavesa", 230, 270},     {9, "Kitkavesa", 600, 250},
+    {10, "Kitkavesa", 200, 180},   {11, "Kitkavesa", 605, 180},    {12, "Kitkavesa", 455, 215},
+    {13, "Kitkavesa", 150, 250},   {14, "Medisvesas", 300, 360},   {15, "Medisvesas", 520, 360},
+    {16, "Medisvesas", 680, 230},  {17, "Medisvesas", 120, 230},
 };
 
-// Level 12, the festival at dawn: four mystery boxes, the ostrich underneath, prizes
-// everywhere.
+// Level 12, the festival at dawn: four mystery boxes, two far out and two deep either side
+// of the ostrich, with trees and junk between.
 constexpr Slot kLevel12[] = {
-    {1, "Diezevesa", 400, 215},      {2, "Priesas2", 200, 260},
-    {3, "Priesas2", 540, 250},       {4, "Medisvesas", 230, 420},
-    {5, "Medisvesas", 550, 430},     {6, "Priesas2", 60, 330},
-    {7, "Priesas2", 620, 335},       {8, "Strutis", 380, 372},
-    {9, "KiausisVienas", 120, 430},  {10, "KiausisVienas", 650, 432},
-    {11, "KiausisVienas", 740, 250}, {12, "KiausisVienas", 90, 230},
-    {13, "Diezevesa", 320, 190},     {14, "Diezevesa", 480, 190},
-    {15, "Diezevesa", 420, 300},     {16, "Kitkavesa", 755, 330},
-    {17, "Priesas1", 620, 190},
+    {1, "Diezevesa", 40, 240},    {2, "Diezevesa", 760, 240},     {3, "Diezevesa", 230, 420},
+    {4, "Diezevesa", 570, 420},   {5, "Strutis", 380, 375},       {6, "Priesas2", 110, 230},
+    {7, "Priesas2", 630, 215},    {8, "KiausisVienas", 300, 210}, {9, "Kitkavesa", 110, 310},
+    {10, "Kitkavesa", 490, 230},  {11, "Kitkavesa", 680, 330},    {12, "Kitkavesa", 400, 300},
+    {13, "Kitkavesa", 700, 275},  {14, "Visciukas", 540, 200},    {15, "Medisvesas", 150, 470},
+    {16, "Medisvesas", 250, 360}, {17, "Medisvesas", 560, 360},
 };
 
 constexpr std::array<LevelLayout, 12> kLayouts{{

@@ -1,5 +1,6 @@
 #include "tests/e2e/player.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "campaign/run_state.h"
@@ -23,7 +24,8 @@ ClipRef currentLevel(Stage& stage) {
 }
 }  // namespace
 
-Player::Player(std::uint64_t seed) : services_(quiet(seed)) {
+Player::Player(std::uint64_t seed, Skill skill)
+    : skill_(skill), services_(quiet(seed)), reactions_(static_cast<std::uint32_t>(seed)) {
     game_ = std::make_unique<Game>(services_.services());
 }
 
@@ -44,34 +46,57 @@ bool Player::lost() {
     return board && board.currentFrame() > 1;
 }
 
-// Points per tick of the first item the rope would meet at this angle.
+// Points per tick of the first item a shot fired at this angle would take. The shot is
+// followed update by update through the tongs' three grab points, as the level tests them.
 double Player::rateAt(double angle) const {
     Stage& s = game_->stage();
     ClipRef level = currentLevel(s);
     Level* l = level.as<Level>();
     ClipRef rope = level.path("Gaudytojas/Sniuras");
-    if (!l || !rope) return 0;
+    ClipRef tongs = rope.child("Znyples");
+    if (!l || !rope || !tongs) return 0;
+    std::vector<Point> jaws{{0, 0}};
+    for (const char* tip : {"Znyples2", "Znyples3"})
+        jaws.push_back({tongs.child(tip).x(), tongs.child(tip).y()});
     Point pivot = rope.localToStage({0, 0});
     double rad = angle * 3.14159265358979 / 180;
-    Point dir{-std::sin(rad), std::cos(rad)};
+    auto onStage = [&](Point local) {
+        return Point{pivot.x + local.x * std::cos(rad) - local.y * std::sin(rad),
+                     pivot.y + local.x * std::sin(rad) + local.y * std::cos(rad)};
+    };
     const RunState& run = level.parent().as<RunStateHolder>()->runState();
-    for (double d = 100; d < 900; d += 4) {
-        Point p{pivot.x + dir.x * d, pivot.y + dir.y * d};
-        if (p.x < 0 || p.x > 800 || p.y > 480) return 0;
+    for (double d = 100; d < 900; d += 30) {
+        std::vector<Point> points;
+        for (Point j : jaws) points.push_back(onStage({tongs.x() + j.x, d + j.y}));
+        if (points[0].x < 0 || points[0].x > 800 || points[0].y > 480) return 0;
         for (ClipId id : l->Priesai) {
             ClipRef item = s.ref(id);
             Item* it = item.as<Item>();
-            if (!it || item.currentLabel() == "tuscia" || !item.child("vista").hitTest(p)) continue;
+            if (!it || item.currentLabel() == "tuscia") continue;
+            ClipRef body = item.child("vista");
+            if (std::none_of(points.begin(), points.end(),
+                             [&](Point p) { return body.hitTest(p); }))
+                continue;
+            if (it->Kas == "Medis") return -1;
             double value = it->Kaina;
             if (it->Kas == "Kiausinis" && run.Kiausis) value *= 2;
             if (it->Kas == "Deze") value = 40;
-            if (it->Kas == "Medis") return -1;
             double back = std::abs(it->greitis) * (run.Kolba ? 2 : 1);
-            double ticks = (d - 100) / 30 + (back > 0 ? (d - 100) / back : 1e9) + 3;
+            double ticks = (d - 100) / 30 + (d - 100) / back + 3;
             return value / ticks;
         }
     }
     return 0;
+}
+
+// A press decided earlier lands when it is due, wherever the rope has swung to meanwhile.
+bool Player::pressWhenDue() {
+    if (pressIn_ < 0) return false;
+    if (pressIn_-- == 0) {
+        KeyEvent down{Key::Down, 0};
+        stage().keyDown(down);
+    }
+    return true;
 }
 
 void Player::playLevelTick() {
@@ -79,8 +104,10 @@ void Player::playLevelTick() {
     Level* l = level.as<Level>();
     if (!l || l->Timeris <= 0 || l->Timeris >= 1440) {
         resting_ = false;  // the next level is looked at afresh
+        pressIn_ = -1;
         return;
     }
+    if (pressWhenDue()) return;
     ClipRef machine = level.child("Gaudytojas");
     bool resting = l->TraukimoGreitis == 0 && l->SukiojimoGreitis != 0 &&
                    machine.frameLabel() != "sauna" && !l->Traukia;
@@ -99,10 +126,11 @@ void Player::playLevelTick() {
     double best = 0;
     for (const auto& [a, r] : rates_) best = std::max(best, r);
     auto now = rates_.find(static_cast<int>(std::lround(angle)));
-    if (best > 0 && now != rates_.end() && now->second >= best * 0.9) {
+    if (best > 0 && now != rates_.end() && now->second >= best * skill_.choosiness) {
         resting_ = false;
-        KeyEvent down{Key::Down, 0};
-        stage().keyDown(down);
+        pressIn_ = std::uniform_int_distribution<int>(skill_.lateTicks > 0 ? 1 : 0,
+                                                      skill_.lateTicks)(reactions_);
+        pressWhenDue();
     }
 }
 
@@ -121,8 +149,8 @@ void Player::playGame(int maxTicks) {
         lastFrame_ = frame;
         if (won() || lost()) {
             if (lost()) {
-                results_.push_back({(frame + 1) / 2,
-                                    campaign.as<RunStateHolder>()->runState().Score, 0});
+                results_.push_back(
+                    {(frame + 1) / 2, campaign.as<RunStateHolder>()->runState().Score, 0});
             }
             return;
         }

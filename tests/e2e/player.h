@@ -3,6 +3,7 @@
 // watching the rope and pressing Down when it points at the best catch in reach.
 #include <map>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,16 @@
 #include "platform/headless_services.h"
 
 namespace bc::testing {
+
+// How well a scripted player aims: it fires once the rope points at a catch worth at least
+// `choosiness` of the best one in reach, and presses up to `lateTicks` updates after seeing
+// it (a different delay each time, so it does not repeat the same miss).
+struct Skill {
+    double choosiness = 0.9;
+    int lateTicks = 0;
+};
+inline constexpr Skill kStrong{};
+inline constexpr Skill kWeak{0.7, 4};
 
 struct LevelResult {
     int level = 0;
@@ -19,7 +30,7 @@ struct LevelResult {
 
 class Player {
 public:
-    explicit Player(std::uint64_t seed);
+    explicit Player(std::uint64_t seed, Skill skill = kStrong);
 
     Stage& stage() { return game_->stage(); }
     HeadlessServices& services() { return services_; }
@@ -38,12 +49,16 @@ public:
 
 private:
     double rateAt(double angle) const;
+    bool pressWhenDue();
 
+    Skill skill_;
     HeadlessServices services_;
     std::unique_ptr<Game> game_;
     std::vector<LevelResult> results_;
     int lastFrame_ = 0;
     bool resting_ = false;
+    int pressIn_ = -1;  // updates until a decided press, or -1
+    std::mt19937 reactions_;
     std::map<int, double> rates_;  // points per tick of a shot at each angle of the swing
 };
 
