@@ -6,6 +6,7 @@
 #include "campaign/run_state.h"
 #include "level/item.h"
 #include "level/level.h"
+#include "level/level_table.h"
 
 namespace bc::testing {
 
@@ -134,26 +135,22 @@ void Player::playLevelTick() {
     }
 }
 
-void Player::playGame(int maxTicks) {
+void Player::note(int level, int points) {
+    results_.push_back({level, points, levelTable()[level - 1].goal});
+}
+
+void Player::playGame(int maxTicks, int lastLevel) {
     click("AppRoot/menustart/go");
     for (int t = 0; t < maxTicks; ++t) {
         ClipRef campaign = this->campaign();
         if (!campaign) return;
+        const RunState& run = campaign.as<RunStateHolder>()->runState();
         int frame = campaign.currentFrame();
-        if (frame != lastFrame_ && lastFrame_ % 2 == 1) {
-            // The level that just ended handed its points to the run state.
-            const RunState& run = campaign.as<RunStateHolder>()->runState();
-            int level = (lastFrame_ + 1) / 2;
-            results_.push_back({level, run.Score, 0});
-        }
+        // The level that just ended handed its points to the run state.
+        if (frame != lastFrame_ && lastFrame_ % 2 == 1) note((lastFrame_ + 1) / 2, run.Score);
         lastFrame_ = frame;
-        if (won() || lost()) {
-            if (lost()) {
-                results_.push_back(
-                    {(frame + 1) / 2, campaign.as<RunStateHolder>()->runState().Score, 0});
-            }
-            return;
-        }
+        if (lost()) note((frame + 1) / 2, run.Score);
+        if (won() || lost() || static_cast<int>(results_.size()) >= lastLevel) return;
         if (frame % 2 == 0) {
             click("AppRoot/Zaidimas/turgus" + std::to_string(frame / 2) + "/button_2");
         } else {

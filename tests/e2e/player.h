@@ -13,8 +13,9 @@
 namespace bc::testing {
 
 // How well a scripted player aims: it fires once the rope points at a catch worth at least
-// `choosiness` of the best one in reach, and presses up to `lateTicks` updates after seeing
-// it (a different delay each time, so it does not repeat the same miss).
+// `choosiness` of the best one in reach, and, when `lateTicks` is set, presses one to
+// `lateTicks` updates after seeing it (a different delay each time, so that it does not
+// repeat the same miss).
 struct Skill {
     double choosiness = 0.9;
     int lateTicks = 0;
@@ -25,7 +26,7 @@ inline constexpr Skill kWeak{0.7, 4};
 struct LevelResult {
     int level = 0;
     int points = 0;  // run total when the level ended
-    int goal = 0;
+    int goal = 0;    // the run total the level asked for
 };
 
 class Player {
@@ -38,8 +39,9 @@ public:
 
     void tick(int n = 1);
     void click(const std::string& path);
-    // Plays from the menu until the game is won, lost, or maxTicks pass.
-    void playGame(int maxTicks);
+    // Plays from the menu, buying nothing, until the game is won or lost, lastLevel has
+    // ended, or maxTicks pass.
+    void playGame(int maxTicks, int lastLevel = 12);
     // Plays one tick of a level: fires when the rope points at the best catch.
     void playLevelTick();
 
@@ -49,6 +51,7 @@ public:
 
 private:
     double rateAt(double angle) const;
+    void note(int level, int points);
     bool pressWhenDue();
 
     Skill skill_;

@@ -1,17 +1,20 @@
 #include <gtest/gtest.h>
 
 #include "campaign/run_state.h"
-#include "level/level_table.h"
 #include "tests/e2e/player.h"
 
 namespace bc::testing {
 namespace {
 
+// Each level's run total against its goal, and what the level itself added.
 std::string report(const Player& p) {
     std::string out;
-    for (const LevelResult& r : p.results())
+    int before = 0;
+    for (const LevelResult& r : p.results()) {
         out += "level " + std::to_string(r.level) + ": " + std::to_string(r.points) + " of " +
-               std::to_string(levelTable()[r.level - 1].goal) + "\n";
+               std::to_string(r.goal) + " (+" + std::to_string(r.points - before) + ")\n";
+        before = r.points;
+    }
     return out;
 }
 
@@ -19,12 +22,22 @@ std::string report(const Player& p) {
 constexpr int kWholeGame = 12 * 24 * 75;
 
 TEST(WholeGame, AGoodPlayerWinsAllTwelveLevelsWithoutSpending) {
-    for (std::uint64_t seed : {1u, 2u}) {
+    for (std::uint64_t seed : {1u, 2u, 3u}) {
         Player p(seed);
         p.playGame(kWholeGame);
         ASSERT_TRUE(p.won()) << "seed " << seed << "\n" << report(p);
         EXPECT_TRUE(p.stage().find("AppRoot/Zaidimas/pergale")) << "the victory board shows";
         EXPECT_EQ(p.results().size(), 12u) << report(p);
+    }
+}
+
+TEST(WholeGame, AShakyPlayerStillWinsTheFirstFourLevelsWithoutSpending) {
+    for (std::uint64_t seed : {1u, 2u, 3u}) {
+        Player p(seed, kWeak);
+        p.playGame(kWholeGame, 4);
+        ASSERT_FALSE(p.lost()) << "seed " << seed << "\n" << report(p);
+        ASSERT_EQ(p.results().size(), 4u) << "seed " << seed << "\n" << report(p);
+        EXPECT_EQ(p.campaign().currentFrame(), 8) << "the fourth market is open";
     }
 }
 
