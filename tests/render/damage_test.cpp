@@ -15,12 +15,12 @@ protected:
         root.shape(Shape::rect(0, 0, 800, 480)
                        .linear({0, 0}, {800, 480},
                                {{0, Color::rgb(0x203040)}, {1, Color::rgb(0x405060)}}));
-        root.place(placed("near", "Red", 1, at(100, 100)));
-        root.place(placed("far", "Blue", 2, at(700, 400)));
-        root.place(placed("turning", "Green", 3, at(400, 240)));
-        root.place(placed("label", "Label", 4, at(300, 20)));
-        root.place(placed("bird1", "Bird", 5, at(500, 120)));
-        root.place(placed("bird2", "Bird", 6, at(620, 160)));
+        root.place(placement("near", "Red", 1, at(100, 100)));
+        root.place(placement("far", "Blue", 2, at(700, 400)));
+        root.place(placement("turning", "Green", 3, at(400, 240)));
+        root.place(placement("label", "Label", 4, at(300, 20)));
+        root.place(placement("bird1", "Bird", 5, at(500, 120)));
+        root.place(placement("bird2", "Bird", 6, at(620, 160)));
         add(root);
         SymbolBuilder bird("Bird");  // several shapes: worth keeping drawn as a sprite
         bird.shape(Shape::ellipse(0, 0, 24, 16)

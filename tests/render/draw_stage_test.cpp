@@ -12,12 +12,12 @@ protected:
     void SetUp() override {
         SymbolBuilder root("Root");
         root.shape(Shape::rect(50, 50, 100, 100).filled(Color::rgb(kGrey)));
-        root.place(placed("a", "Red", 1, at(100, 100)));
-        root.place(placed("b", "Green", 2, at(115, 115)));
-        root.place(placed("arm", "Arm", 3, at(600, 100, 90)));
-        root.place(placed("big", "Blue", 4, at(300, 300, 0, 3, 3)));
-        root.place(placed("holder", "Holder", 5, at(500, 300, 180)));
-        root.place(placed("blink", "Blink", 6, at(700, 400)));
+        root.place(placement("a", "Red", 1, at(100, 100)));
+        root.place(placement("b", "Green", 2, at(115, 115)));
+        root.place(placement("arm", "Arm", 3, at(600, 100, 90)));
+        root.place(placement("big", "Blue", 4, at(300, 300, 0, 3, 3)));
+        root.place(placement("holder", "Holder", 5, at(500, 300, 180)));
+        root.place(placement("blink", "Blink", 6, at(700, 400)));
         add(root);
         square("Red", kRed);
         square("Green", kGreen);
@@ -27,13 +27,13 @@ protected:
         arm.shape(Shape::rect(0, -5, 40, 10).filled(Color::rgb(kYellow)));
         add(arm);
         SymbolBuilder holder("Holder");
-        holder.place(placed("kid", "White", 1, at(20, 0, 0, 0.5, 0.5)));
+        holder.place(placement("kid", "White", 1, at(20, 0, 0, 0.5, 0.5)));
         add(holder);
         SymbolBuilder blink("Blink");  // red on frame 1, green on 2; a white dot only on 2
         blink.frames(2).stopAt(1);
         blink.shape(1, 1, Shape::rect(-10, -10, 20, 20).filled(Color::rgb(kRed)));
         blink.shape(2, 2, Shape::rect(-10, -10, 20, 20).filled(Color::rgb(kGreen)));
-        blink.place(placed("dot", "White", 1, at(30, 0, 0, 0.3, 0.3), 2, 2));
+        blink.place(placement("dot", "White", 1, at(30, 0, 0, 0.3, 0.3), 2, 2));
         add(blink);
     }
 };
@@ -114,8 +114,8 @@ TEST_F(DrawStage, TheDrawListHoldsOnlyWhatShows) {
     ghost.shape(Shape::rect(0, 0, 50, 50).filled(Color{1, 0, 0, 0}));
     add(ghost);
     SymbolBuilder root("Only");
-    root.place(placed("g", "Ghost", 1));
-    root.place(placed("r", "Red", 2, at(10, 10)));
+    root.place(placement("g", "Ghost", 1));
+    root.place(placement("r", "Red", 2, at(10, 10)));
     add(root);
     start("Only");
     drawStage(stage(), list_);

@@ -47,18 +47,6 @@ inline Rgb pixelAt(const CairoCanvas& canvas, int x, int y) {
     return {int((v >> 16) & 0xff), int((v >> 8) & 0xff), int(v & 0xff)};
 }
 
-inline Placement placed(std::string name, std::string symbol, int depth, Transform t = {},
-                        int first = 1, int last = 0) {
-    Placement p;
-    p.name = std::move(name);
-    p.symbol = std::move(symbol);
-    p.depth = depth;
-    p.first = first;
-    p.last = last;
-    p.transform = t;
-    return p;
-}
-
 inline Transform at(double x, double y, double rotation = 0, double sx = 1, double sy = 1) {
     return Transform{x, y, rotation, sx, sy};
 }

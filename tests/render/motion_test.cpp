@@ -12,11 +12,11 @@ protected:
     void SetUp() override {
         SymbolBuilder root("Root");
         root.frames(2).stopAt(1);
-        root.place(placed("mover", "Red", 1, at(100, 100)));
+        root.place(placement("mover", "Red", 1, at(100, 100)));
         // Frame 2 holds the other box in a new placement somewhere else.
-        root.place(placed("other", "Blue", 2, at(400, 100), 1, 1));
-        root.place(placed("other", "Blue", 2, at(400, 130), 2, 2));
-        root.place(placed("shelf", "Green", 3, at(600, 100)));
+        root.place(placement("other", "Blue", 2, at(400, 100), 1, 1));
+        root.place(placement("other", "Blue", 2, at(400, 130), 2, 2));
+        root.place(placement("shelf", "Green", 3, at(600, 100)));
         add(root);
         square("Red", kRed);
         square("Blue", kBlue);

@@ -11,7 +11,7 @@ protected:
         b.shape(std::move(s));
         add(b);
         SymbolBuilder root("Root");
-        root.place(placed("thing", "Thing", 1, at(100, 100)));
+        root.place(placement("thing", "Thing", 1, at(100, 100)));
         add(root);
         start("Root");
         draw();
@@ -64,8 +64,8 @@ TEST_F(Paints, TranslucentPaintBlendsWithWhatIsBeneath) {
     add(veil);
     square("Red", kRed, 25);
     SymbolBuilder root("Root");
-    root.place(placed("red", "Red", 1, at(25, 25)));
-    root.place(placed("veil", "Veil", 2, at(0, 0)));
+    root.place(placement("red", "Red", 1, at(25, 25)));
+    root.place(placement("veil", "Veil", 2, at(0, 0)));
     add(root);
     start("Root");
     draw();

@@ -55,7 +55,7 @@ protected:
 TEST_F(Png, AShotHoldsTheStageAtItsSizeAndColours) {
     square("Red", kRed, 20);
     SymbolBuilder root("Root");
-    root.place(placed("r", "Red", 1, at(790, 470)));
+    root.place(placement("r", "Red", 1, at(790, 470)));
     add(root);
     start("Root");
     fs::path file = dir_ / "shot.png";

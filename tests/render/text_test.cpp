@@ -20,7 +20,7 @@ protected:
         b.text(style);
         add(b);
         SymbolBuilder root("Root" + name);
-        root.place(placed("label", name, 1, at(200, 190)));
+        root.place(placement("label", name, 1, at(200, 190)));
         add(root);
         label_ = start("Root" + name).child("label");
     }
