@@ -91,11 +91,11 @@ constexpr Slot kLevel7[] = {
 // Level 8, dusk: the ostrich runs below two trees; eggs lie out wide and deep in the middle,
 // big birds at the far sides.
 constexpr Slot kLevel8[] = {
-    {1, "Medisvesas", 300, 300},   {2, "Medisvesas", 500, 300},    {3, "Strutis", 380, 335},
-    {4, "KiausisVienas", 83, 325}, {5, "KiausisVienas", 400, 440}, {6, "KiausisVienas", 677, 325},
-    {7, "Priesas2", 30, 230},      {8, "Priesas2", 650, 220},      {9, "Priesas1", 390, 220},
-    {10, "Visciukas", 750, 290},   {11, "Kitkavesa", 200, 240},    {12, "Kitkavesa", 600, 240},
-    {13, "Kitkavesa", 230, 400},   {14, "Kitkavesa", 560, 410},    {15, "Kitkavesa", 580, 330},
+    {1, "Medisvesas", 255, 330},   {2, "Medisvesas", 545, 330},    {3, "Strutis", 380, 338},
+    {4, "KiausisVienas", 83, 325}, {5, "KiausisVienas", 400, 443}, {6, "KiausisVienas", 677, 325},
+    {7, "Priesas2", 30, 230},      {8, "Priesas2", 670, 205},      {9, "Priesas1", 390, 220},
+    {10, "Visciukas", 750, 290},   {11, "Kitkavesa", 185, 230},    {12, "Kitkavesa", 622, 240},
+    {13, "Kitkavesa", 280, 430},   {14, "Kitkavesa", 545, 430},    {15, "Kitkavesa", 470, 215},
     {16, "Medisvesas", 150, 470},  {17, "Medisvesas", 650, 470},
 };
 
