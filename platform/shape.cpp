@@ -248,6 +248,7 @@ std::vector<Point> convexHull(std::vector<Point> pts) {
         h[k++] = pts[i - 1];
     }
     h.resize(k - 1);
+    h.shrink_to_fit();
     return h;
 }
 
@@ -255,13 +256,23 @@ std::vector<Point> convexHull(std::vector<Point> pts) {
 
 ShapeGeometry prepare(const Shape& s) {
     ShapeGeometry g;
+    // Ellipses and rectangles are tested and bounded exactly from their numbers; they
+    // need an outline only to hit-test a stroke.
+    const bool exact = s.kind == ShapeKind::Ellipse || s.kind == ShapeKind::Rect;
+    if (exact && !hasStroke(s)) {
+        if (s.kind == ShapeKind::Rect)
+            g.hull = {{s.x, s.y}, {s.x + s.w, s.y}, {s.x + s.w, s.y + s.h}, {s.x, s.y + s.h}};
+        g.box = shapeBounds(s, g, Matrix{});
+        return g;
+    }
     std::vector<Point> all;
     for (auto& p : outline(s)) {
         all.insert(all.end(), p.pts.begin(), p.pts.end());
         g.closed.push_back(p.closed);
+        p.pts.shrink_to_fit();
         g.polys.push_back(std::move(p.pts));
     }
-    g.hull = convexHull(all);
+    g.hull = convexHull(std::move(all));
     g.box = shapeBounds(s, g, Matrix{});
     return g;
 }
