@@ -59,7 +59,7 @@ void addPanels(SymbolLibrary& lib) {
     addText(lib, "HudTimeLabel",
             textStyle("Time", 13, label, TextAlign::Center, {478, 8, 578, 24}, false));
     addText(lib, "HudScissorsLabel",
-            textStyle("Scissors", 13, label, TextAlign::Center, {586, 8, 730, 24}, false));
+            textStyle("Scissors", 13, label, TextAlign::Center, {586, 6, 730, 21}, false));
     addText(lib, "HudScore", textStyle("0", 26, kWhite, TextAlign::Center, {14, 25, 120, 57}));
     addText(lib, "HudGoal", textStyle("0", 26, kGold, TextAlign::Center, {132, 25, 238, 57}));
     addText(lib, "HudTime", textStyle("60", 26, kWhite, TextAlign::Center, {478, 25, 578, 57}));
@@ -92,9 +92,9 @@ void addScissorsCounter(SymbolLibrary& lib) {
         for (int i = 0; i < kMaxScissors; ++i) {
             const bool owned = i < f - 1;
             b.shape(f, f,
-                    Shape::circle(i * kScissorsGap, 2, 12)
+                    Shape::circle(i * kScissorsGap, 3, 11)
                         .filled(withAlpha(owned ? kGold : kPanelEdge, owned ? 0.35f : 0.15f)));
-            add(b, scissorsIcon(i * kScissorsGap, 3, 1.05, owned), f, f);
+            add(b, scissorsIcon(i * kScissorsGap, 3, 0.92, owned), f, f);
         }
     }
     lib.add(b.build());

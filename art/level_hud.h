@@ -11,7 +11,7 @@ inline constexpr Box kRightPanel{470, 4, 738, 62};
 
 inline constexpr Point kScoreAt{66, 43};
 inline constexpr Point kTimeAt{528, 43};
-inline constexpr Point kScissorsAt{598, 34};  // the first of five pairs; 27 apart
+inline constexpr Point kScissorsAt{598, 39};  // the first of five pairs; 27 apart
 
 inline constexpr Point kFireAt{54, 426};
 inline constexpr Point kCutAt{746, 426};
