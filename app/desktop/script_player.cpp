@@ -34,6 +34,8 @@ void ScriptPlayer::runDue() {
 
 void ScriptPlayer::ticked() {
     if (waiting_ > 0) --waiting_;
+    if (waiting_ == 0) autoplaying_ = false;
+    if (autoplaying_) player_->step();  // the look before the next tick
 }
 
 bool ScriptPlayer::fail(int code, const std::string& what) {
@@ -67,13 +69,23 @@ bool ScriptPlayer::run(std::string_view text) {
         return bool(out);
     };
 
-    if (cmd == "tick") {
-        if (!need(0, 1, "tick [N]")) return false;
-        std::int64_t n = 1;
+    auto tickCount = [&](std::int64_t& n) {
+        n = 1;
         if (args == 1 && (!headless::parseInteger(l.words[1], n) || n < 0 ||
                           n > HeadlessSession::kMaxTicksPerCommand))
             return fail(2, "bad tick count " + jsonQuote(l.words[1]));
-        waiting_ = n;
+        return true;
+    };
+
+    if (cmd == "tick") {
+        if (!need(0, 1, "tick [N]") || !tickCount(waiting_)) return false;
+        return true;
+    }
+    if (cmd == "autoplay") {
+        if (!need(0, 1, "autoplay [N]") || !tickCount(waiting_)) return false;
+        autoplaying_ = waiting_ > 0;
+        if (!player_) player_ = std::make_unique<AutoPlayer>(stage);
+        if (autoplaying_) player_->step();
         return true;
     }
     if (cmd == "key") {

@@ -4,10 +4,12 @@
 // would take), every other command acts between two ticks.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/headless/autoplayer.h"
 #include "platform/stage.h"
 
 namespace bc::desktop {
@@ -46,6 +48,8 @@ private:
     std::vector<std::string> lines_;
     std::size_t next_ = 0;
     std::int64_t waiting_ = 0;
+    bool autoplaying_ = false;            // the wait is an `autoplay`
+    std::unique_ptr<AutoPlayer> player_;  // made by the first `autoplay`
     bool failed_ = false;
     int exitCode_ = 0;
     std::string message_;

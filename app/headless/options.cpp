@@ -21,6 +21,8 @@ const char* usageText() {
            "\n"
            "commands:\n"
            "  tick [N]                 run N ticks (default 1; 24 make a second)\n"
+           "  autoplay [N]             run N ticks with the scripted player at the controls:\n"
+           "                           it fires at the best catch in reach, continues in markets\n"
            "  key NAME                 Enter, Up, Down, Left, Right, Back, Space, Escape,\n"
            "                           or one letter or digit\n"
            "  click PATH               a click on the clip at PATH\n"

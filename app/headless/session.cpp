@@ -35,6 +35,7 @@ constexpr std::size_t kAny = SIZE_MAX;
 const HeadlessSession::Command* HeadlessSession::command(std::string_view name) {
     static const Command kCommands[] = {
         {"tick", "tick [N]", 0, 1, &HeadlessSession::tick},
+        {"autoplay", "autoplay [N]", 0, 1, &HeadlessSession::autoplay},
         {"key", "key NAME", 1, 1, &HeadlessSession::key},
         {"click", "click PATH", 1, 1, &HeadlessSession::click},
         {"over", "over PATH", 1, 1, &HeadlessSession::over},
@@ -131,14 +132,32 @@ bool HeadlessSession::clipAt(std::string_view path, ClipRef& out, CommandResult&
     return false;
 }
 
-CommandStatus HeadlessSession::tick(const ScriptLine& l, CommandResult& r) {
-    std::int64_t n = 1;
+bool HeadlessSession::tickCount(const ScriptLine& l, CommandResult& r, std::int64_t& n) {
+    n = 1;
     if (l.words.size() > 1 &&
         (!headless::parseInteger(l.words[1], n) || n < 0 || n > kMaxTicksPerCommand)) {
-        return fail(r, "bad tick count " + jsonQuote(l.words[1]) + " (a whole number from 0 to " +
-                           std::to_string(kMaxTicksPerCommand) + ")");
+        fail(r, "bad tick count " + jsonQuote(l.words[1]) + " (a whole number from 0 to " +
+                    std::to_string(kMaxTicksPerCommand) + ")");
+        return false;
     }
+    return true;
+}
+
+CommandStatus HeadlessSession::tick(const ScriptLine& l, CommandResult& r) {
+    std::int64_t n;
+    if (!tickCount(l, r, n)) return CommandStatus::Error;
     for (std::int64_t i = 0; i < n && !exited(); ++i) stage().tick();
+    return CommandStatus::Ok;
+}
+
+CommandStatus HeadlessSession::autoplay(const ScriptLine& l, CommandResult& r) {
+    std::int64_t n;
+    if (!tickCount(l, r, n)) return CommandStatus::Error;
+    if (!autoplayer_) autoplayer_ = std::make_unique<AutoPlayer>(stage());
+    for (std::int64_t i = 0; i < n && !exited(); ++i) {
+        autoplayer_->step();
+        if (!exited()) stage().tick();
+    }
     return CommandStatus::Ok;
 }
 

@@ -1,16 +1,18 @@
 #pragma once
 // One run of the game under the headless services, driven by script commands:
-//   tick [N] | key NAME | click PATH | over PATH | out PATH | tap X Y | ad-received |
-//   random R [R ...] | dump [PATH] | expect PATH PROPERTY VALUE | shot FILE
+//   tick [N] | autoplay [N] | key NAME | click PATH | over PATH | out PATH | tap X Y | ad-received
+//   | random R [R ...] | dump [PATH] | expect PATH PROPERTY VALUE | shot FILE
 // PATH is slash-separated instance names from the display top ("/" is the top itself).
 // The driver, tests and benchmarks all run the game through this class.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/common/game.h"
+#include "app/headless/autoplayer.h"
 #include "app/headless/dump.h"
 #include "app/headless/script_line.h"
 #include "platform/headless_services.h"
@@ -70,7 +72,9 @@ private:
     CommandStatus fail(CommandResult& result, const std::string& what) const;
     bool clipAt(std::string_view path, ClipRef& out, CommandResult& result);
 
+    bool tickCount(const headless::ScriptLine& l, CommandResult& r, std::int64_t& n);
     CommandStatus tick(const headless::ScriptLine& l, CommandResult& r);
+    CommandStatus autoplay(const headless::ScriptLine& l, CommandResult& r);
     CommandStatus key(const headless::ScriptLine& l, CommandResult& r);
     CommandStatus click(const headless::ScriptLine& l, CommandResult& r);
     CommandStatus over(const headless::ScriptLine& l, CommandResult& r);
@@ -89,6 +93,7 @@ private:
     HeadlessServices services_;
     Game game_;
     ShotHook shot_;
+    std::unique_ptr<AutoPlayer> autoplayer_;  // made by the first `autoplay`
     int line_ = 0;
 };
 

@@ -1,10 +1,6 @@
 #include "tests/e2e/player.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "campaign/run_state.h"
-#include "level/item.h"
 #include "level/level.h"
 #include "level/level_table.h"
 
@@ -25,9 +21,9 @@ ClipRef currentLevel(Stage& stage) {
 }
 }  // namespace
 
-Player::Player(std::uint64_t seed, Skill skill)
-    : skill_(skill), services_(quiet(seed)), reactions_(static_cast<std::uint32_t>(seed)) {
+Player::Player(std::uint64_t seed, AimSkill skill) : services_(quiet(seed)) {
     game_ = std::make_unique<Game>(services_.services());
+    player_ = std::make_unique<AutoPlayer>(stage(), skill, static_cast<std::uint32_t>(seed));
 }
 
 void Player::tick(int n) {
@@ -47,94 +43,6 @@ bool Player::lost() {
     return board && board.currentFrame() > 1;
 }
 
-// Points per tick of the first item a shot fired at this angle would take. The shot is
-// followed update by update through the tongs' three grab points, as the level tests them.
-double Player::rateAt(double angle) const {
-    Stage& s = game_->stage();
-    ClipRef level = currentLevel(s);
-    Level* l = level.as<Level>();
-    ClipRef rope = level.path("Gaudytojas/Sniuras");
-    ClipRef tongs = rope.child("Znyples");
-    if (!l || !rope || !tongs) return 0;
-    std::vector<Point> jaws{{0, 0}};
-    for (const char* tip : {"Znyples2", "Znyples3"})
-        jaws.push_back({tongs.child(tip).x(), tongs.child(tip).y()});
-    Point pivot = rope.localToStage({0, 0});
-    double rad = angle * 3.14159265358979 / 180;
-    auto onStage = [&](Point local) {
-        return Point{pivot.x + local.x * std::cos(rad) - local.y * std::sin(rad),
-                     pivot.y + local.x * std::sin(rad) + local.y * std::cos(rad)};
-    };
-    const RunState& run = level.parent().as<RunStateHolder>()->runState();
-    for (double d = 100; d < 900; d += 30) {
-        std::vector<Point> points;
-        for (Point j : jaws) points.push_back(onStage({tongs.x() + j.x, d + j.y}));
-        if (points[0].x < 0 || points[0].x > 800 || points[0].y > 480) return 0;
-        for (ClipId id : l->Priesai) {
-            ClipRef item = s.ref(id);
-            Item* it = item.as<Item>();
-            if (!it || item.currentLabel() == "tuscia") continue;
-            ClipRef body = item.child("vista");
-            if (std::none_of(points.begin(), points.end(),
-                             [&](Point p) { return body.hitTest(p); }))
-                continue;
-            if (it->Kas == "Medis") return -1;
-            double value = it->Kaina;
-            if (it->Kas == "Kiausinis" && run.Kiausis) value *= 2;
-            if (it->Kas == "Deze") value = 40;
-            double back = std::abs(it->greitis) * (run.Kolba ? 2 : 1);
-            double ticks = (d - 100) / 30 + (d - 100) / back + 3;
-            return value / ticks;
-        }
-    }
-    return 0;
-}
-
-// A press decided earlier lands when it is due, wherever the rope has swung to meanwhile.
-bool Player::pressWhenDue() {
-    if (pressIn_ < 0) return false;
-    if (pressIn_-- == 0) {
-        KeyEvent down{Key::Down, 0};
-        stage().keyDown(down);
-    }
-    return true;
-}
-
-void Player::playLevelTick() {
-    ClipRef level = currentLevel(stage());
-    Level* l = level.as<Level>();
-    if (!l || l->Timeris <= 0 || l->Timeris >= 1440) {
-        resting_ = false;  // the next level is looked at afresh
-        pressIn_ = -1;
-        return;
-    }
-    if (pressWhenDue()) return;
-    ClipRef machine = level.child("Gaudytojas");
-    bool resting = l->TraukimoGreitis == 0 && l->SukiojimoGreitis != 0 &&
-                   machine.frameLabel() != "sauna" && !l->Traukia;
-    if (!resting) {
-        resting_ = false;
-        return;
-    }
-    double angle = level.path("Gaudytojas/Sniuras").rotation();
-    // Items stand still while the rope swings, so one look per rest is enough.
-    if (!resting_) {
-        rates_.clear();
-        for (double a = angle - 3 * 48; a <= angle + 3 * 48; a += 3)
-            if (a >= -75 && a <= 75) rates_[static_cast<int>(std::lround(a))] = rateAt(a);
-    }
-    resting_ = true;
-    double best = 0;
-    for (const auto& [a, r] : rates_) best = std::max(best, r);
-    auto now = rates_.find(static_cast<int>(std::lround(angle)));
-    if (best > 0 && now != rates_.end() && now->second >= best * skill_.choosiness) {
-        resting_ = false;
-        pressIn_ = std::uniform_int_distribution<int>(skill_.lateTicks > 0 ? 1 : 0,
-                                                      skill_.lateTicks)(reactions_);
-        pressWhenDue();
-    }
-}
-
 void Player::note(int level, int points) {
     results_.push_back({level, points, levelTable()[level - 1].goal});
 }
@@ -151,11 +59,7 @@ void Player::playGame(int maxTicks, int lastLevel) {
         lastFrame_ = frame;
         if (lost()) note((frame + 1) / 2, run.Score);
         if (won() || lost() || static_cast<int>(results_.size()) >= lastLevel) return;
-        if (frame % 2 == 0) {
-            click("AppRoot/Zaidimas/turgus" + std::to_string(frame / 2) + "/button_2");
-        } else {
-            playLevelTick();
-        }
+        player_->step();
         tick();
     }
 }
