@@ -52,13 +52,7 @@ Paint mappedPaint(Paint p, const Matrix& m, double scale) {
 }  // namespace
 
 Transform at(double x, double y, double rotation, double scaleX, double scaleY) {
-    Transform t;
-    t.x = x;
-    t.y = y;
-    t.rotation = rotation;
-    t.scaleX = scaleX;
-    t.scaleY = scaleY;
-    return t;
+    return Transform{x, y, rotation, scaleX, scaleY};
 }
 
 Color darker(Color c, float amount) { return mix(c, withAlpha(kOutline, c.a), amount); }

@@ -7,13 +7,7 @@
 namespace bc::art::screens {
 
 Transform at(double x, double y, double scale, double rotation) {
-    Transform t;
-    t.x = x;
-    t.y = y;
-    t.scaleX = scale;
-    t.scaleY = scale;
-    t.rotation = rotation;
-    return t;
+    return Transform{x, y, rotation, scale, scale};
 }
 
 Placement placed(std::string name, std::string symbol, int depth, Transform t, int first,

@@ -316,6 +316,14 @@ struct Stage::Impl {
         list.push_back(std::move(s));
         return true;
     }
+    bool subscribeKey(std::vector<Subscription>& list, ClipId owner, std::string_view name,
+                      KeyHandler h) {
+        Subscription s;
+        s.owner = owner;
+        s.name = std::string(name);
+        s.keyHandler = std::move(h);
+        return subscribe(list, std::move(s));
+    }
     void unsubscribe(std::vector<Subscription>& list, ClipId owner, std::string_view name,
                      ClipId target, PointerEvent kind) {
         list.erase(std::remove_if(list.begin(), list.end(),
@@ -587,23 +595,13 @@ void Stage::offTick(ClipId owner, std::string_view name) {
     impl_->unsubscribe(impl_->ticks, owner, name, {}, PointerEvent::Click);
 }
 bool Stage::onStageKey(ClipId owner, std::string_view name, KeyHandler h) {
-    if (!get(owner)) return false;
-    Subscription s;
-    s.owner = owner;
-    s.name = std::string(name);
-    s.keyHandler = std::move(h);
-    return impl_->subscribe(impl_->stageKeys, std::move(s));
+    return get(owner) && impl_->subscribeKey(impl_->stageKeys, owner, name, std::move(h));
 }
 void Stage::offStageKey(ClipId owner, std::string_view name) {
     impl_->unsubscribe(impl_->stageKeys, owner, name, {}, PointerEvent::Click);
 }
 bool Stage::onAppKey(ClipId owner, std::string_view name, KeyHandler h) {
-    if (!get(owner)) return false;
-    Subscription s;
-    s.owner = owner;
-    s.name = std::string(name);
-    s.keyHandler = std::move(h);
-    return impl_->subscribe(impl_->appKeys, std::move(s));
+    return get(owner) && impl_->subscribeKey(impl_->appKeys, owner, name, std::move(h));
 }
 void Stage::offAppKey(ClipId owner, std::string_view name) {
     impl_->unsubscribe(impl_->appKeys, owner, name, {}, PointerEvent::Click);
