@@ -15,8 +15,8 @@ namespace bc {
 AutoPlayer::AutoPlayer(Stage& stage, AimSkill skill, std::uint32_t seed)
     : stage_(stage), skill_(skill), reactions_(seed) {}
 
-ClipRef AutoPlayer::currentLevel() const {
-    ClipRef campaign = stage_.find("AppRoot/Zaidimas");
+ClipRef levelOnScreen(Stage& stage) {
+    ClipRef campaign = stage.find("AppRoot/Zaidimas");
     int frame = campaign.currentFrame();
     if (frame < 1 || frame > 23 || frame % 2 == 0) return {};
     return campaign.child("Levelis" + std::to_string((frame + 1) / 2));
@@ -36,7 +36,7 @@ void AutoPlayer::step() {
 // Points per tick of the first item a shot fired at this angle would take. The shot is
 // followed update by update through the tongs' three grab points, as the level tests them.
 double AutoPlayer::rateAt(double angle) const {
-    ClipRef level = currentLevel();
+    ClipRef level = levelOnScreen(stage_);
     Level* l = level.as<Level>();
     ClipRef rope = level.path("Gaudytojas/Sniuras");
     ClipRef tongs = rope.child("Znyples");
@@ -84,7 +84,7 @@ bool AutoPlayer::pressWhenDue() {
 }
 
 void AutoPlayer::playLevel() {
-    ClipRef level = currentLevel();
+    ClipRef level = levelOnScreen(stage_);
     Level* l = level.as<Level>();
     if (!l || l->Timeris <= 0 || l->Timeris >= 1440) {
         resting_ = false;  // the next level is looked at afresh

@@ -12,6 +12,9 @@ namespace bc {
 
 class Stage;
 
+// The level the campaign shows now, or nothing (menu, market, victory board).
+ClipRef levelOnScreen(Stage& stage);
+
 // How well it aims: it fires once the rope points at a catch worth at least `choosiness`
 // of the best one in reach, and, when `lateTicks` is set, presses one to `lateTicks`
 // updates after seeing it (a different delay each time, so it does not repeat a miss).
@@ -28,7 +31,6 @@ public:
     void step();
 
 private:
-    ClipRef currentLevel() const;
     void playLevel();
     double rateAt(double angle) const;
     bool pressWhenDue();

@@ -13,12 +13,6 @@ HeadlessOptions quiet(std::uint64_t seed) {
     return o;
 }
 
-ClipRef currentLevel(Stage& stage) {
-    ClipRef campaign = stage.find("AppRoot/Zaidimas");
-    int frame = campaign.currentFrame();
-    if (frame < 1 || frame > 23 || frame % 2 == 0) return {};
-    return campaign.child("Levelis" + std::to_string((frame + 1) / 2));
-}
 }  // namespace
 
 Player::Player(std::uint64_t seed, AimSkill skill) : services_(quiet(seed)) {
@@ -36,7 +30,7 @@ void Player::click(const std::string& path) {
 }
 
 bool Player::lost() {
-    ClipRef level = currentLevel(stage());
+    ClipRef level = levelOnScreen(stage());
     Level* l = level.as<Level>();
     if (!l) return false;
     ClipRef board = level.child(std::string(l->row().missBoard));
