@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "campaign/points_text.h"
 #include "level/item.h"
-#include "level/points.h"
 #include "level/tuning.h"
 #include "platform/stage.h"
 
@@ -45,7 +45,7 @@ void Level::setUp() {
         if (ClipRef slot = part("P" + std::to_string(n))) Priesai.push_back(slot.id());
     }
     KiekVistu = static_cast<int>(Priesai.size());
-    part("Score").setText(level_text::fromInt(rs.Score));
+    part("Score").setText(pointsText(rs.Score));
 
     Stage& st = stage();
     const ClipId me = id();
@@ -59,7 +59,7 @@ void Level::setUp() {
 
     MedzioLaikas = kTreeHold;
     Timeris = kLevelTicks;
-    part("Goal").setText(level_text::fromInt(row_.goal));
+    part("Goal").setText(pointsText(row_.goal));
 }
 
 void Level::Gogo() {
@@ -70,7 +70,7 @@ void Level::Gogo() {
 
 void Level::timerStep() {
     Timeris -= 1;
-    part("Time").setText(level_text::fromInt(Timeris / kTicksPerSecond));
+    part("Time").setText(pointsText(Timeris / kTicksPerSecond));
     if (Timeris < 1) Stop();
 }
 
@@ -83,9 +83,9 @@ void Level::Stop() {
     RunState& rs = run();
     rs.clearLevelFlags();
     stage().offTick(id(), kUpdate);
-    const int points = level_text::toInt(part("Score").text());
+    const int points = parsePoints(part("Score").text());
     rs.Score = points;
-    if (points < level_text::toInt(part("Goal").text())) {
+    if (points < parsePoints(part("Goal").text())) {
         ClipRef board = part(row_.missBoard);
         board.bringToFront();
         board.gotoAndPlay(2);

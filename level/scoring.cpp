@@ -1,8 +1,8 @@
 // What a catch earns when it reaches the machine, and the mystery box's rewards.
+#include "campaign/points_text.h"
 #include "level/box_rewards.h"
 #include "level/item.h"
 #include "level/level.h"
-#include "level/points.h"
 #include "level/tuning.h"
 #include "platform/stage.h"
 
@@ -62,7 +62,7 @@ void Level::awardBox() {
 
 void Level::addPoints(int points) {
     ClipRef score = part("Score");
-    score.setText(level_text::fromInt(level_text::toInt(score.text()) + points));
+    score.setText(pointsText(parsePoints(score.text()) + points));
 }
 
 void Level::playCue(std::string_view name) { part(name).gotoAndPlay(2); }
