@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 namespace bc::headless {
 
@@ -65,10 +67,31 @@ bool parseUnsigned(std::string_view text, std::uint64_t& out) {
 
 bool parseReal(std::string_view text, double& out) {
     if (text.empty()) return false;
-    // from_chars takes no leading '+'; scripts may write one.
+    // Scripts may write a leading '+'.
     if (text[0] == '+' && text.size() > 1 && text[1] != '-') text.remove_prefix(1);
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && end == text.data() + text.size() && std::isfinite(out);
+    // The form is checked here and converted by strtod, which rounds as from_chars does
+    // (not every standard library has from_chars for double).
+    std::size_t i = text[0] == '-' ? 1 : 0;
+    auto digits = [&] {
+        std::size_t from = i;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+        return i - from;
+    };
+    std::size_t mantissa = digits();
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        mantissa += digits();
+    }
+    if (mantissa == 0) return false;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+        if (digits() == 0) return false;
+    }
+    if (i != text.size()) return false;
+    std::string copy(text);
+    out = std::strtod(copy.c_str(), nullptr);
+    return std::isfinite(out);
 }
 
 }  // namespace bc::headless
