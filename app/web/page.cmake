@@ -1,0 +1,1 @@
+file(COPY ${SRC}/ DESTINATION ${DST})
