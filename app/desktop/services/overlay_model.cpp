@@ -1,7 +1,7 @@
 #include "app/desktop/services/overlay_model.h"
 
+#include <algorithm>
 #include <cmath>
-#include <sstream>
 
 #include "art/palette.h"
 
@@ -165,11 +165,15 @@ std::string wrapText(const std::string& text, double width, double size, bool bo
     const double perChar = size * (bold ? kBoldCharWidth : kCharWidth);
     // The slack keeps a width of exactly n characters from rounding down to n - 1.
     const std::size_t fits = perChar > 0 ? static_cast<std::size_t>(width / perChar + 1e-9) : 0;
-    std::istringstream words(text);
     std::string out;
     std::string line;
-    std::string word;
-    while (words >> word) {
+    // Words are what stands between blanks (as a stream reads them, without the stream).
+    for (std::size_t at = 0; at < text.size();) {
+        at = text.find_first_not_of(" \t\n\v\f\r", at);
+        if (at == std::string::npos) break;
+        std::size_t end = std::min(text.find_first_of(" \t\n\v\f\r", at), text.size());
+        std::string word = text.substr(at, end - at);
+        at = end;
         if (!line.empty() && line.size() + 1 + word.size() > fits) {
             out += line + "\n";
             line.clear();

@@ -136,8 +136,13 @@
   // ---- the frame loop
   const replayer = new window.BirdclawCanvas(canvas);
   let firstFrame = true;
+  // How long each of the last frames took on the main thread, in ms (for the measuring
+  // script), and when the first one was drawn.
+  const frameTimes = [];
+  let firstFrameAt = null;
   function frame(t) {
     if (closed) return;
+    const began = performance.now();
     if (M._bc_web_frame(t / 1000)) {
       const buf = new Float32Array(M.HEAPF32.buffer, M._bc_web_buffer(), M._bc_web_buffer_size());
       const text = new Uint8Array(M.HEAPU8.buffer, M._bc_web_text(), M._bc_web_text_size());
@@ -145,8 +150,11 @@
     }
     if (firstFrame) {
       firstFrame = false;
+      firstFrameAt = performance.now();
       resolveReady();
     }
+    frameTimes.push(performance.now() - began);
+    if (frameTimes.length > 1200) frameTimes.splice(0, 600);
     if (M._bc_web_exited()) {
       afterInput(true);
       return;
@@ -232,6 +240,7 @@
     // Where a stage point shows on the page, in CSS pixels.
     toPage: (x, y) => [box.x + x * box.w / STAGE_W, box.y + y * box.h / STAGE_H],
     audio,
+    timing: () => ({firstFrameAt, frames: frameTimes.slice()}),
   };
 
   load();
