@@ -13,8 +13,9 @@ foreach(f ${files} birdclaw.js birdclaw.wasm)
     file(COPY ${SRC}/${f} DESTINATION ${dir})
   endif()
   string(APPEND digests ${d})
-  # The large icons are for installing, which happens online; the page needs none of them.
-  if(NOT f MATCHES "-512\\.png$")
+  # The large icons are for installing, which happens online; the page needs none of them,
+  # nor the fonts' licence.
+  if(NOT f MATCHES "(-512\\.png|\\.txt)$")
     string(APPEND cached ", '${f}'")
   endif()
 endforeach()

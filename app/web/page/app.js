@@ -190,6 +190,11 @@
       fail('The game could not be loaded: birdclaw.js is missing. Reload the page to try again.');
       return;
     }
+    // The fonts load beside the game; a face that cannot be had leaves the fallback.
+    const fonts = document.fonts
+      ? Promise.race([Promise.all(window.BirdclawCanvas.fonts.map((f) => document.fonts.load(f))),
+                      new Promise((res) => setTimeout(res, 1500))]).catch(() => {})
+      : Promise.resolve();
     window.createBirdclaw({
       page: {
         playCue: (name) => audio.play(name),
@@ -212,7 +217,7 @@
         return {};
       },
       onAbort: (what) => fail('The game stopped: ' + what),
-    }).then(start, (e) => fail('The game could not be loaded: ' + e));
+    }).then((module) => fonts.then(() => start(module)), (e) => fail('The game could not be loaded: ' + e));
   }
 
   if ('serviceWorker' in navigator && window.isSecureContext) {
