@@ -16,7 +16,7 @@
 #include "app/desktop/script_player.h"
 #include "app/desktop/sdl_window.h"
 #include "app/desktop/services/desktop_services.h"
-#include "app/desktop/services/settings.h"
+#include "app/desktop/services/window_options.h"
 #include "app/desktop/services_overlay.h"
 #include "render/cairo_canvas.h"
 #include "render/draw_list.h"

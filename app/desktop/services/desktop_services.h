@@ -12,7 +12,7 @@
 #include "app/desktop/services/house_ads.h"
 #include "app/desktop/services/overlay_model.h"
 #include "app/desktop/services/rating_prompt.h"
-#include "app/desktop/services/settings.h"
+#include "app/desktop/services/window_options.h"
 #include "app/desktop/services/url_opener.h"
 #include "platform/clip.h"
 #include "platform/services.h"
