@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -116,6 +117,39 @@ TEST_F(DriverTest, ExitCodesFollowTheScript) {
             EXPECT_EQ(r.err, "") << c.args << " / " << c.input;
         }
     }
+}
+
+// A script that cannot be read is refused with the reason, before the game starts.
+TEST_F(DriverTest, ScriptsThatCannotBeReadAreRefusedWithTheReason) {
+    std::string locked = file("locked.txt", "tick\n");
+    ASSERT_EQ(chmod(locked.c_str(), 0), 0);
+    struct Case {
+        std::string path;
+        const char* why;
+    } cases[] = {{dir_, "it is a folder"},
+                 {dir_ + "/none.txt", "No such file or directory"},
+                 {locked, "Permission denied"}};
+    for (const Case& c : cases) {
+        if (c.path == locked && access(locked.c_str(), R_OK) == 0) continue;  // run as root
+        Outcome r = run("--script '" + c.path + "'");
+        EXPECT_EQ(r.code, 2) << c.path;
+        EXPECT_EQ(r.out, "") << c.path;
+        EXPECT_EQ(r.err,
+                  "birdclaw-headless: cannot read script \"" + c.path + "\": " + c.why + "\n");
+    }
+}
+
+// The head of a script sets the game's options and wins over the command line.
+TEST_F(DriverTest, TheHeadOfAScriptSetsTheGame) {
+    std::string script = "# a recording\noptions --seed 7 --cpu ARM\ntick\nkey Back\n";
+    Outcome r = run("--seed 1 --cpu x86_64 --script '" + file("rec.txt", script) + "'");
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_THAT(r.out, HasSubstr("exit\n")) << "ARM: Back ends the app";
+    Outcome fromInput = run("--seed 1", script);
+    EXPECT_EQ(fromInput.out, r.out);
+    Outcome bad = run("", "options --seed x\ntick\n");
+    EXPECT_EQ(bad.code, 2);
+    EXPECT_THAT(bad.err, HasSubstr("bad seed \"x\""));
 }
 
 TEST_F(DriverTest, AppExitPrintsExitAndStopsReading) {
