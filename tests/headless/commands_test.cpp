@@ -211,5 +211,23 @@ TEST_F(CommandTest, ThePrinterSeesEveryLineAsItHappens) {
     EXPECT_EQ(printed.back().rfind("{\"name\":\"Zaidimas\"", 0), 0u);
 }
 
+// A session that prints keeps no line once printed, so a long one does not grow.
+TEST(PrintingSession, KeepsNoLinesOncePrinted) {
+    HeadlessOptions options;
+    options.seed = 7;
+    std::size_t printed = 0;
+    HeadlessSession session(options, [&](const std::string&) { ++printed; });
+    session.keepOutput(false);
+    for (int game = 0; game < 3; ++game) {
+        CommandResult r = session.runScript(
+            "click AppRoot/menustart/go\ntick 1500\n"
+            "click AppRoot/Zaidimas/Levelis1/Lentele/asd/Again\ntick\ndump AppRoot\n");
+        ASSERT_TRUE(r.ok()) << r.message;
+        EXPECT_THAT(r.output, IsEmpty());
+    }
+    EXPECT_GE(printed, 9u);
+    EXPECT_THAT(session.services().log(), IsEmpty());
+}
+
 }  // namespace
 }  // namespace bc::testing
