@@ -13,6 +13,7 @@
 
 #include "app/script/autoplayer.h"
 #include "app/script/dump.h"
+#include "app/script/pointer.h"
 #include "app/script/script_line.h"
 #include "platform/stage.h"
 
@@ -45,9 +46,6 @@ public:
     // One tick of the game; only interpreters that run their ticks at once call it.
     virtual void tick() { stage().tick(); }
 };
-
-// Where a pointer that has left goes: far off the stage, so it is over no clip.
-inline constexpr Point kPointerGone{-10000, -10000};
 
 class Interpreter {
 public:
