@@ -23,7 +23,7 @@ bool ServicesLayer::pointer(desktop::PointerAction action, Point p) {
     return false;
 }
 
-WebGame::WebGame(const desktop::DesktopOptions& options, std::uint64_t seed)
+WebGame::WebGame(const options::Options& options, std::uint64_t seed)
     : services_(options, seed),
       game_(std::make_unique<Game>(services_.services())),
       servicesLayer_(services_),

@@ -1,9 +1,9 @@
 // Decimal numbers in script lines: the whole word is the number, finite, in plain decimal.
 #include <gtest/gtest.h>
 
-#include "app/headless/script_line.h"
+#include "app/options/numbers.h"
 
-namespace bc::headless {
+namespace bc {
 namespace {
 
 TEST(ParseReal, TakesPlainDecimalsAndRefusesEverythingElse) {
@@ -29,4 +29,4 @@ TEST(ParseReal, TakesPlainDecimalsAndRefusesEverythingElse) {
 }
 
 }  // namespace
-}  // namespace bc::headless
+}  // namespace bc
