@@ -13,9 +13,9 @@ foreach(f ${files} birdclaw.js birdclaw.wasm)
     file(COPY ${SRC}/${f} DESTINATION ${dir})
   endif()
   string(APPEND digests ${d})
-  # The large icons are for installing, which happens online; the page needs none of them,
-  # nor the fonts' licence.
-  if(NOT f MATCHES "(-512\\.png|\\.txt)$")
+  # Kept ahead: what every visit needs. The install icons are for installing, which happens
+  # online; the fonts are there for browsers without the face, and kept when first used.
+  if(NOT f MATCHES "(-192\\.png|-512\\.png|\\.txt|\\.woff)$")
     string(APPEND cached ", '${f}'")
   endif()
 endforeach()

@@ -203,14 +203,16 @@
         trace: (line) => console.debug(line),
       },
       instantiateWasm(imports, done) {
+        const damaged = (e) => { throw new Error('damaged: the game file birdclaw.wasm is damaged (' + e.message + ')'); };
         fetch('birdclaw.wasm', {credentials: 'same-origin'})
           .then((r) => {
             if (!r.ok) throw new Error('missing: the game file birdclaw.wasm was not found (' + r.status + ')');
-            return r.arrayBuffer();
+            // Compiled while it downloads, where the browser can.
+            if (WebAssembly.instantiateStreaming && r.headers.get('Content-Type') === 'application/wasm') {
+              return WebAssembly.instantiateStreaming(r, imports).catch(damaged);
+            }
+            return r.arrayBuffer().then((bytes) => WebAssembly.instantiate(bytes, imports)).catch(damaged);
           }, () => { throw new Error('missing: the game file birdclaw.wasm could not be fetched'); })
-          .then((bytes) => WebAssembly.instantiate(bytes, imports).catch((e) => {
-            throw new Error('damaged: the game file birdclaw.wasm is damaged (' + e.message + ')');
-          }))
           .then((r) => done(r.instance, r.module))
           .catch((e) => fail('The game could not be loaded: ' + e.message.replace(/^(missing|damaged): /, '') +
                              '. Reload the page to try again.'));

@@ -64,7 +64,8 @@ int main(int argc, char** argv) {
     bc::HeadlessServices services;
     bc::Stage stage(library, behaviours, services.services());
     bc::ClipRef bird = stage.start("VistaPriesas2", "bird");
-    bool ok = drawIcon(stage, bird, 192, 0.78, true, dir + "/icon-192.png") &&
+    bool ok = drawIcon(stage, bird, 64, 0.78, true, dir + "/icon-64.png") &&
+              drawIcon(stage, bird, 192, 0.78, true, dir + "/icon-192.png") &&
               drawIcon(stage, bird, 512, 0.78, true, dir + "/icon-512.png") &&
               drawIcon(stage, bird, 512, 0.56, false, dir + "/icon-maskable-512.png");
     if (!ok) std::fprintf(stderr, "birdclaw-web-icons: could not write the icons to %s\n", argv[1]);
