@@ -183,18 +183,20 @@ async function main() {
     await tap(page, 'AppRoot/menustart/go');
     const level = 'AppRoot/Zaidimas/Levelis1';
     check(await until(page, (p) => window.birdclaw.dump(p) !== null, level, 'level 1'), 'a tap on Play starts level 1');
-    // Its banner ends play's wait after 44 ticks; then the rope swings.
-    await until(page, (p) => window.birdclaw.dump(p + '/GoalBe').playing === false, level, 'banner');
+    // Its banner ends play's wait after 44 ticks; then the clock runs and the rope swings.
+    await until(page, (p) => window.birdclaw.dump(p).fields.Timeris < 1430, level, 'play');
     await page.waitForTimeout(500);
     if (shots) await page.screenshot({path: path.join(shots, 'web-level.png'), scale: 'css'});
 
     // A tap on fire sends the rope out; playing on, a catch raises the points.
     await tap(page, level + '/sageatajos');
-    check(await until(page, (p) => window.birdclaw.dump(p).fields.Traukia === true, level, 'rope'),
+    // The swing stops and the rope runs out (TraukimoGreitis, its speed, is set).
+    check(await until(page, (p) => window.birdclaw.dump(p).fields.TraukimoGreitis !== 0, level, 'rope'),
           'a tap on fire sends the rope out');
     let points = 0;
     for (let shot = 0; shot < 15 && points === 0; shot++) {
-      await until(page, (p) => window.birdclaw.dump(p).fields.Traukia === false, level, 'rope back', 20000);
+      // Back at the machine, the rope swings again.
+      await until(page, (p) => window.birdclaw.dump(p).fields.SukiojimoGreitis !== 0, level, 'rope back', 20000);
       points = Number(await text(page, level + '/Score'));
       if (points > 0) break;
       await page.waitForTimeout(150 + 90 * shot);  // a different angle each time
@@ -233,6 +235,17 @@ async function main() {
       try { window.birdclaw.run('click no/such/clip'); return ''; } catch (e) { return e.message; }
     });
     check(refused.includes('no clip at no/such/clip'), 'run() refuses a bad line: ' + refused);
+
+    // Without the focus the game waits under the window's "Paused" note, and plays on after.
+    const tickNow = () => page.evaluate(() => window.birdclaw.dump('/').platform.tick);
+    await page.evaluate(() => window.dispatchEvent(new Event('blur')));
+    await page.waitForTimeout(200);
+    const pausedAt = await tickNow();
+    await page.waitForTimeout(500);
+    check(await tickNow() === pausedAt, 'no tick while the page has lost the focus');
+    await page.evaluate(() => window.dispatchEvent(new Event('focus')));
+    await page.waitForTimeout(500);
+    check(await tickNow() > pausedAt, 'and play goes on when it comes back');
 
     // Upright, the note asks to turn the phone.
     await page.setViewportSize({width: 390, height: 844});
