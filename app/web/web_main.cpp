@@ -76,10 +76,6 @@ EMSCRIPTEN_KEEPALIVE int bc_web_key(const char* name) {
 
 EMSCRIPTEN_KEEPALIVE void bc_web_set_away(int away) { game->setAway(away != 0); }
 EMSCRIPTEN_KEEPALIVE int bc_web_exited() { return game && game->exited() ? 1 : 0; }
-EMSCRIPTEN_KEEPALIVE const char* bc_web_cpu() {
-    reply = game->services().app().cpuFamily();
-    return reply.c_str();
-}
 
 EMSCRIPTEN_KEEPALIVE const char* bc_web_dump(const char* path) {
     bc::script::Json j = script->dump(path);
@@ -96,12 +92,7 @@ EMSCRIPTEN_KEEPALIVE const char* bc_web_run(const char* line) {
     return reply.c_str();
 }
 
-// The cue names, one a line, and each cue's mono samples at bc_web_sample_rate().
-EMSCRIPTEN_KEEPALIVE const char* bc_web_cue_names() {
-    reply.clear();
-    for (const std::string& name : bc::sound::cueNames()) reply += name + "\n";
-    return reply.c_str();
-}
+// A cue's mono samples at bc_web_sample_rate(), made when the page first plays it.
 EMSCRIPTEN_KEEPALIVE const float* bc_web_cue(const char* name) {
     samples = bc::sound::synthesiseCue(name);
     return samples.data();
