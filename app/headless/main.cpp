@@ -7,6 +7,7 @@
 
 #include "app/headless/options.h"
 #include "app/headless/session.h"
+#include "birdclaw_version.h"
 #if BIRDCLAW_HAVE_CAIRO
 #include "render/cairo_png.h"
 #endif
@@ -30,6 +31,10 @@ int main(int argc, char** argv) {
     }
     if (options.help) {
         std::fputs(bc::headless::usageText(), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("birdclaw-headless %s\n", bc::kVersion);
         return 0;
     }
 

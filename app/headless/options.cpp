@@ -18,6 +18,7 @@ const char* usageText() {
            "  --ad-unit ID             advert unit identifier\n"
            "  --more-games-host HOST   host of the more-games page\n"
            "  --help                   print this and exit\n"
+           "  --version                print the version and exit\n"
            "\n"
            "commands:\n"
            "  tick [N]                 run N ticks (default 1; 24 make a second)\n"
@@ -45,6 +46,10 @@ bool parseOptions(const std::vector<std::string>& args, DriverOptions& out, std:
         const std::string& a = args[i];
         if (a == "--help" || a == "-h") {
             out.help = true;
+            continue;
+        }
+        if (a == "--version") {
+            out.version = true;
             continue;
         }
         if (a == "--no-ads") {

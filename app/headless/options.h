@@ -11,6 +11,7 @@ struct DriverOptions {
     HeadlessOptions session;
     std::string script;  // empty: standard input
     bool help = false;
+    bool version = false;
 };
 
 // False with `error` set on an unknown option, a missing or bad value.

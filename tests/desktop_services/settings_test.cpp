@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "birdclaw_version.h"
+
 namespace bc::desktop {
 namespace {
 
@@ -246,7 +248,7 @@ TEST(Settings, VersionIsPrinted) {
     SettingsResult r = read({"--version"});
     EXPECT_FALSE(r.start);
     EXPECT_EQ(r.exitCode, 0);
-    EXPECT_EQ(r.output, "birdclaw 1.0.0\n");
+    EXPECT_EQ(r.output, std::string("birdclaw ") + bc::kVersion + "\n");
 }
 
 // The more-games address is the checked host with the fixed path and query.

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "app/desktop/services/validate.h"
-#include "app/desktop/services/version.h"
+#include "birdclaw_version.h"
 #include "platform/headless_services.h"
 
 namespace bc::desktop {
@@ -106,7 +106,7 @@ SettingsResult readSettings(const std::vector<std::string>& args, const EnvLooku
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "--help" || arg == "-h") return finish(usageText());
-        if (arg == "--version") return finish(std::string("birdclaw ") + kVersion + "\n");
+        if (arg == "--version") return finish(std::string("birdclaw ") + bc::kVersion + "\n");
         if (arg == "--no-ads") {
             o.adsEnabled = false;
             continue;
