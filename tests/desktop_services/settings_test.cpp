@@ -221,7 +221,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{{"--more-games-host="}, {}, {"--more-games-host needs a value"}},
         RefusalCase{{"--cpu"}, {}, {"--cpu needs a value"}},
         RefusalCase{{"--fullscreen"}, {}, {"unknown option", "--fullscreen", "--help"}},
-        RefusalCase{{"--stay=1"}, {}, {"unknown option"}}));
+        RefusalCase{{"--stay=1"}, {}, {"unknown option"}},
+        RefusalCase{{}, {{"BIRDCLAW_TRACE", "yes"}}, {"BIRDCLAW_TRACE", "\"yes\"", "1 or 0"}}));
 
 TEST(Settings, PlainOptions) {
     SettingsResult r = read({"--no-ads", "--cpu", "ARM", "--script=demo.txt", "--stay"});
@@ -232,6 +233,24 @@ TEST(Settings, PlainOptions) {
     EXPECT_TRUE(r.options.stay);
 }
 
+// The window's debug trace is off unless asked for; the command line wins here too.
+TEST(Settings, TraceOnlyWhenAskedFor) {
+    struct Case {
+        std::vector<std::string> args;
+        Env env;
+        bool trace;
+    };
+    for (const Case& c :
+         {Case{{}, {}, false}, Case{{"--trace"}, {}, true},
+          Case{{}, {{"BIRDCLAW_TRACE", "1"}}, true}, Case{{}, {{"BIRDCLAW_TRACE", "0"}}, false},
+          Case{{}, {{"BIRDCLAW_TRACE", ""}}, false},
+          Case{{"--trace"}, {{"BIRDCLAW_TRACE", "junk"}}, true}}) {
+        SettingsResult r = read(c.args, c.env);
+        ASSERT_TRUE(r.start) << r.error;
+        EXPECT_EQ(r.options.trace, c.trace) << ::testing::PrintToString(c.args);
+    }
+}
+
 TEST(Settings, HelpListsEveryOptionAndStartsNothing) {
     // Help wins over a bad value given with it.
     SettingsResult r = read({"--ad-unit", "bad", "--help"});
@@ -239,8 +258,8 @@ TEST(Settings, HelpListsEveryOptionAndStartsNothing) {
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_EQ(r.error, "");
     for (const char* option :
-         {"--ad-unit", "--more-games-host", "--no-ads", "--cpu", "--script", "--stay", "--version",
-          "--help", "BIRDCLAW_AD_UNIT", "BIRDCLAW_MORE_GAMES_HOST"})
+         {"--ad-unit", "--more-games-host", "--no-ads", "--cpu", "--script", "--stay", "--trace",
+          "--version", "--help", "BIRDCLAW_AD_UNIT", "BIRDCLAW_MORE_GAMES_HOST", "BIRDCLAW_TRACE"})
         EXPECT_NE(r.output.find(option), std::string::npos) << option;
 }
 

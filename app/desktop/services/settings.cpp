@@ -80,6 +80,7 @@ std::string usageText() {
            "  --script FILE            play a script of the headless driver in the window,\n"
            "                           then close\n"
            "  --stay                   keep the window open when the script ends\n"
+           "  --trace                  write the game's debug trace lines to standard error\n"
            "  --version                print the version and exit\n"
            "  --help                   print this and exit\n"
            "Options that take a value also accept --option=VALUE.\n"
@@ -87,6 +88,7 @@ std::string usageText() {
            "environment (the command line wins; empty counts as unset):\n"
            "  BIRDCLAW_AD_UNIT           as --ad-unit\n"
            "  BIRDCLAW_MORE_GAMES_HOST   as --more-games-host\n"
+           "  BIRDCLAW_TRACE             1: as --trace, 0: no trace\n"
            "  BIRDCLAW_OPENER            program that opens web addresses\n"
            "                             (default xdg-open, or open on macOS)\n"
            "\n"
@@ -115,6 +117,10 @@ SettingsResult readSettings(const std::vector<std::string>& args, const EnvLooku
             o.stay = true;
             continue;
         }
+        if (arg == "--trace") {
+            o.trace = true;
+            continue;
+        }
         const std::size_t eq = arg.find('=');
         const std::string flag = arg.substr(0, eq);
         const ValueOption* option = nullptr;
@@ -139,8 +145,18 @@ SettingsResult readSettings(const std::vector<std::string>& args, const EnvLooku
     if (!choose(given.adUnit, "--ad-unit", kAdUnitEnv, env, "ad-unit identifier", kAdUnitForm,
                 isAdUnitId, o.game.adUnitId, result))
         return result;
-    choose(given.host, "--more-games-host", kMoreGamesHostEnv, env, "more-games host", kHostForm,
-           isHostName, o.game.moreGamesHost, result);
+    if (!choose(given.host, "--more-games-host", kMoreGamesHostEnv, env, "more-games host",
+                kHostForm, isHostName, o.game.moreGamesHost, result))
+        return result;
+    if (!o.trace && env) {
+        std::optional<std::string> trace = env(kTraceEnv);
+        if (trace && *trace == "1") {
+            o.trace = true;
+        } else if (trace && !trace->empty() && *trace != "0") {
+            return refuse(std::string("bad ") + kTraceEnv + " " + jsonQuote(*trace) +
+                          ": it must be 1 or 0");
+        }
+    }
     return result;
 }
 

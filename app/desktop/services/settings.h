@@ -17,6 +17,7 @@ struct DesktopOptions {
     std::string cpu;     // empty: the build's own family
     std::string script;  // empty: an ordinary game
     bool stay = false;   // keep the window open when the script ends
+    bool trace = false;  // the game's debug trace lines on standard error
 };
 
 struct SettingsResult {
@@ -32,6 +33,7 @@ using EnvLookup = std::function<std::optional<std::string>(std::string_view name
 
 inline constexpr const char* kAdUnitEnv = "BIRDCLAW_AD_UNIT";
 inline constexpr const char* kMoreGamesHostEnv = "BIRDCLAW_MORE_GAMES_HOST";
+inline constexpr const char* kTraceEnv = "BIRDCLAW_TRACE";
 inline constexpr int kBadUsageExit = 2;
 
 // args: the arguments after the program name. The command line wins over the
