@@ -14,6 +14,8 @@ double now() { return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerfor
 DesktopHooks hooks(const WindowOptions& o) {
     DesktopHooks h;
     h.seed = o.seed;
+    // The trace is for developers; players see nothing of it unless they ask.
+    if (!o.settings.trace) h.trace = nullptr;
     return h;
 }
 
