@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -72,6 +73,16 @@ TEST_F(Smoke, TheTraceIsQuietUnlessAskedFor) {
     EXPECT_NE(traced.output.find("Mouse clicked"), std::string::npos) << traced.output;
     Outcome fromEnv = birdclaw("--script " + play, "BIRDCLAW_TRACE=1");
     EXPECT_NE(fromEnv.output.find("Mouse clicked"), std::string::npos) << fromEnv.output;
+}
+
+// With the sound drivers tried in their usual order, whatever they find, the terminal
+// shows at most the window's own line about playing silently.
+TEST_F(Smoke, SoundDriversTriedAtStartSayNothing) {
+    Outcome r = birdclaw("--script " + script("tick 6\n"), "SDL_AUDIODRIVER=");
+    EXPECT_EQ(r.code, 0) << r.output;
+    std::istringstream lines(r.output);
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_EQ(line, "birdclaw: no sound device, playing silently");
 }
 
 TEST_F(Smoke, AFailedExpectEndsTheRunWithCodeOne) {
