@@ -11,8 +11,9 @@ namespace {
 
 double now() { return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency()); }
 
-DesktopHooks hooks(const WindowOptions& o) {
+DesktopHooks hooks(const WindowOptions& o, OpenerNote& note) {
     DesktopHooks h;
+    h.openFailed = [&note](const std::string& url) { note.show(url); };
     h.seed = o.seed;
     // The trace is for developers; players see nothing of it unless they ask.
     if (!o.settings.trace) h.trace = nullptr;
@@ -23,9 +24,10 @@ DesktopHooks hooks(const WindowOptions& o) {
 
 GameWindow::GameWindow(WindowOptions options)
     : options_(std::move(options)),
-      services_(options_.settings, audio_, hooks(options_)),
+      services_(options_.settings, audio_, hooks(options_, openerNote_)),
       clock_(kTicksPerSecond) {
     overlays_.push_back(&pauseNote_);
+    overlays_.push_back(&openerNote_);
 }
 
 GameWindow::~GameWindow() {

@@ -17,7 +17,7 @@ DesktopServices::DesktopServices(const DesktopOptions& options, SoundService& so
                                  DesktopHooks hooks)
     : app_(cpuFamily(options.cpu)),
       browser_(hooks.opener.empty() ? UrlOpener::defaultProgram() : hooks.opener,
-               std::move(hooks.errors)),
+               std::move(hooks.errors), std::move(hooks.openFailed)),
       ads_(browser_, options.game, options.adsEnabled),
       rating_(browser_),
       random_(hooks.seed ? *hooks.seed : freshSeed()),
