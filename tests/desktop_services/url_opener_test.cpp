@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "app/desktop/services/settings.h"
+#include "app/desktop/services/window_options.h"
 #include "tests/desktop_services/desktop_game.h"
 #include "tests/desktop_services/fake_opener.h"
 

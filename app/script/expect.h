@@ -2,9 +2,9 @@
 // How `expect` reads a dumped clip and compares a value written in a script.
 #include <string_view>
 
-#include "app/headless/dump.h"
+#include "app/script/dump.h"
 
-namespace bc::headless {
+namespace bc::script {
 
 // PROPERTY of a dumped clip: one of its own keys, else one of its "fields", else (on the
 // display top) one of its "platform" counters. nullptr when it has none of that name.
@@ -15,4 +15,8 @@ const Json* findProperty(const Json& clip, std::string_view property);
 // given or JSON-quoted ("" is the empty string); arrays and objects compare as JSON.
 bool valueMatches(const Json& actual, std::string_view written);
 
-}  // namespace bc::headless
+// False for a VALUE that opens a quote and is not one whole JSON string: an unclosed quote
+// is a fault in the script, never a value to compare.
+bool wellQuoted(std::string_view written);
+
+}  // namespace bc::script

@@ -1,6 +1,6 @@
-#include "app/desktop/services/validate.h"
+#include "app/options/validate.h"
 
-namespace bc::desktop {
+namespace bc::options {
 
 namespace {
 
@@ -65,4 +65,11 @@ bool isHostName(std::string_view host) {
     }
 }
 
-}  // namespace bc::desktop
+bool isCpuName(std::string_view name) {
+    if (name.empty() || name.size() > 32) return false;
+    for (char c : name)
+        if (!isLetterOrDigit(c) && c != '_' && c != '-') return false;
+    return true;
+}
+
+}  // namespace bc::options

@@ -1,9 +1,6 @@
-#include "app/headless/script_line.h"
+#include "app/script/script_line.h"
 
-#include <charconv>
-#include <cmath>
-
-namespace bc::headless {
+namespace bc::script {
 
 namespace {
 bool blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
@@ -51,24 +48,4 @@ ScriptLine splitLine(std::string_view line) {
     return out;
 }
 
-bool parseInteger(std::string_view text, std::int64_t& out) {
-    if (text.empty()) return false;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && end == text.data() + text.size();
-}
-
-bool parseUnsigned(std::string_view text, std::uint64_t& out) {
-    if (text.empty() || text[0] == '-') return false;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && end == text.data() + text.size();
-}
-
-bool parseReal(std::string_view text, double& out) {
-    if (text.empty()) return false;
-    // from_chars takes no leading '+'; scripts may write one.
-    if (text[0] == '+' && text.size() > 1 && text[1] != '-') text.remove_prefix(1);
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && end == text.data() + text.size() && std::isfinite(out);
-}
-
-}  // namespace bc::headless
+}  // namespace bc::script

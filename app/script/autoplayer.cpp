@@ -1,4 +1,4 @@
-#include "app/headless/autoplayer.h"
+#include "app/script/autoplayer.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,12 +1,12 @@
-#include "app/headless/expect.h"
+#include "app/script/expect.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
-#include "app/headless/script_line.h"
+#include "app/script/script_line.h"
 
-namespace bc::headless {
+namespace bc::script {
 
 namespace {
 
@@ -68,4 +68,10 @@ bool valueMatches(const Json& actual, std::string_view written) {
     return same(actual, expected);
 }
 
-}  // namespace bc::headless
+bool wellQuoted(std::string_view written) {
+    if (written.empty() || written.front() != '"') return true;
+    Json parsed = Json::parse(written, nullptr, false);
+    return !parsed.is_discarded() && parsed.is_string();
+}
+
+}  // namespace bc::script

@@ -1,6 +1,6 @@
-// The command line and environment of the desktop game: the two checked settings, their
-// precedence, the refusals and the plain options.
-#include "app/desktop/services/settings.h"
+// The one command line of every program: the checked settings, their precedence over the
+// environment, the refusals and the plain options.
+#include "app/options/options.h"
 
 #include <gtest/gtest.h>
 
@@ -8,15 +8,24 @@
 #include <string>
 #include <vector>
 
-#include "birdclaw_version.h"
+#include "app/options/numbers.h"
+#include "app/options/version.h"
 
-namespace bc::desktop {
+namespace bc::options {
 namespace {
 
 using Env = std::map<std::string, std::string, std::less<>>;
 
-SettingsResult read(std::vector<std::string> args, Env env = {}) {
-    return readSettings(args, [env](std::string_view name) -> std::optional<std::string> {
+const Program kProgram{
+    "birdclaw",
+    "A program that takes every option.",
+    {Flag::AdUnit, Flag::MoreGamesHost, Flag::NoAds, Flag::Cpu, Flag::Seed, Flag::Script,
+     Flag::Stay, Flag::Record, Flag::ReportTiming, Flag::Trace, Flag::Games, Flag::Seconds},
+    "1",
+    ""};
+
+Parsed read(std::vector<std::string> args, Env env = {}) {
+    return parse(kProgram, args, [env](std::string_view name) -> std::optional<std::string> {
         auto it = env.find(name);
         if (it == env.end()) return std::nullopt;
         return it->second;
@@ -42,7 +51,7 @@ class CheckedValue : public ::testing::TestWithParam<ValueCase> {
 protected:
     void check(const Checked& checked) {
         const ValueCase& c = GetParam();
-        SettingsResult r = read({checked.flag, c.value});
+        Parsed r = read({checked.flag, c.value});
         EXPECT_EQ(r.start, c.good) << r.error;
         if (c.good) {
             EXPECT_EQ(r.options.game.*checked.setting, c.value);
@@ -108,13 +117,14 @@ INSTANTIATE_TEST_SUITE_P(
                       ValueCase{":8080", false}, ValueCase{"ex\xc3\xa4mple.com", false}));
 
 TEST(Settings, DefaultsWithNothingGiven) {
-    SettingsResult r = read({});
+    Parsed r = read({});
     ASSERT_TRUE(r.start);
     EXPECT_EQ(r.options.game.adUnitId, GameSettings::kDefaultAdUnitId);
     EXPECT_EQ(r.options.game.moreGamesHost, GameSettings::kDefaultMoreGamesHost);
     EXPECT_TRUE(r.options.adsEnabled);
     EXPECT_EQ(r.options.cpu, "");
     EXPECT_EQ(r.options.script, "");
+    EXPECT_FALSE(r.options.seed);
     EXPECT_FALSE(r.options.stay);
 }
 
@@ -135,7 +145,7 @@ class SettingSource : public ::testing::TestWithParam<SourceCase> {};
 
 TEST_P(SettingSource, CommandLineWinsOverTheEnvironment) {
     const SourceCase& c = GetParam();
-    SettingsResult r = read(c.args, c.env);
+    Parsed r = read(c.args, c.env);
     ASSERT_TRUE(r.start) << r.error;
     EXPECT_EQ(r.options.game.adUnitId, c.adUnit);
     EXPECT_EQ(r.options.game.moreGamesHost, c.host);
@@ -188,7 +198,7 @@ class Refusal : public ::testing::TestWithParam<RefusalCase> {};
 // One line on standard error, naming the setting, where it came from and the form it needs.
 TEST_P(Refusal, OneLineNamingTheSettingAndItsForm) {
     const RefusalCase& c = GetParam();
-    SettingsResult r = read(c.args, c.env);
+    Parsed r = read(c.args, c.env);
     EXPECT_FALSE(r.start);
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_EQ(r.output, "");
@@ -221,20 +231,60 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{{"--more-games-host="}, {}, {"--more-games-host needs a value"}},
         RefusalCase{{"--cpu"}, {}, {"--cpu needs a value"}},
         RefusalCase{{"--fullscreen"}, {}, {"unknown option", "--fullscreen", "--help"}},
-        RefusalCase{{"--stay=1"}, {}, {"unknown option"}},
+        RefusalCase{{"--stay=1"}, {}, {"--stay takes no value"}},
+        RefusalCase{{"--seed", "-1"}, {}, {"bad seed", "\"-1\"", "--seed", "whole number"}},
+        RefusalCase{{"--seed=1x"}, {}, {"bad seed", "\"1x\""}},
+        RefusalCase{{"--seed"}, {}, {"--seed needs a value", "whole number"}},
+        RefusalCase{{"--cpu", "ARM v8"}, {}, {"bad processor family", "letters, digits"}},
+        RefusalCase{{"--games", "0"}, {}, {"bad number of games", "--games"}},
+        RefusalCase{{"--seconds", "-2"}, {}, {"bad time limit", "--seconds"}},
+        RefusalCase{{"-x"}, {}, {"unknown option \"-x\""}},
         RefusalCase{{}, {{"BIRDCLAW_TRACE", "yes"}}, {"BIRDCLAW_TRACE", "\"yes\"", "1 or 0"}}));
 
-TEST(Settings, PlainOptions) {
-    SettingsResult r = read({"--no-ads", "--cpu", "ARM", "--script=demo.txt", "--stay"});
-    ASSERT_TRUE(r.start) << r.error;
-    EXPECT_FALSE(r.options.adsEnabled);
-    EXPECT_EQ(r.options.cpu, "ARM");
-    EXPECT_EQ(r.options.script, "demo.txt");
-    EXPECT_TRUE(r.options.stay);
+// Each value option reads the same with a space or with '='.
+TEST(Options, BothSpellingsOfEveryValueOption) {
+    const std::vector<std::pair<std::string, std::string>> given = {
+        {"--ad-unit", "ca-app-pub-1234567890123456/0987654321"},
+        {"--more-games-host", "games.example.com:8080"},
+        {"--cpu", "ARM"},
+        {"--seed", "18446744073709551615"},
+        {"--script", "a b.txt"},
+        {"--record", "out.txt"},
+        {"--games", "300"},
+        {"--seconds", "2.5"}};
+    std::vector<std::string> spaced, joined;
+    for (const auto& [flag, value] : given) {
+        spaced.insert(spaced.end(), {flag, value});
+        joined.push_back(flag + "=" + value);
+    }
+    for (const auto& args : {spaced, joined}) {
+        Parsed r = read(args);
+        ASSERT_TRUE(r.start) << r.error;
+        EXPECT_EQ(r.options.game.adUnitId, "ca-app-pub-1234567890123456/0987654321");
+        EXPECT_EQ(r.options.game.moreGamesHost, "games.example.com:8080");
+        EXPECT_EQ(r.options.cpu, "ARM");
+        EXPECT_EQ(r.options.seed, 18446744073709551615u);
+        EXPECT_EQ(r.options.script, "a b.txt");
+        EXPECT_EQ(r.options.record, "out.txt");
+        EXPECT_EQ(r.options.games, 300u);
+        EXPECT_EQ(r.options.seconds, 2.5);
+    }
 }
 
-// The window's debug trace is off unless asked for; the command line wins here too.
-TEST(Settings, TraceOnlyWhenAskedFor) {
+// An option the program does not take is refused like an unknown one.
+TEST(Options, OnlyTheProgramsOwnOptions) {
+    const Program narrow{"birdclaw-headless", "", {Flag::Seed}, "1", ""};
+    Parsed r = parse(narrow, {"--stay"});
+    EXPECT_FALSE(r.start);
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.error,
+              "birdclaw-headless: unknown option \"--stay\" (see birdclaw-headless --help)");
+    EXPECT_EQ(usageText(narrow).find("--stay"), std::string::npos);
+}
+
+// The debug trace is off unless asked for; the command line wins here too. A program
+// without --trace leaves the variable alone.
+TEST(Options, TraceOnlyWhenAskedFor) {
     struct Case {
         std::vector<std::string> args;
         Env env;
@@ -245,15 +295,72 @@ TEST(Settings, TraceOnlyWhenAskedFor) {
           Case{{}, {{"BIRDCLAW_TRACE", "1"}}, true}, Case{{}, {{"BIRDCLAW_TRACE", "0"}}, false},
           Case{{}, {{"BIRDCLAW_TRACE", ""}}, false},
           Case{{"--trace"}, {{"BIRDCLAW_TRACE", "junk"}}, true}}) {
-        SettingsResult r = read(c.args, c.env);
+        Parsed r = read(c.args, c.env);
         ASSERT_TRUE(r.start) << r.error;
         EXPECT_EQ(r.options.trace, c.trace) << ::testing::PrintToString(c.args);
     }
+    const Program driver{"birdclaw-headless", "", {Flag::Seed}, "1", ""};
+    Parsed r = parse(driver, {}, [](std::string_view name) -> std::optional<std::string> {
+        if (name == kTraceEnv) return "junk";
+        return std::nullopt;
+    });
+    EXPECT_TRUE(r.start) << r.error;
+    EXPECT_EQ(usageText(driver).find("BIRDCLAW_TRACE"), std::string::npos);
+}
+
+// The options that change the game read back as the same game.
+TEST(Options, GameArgumentsParseBackToTheSameGame) {
+    Parsed r = read({"--seed", "99", "--cpu", "ARM", "--no-ads", "--stay"});
+    ASSERT_TRUE(r.start);
+    std::vector<std::string> args = gameArguments(r.options);
+    EXPECT_EQ(args, (std::vector<std::string>{"--seed", "99", "--cpu", "ARM", "--no-ads"}));
+    Parsed back = read(args);
+    EXPECT_EQ(back.options.seed, 99u);
+    EXPECT_EQ(back.options.cpu, "ARM");
+    EXPECT_FALSE(back.options.adsEnabled);
+}
+
+TEST(Numbers, RealsInTheScriptsGrammarOnly) {
+    struct Case {
+        const char* text;
+        bool good;
+        double value;
+    } cases[] = {{"0", true, 0},    {"-1.5", true, -1.5}, {"+2", true, 2},        {".5", true, 0.5},
+                 {"5.", true, 5},   {"1e3", true, 1000},  {"2.5E-1", true, 0.25}, {"", false, 0},
+                 {".", false, 0},   {"-", false, 0},      {"1e", false, 0},       {"nan", false, 0},
+                 {"inf", false, 0}, {"0x10", false, 0},   {" 1", false, 0},       {"1 ", false, 0},
+                 {"1,5", false, 0}, {"1e999", false, 0},  {"+-1", false, 0}};
+    for (const Case& c : cases) {
+        double v = -99;
+        EXPECT_EQ(parseReal(c.text, v), c.good) << c.text;
+        if (c.good) {
+            EXPECT_EQ(v, c.value) << c.text;
+        }
+    }
+}
+
+TEST(Numbers, FormattedRealsReadBackExactly) {
+    for (double v : {0.0, 1.0, -0.1, 1.0 / 3, 399.99999999999994, 1e-7, 123456789.125}) {
+        double back = 0;
+        ASSERT_TRUE(parseReal(formatReal(v), back)) << formatReal(v);
+        EXPECT_EQ(back, v) << formatReal(v);
+    }
+    EXPECT_EQ(formatReal(0.5), "0.5");
+    EXPECT_EQ(formatReal(400), "400");
+}
+
+TEST(Settings, PlainOptions) {
+    Parsed r = read({"--no-ads", "--cpu", "ARM", "--script=demo.txt", "--stay"});
+    ASSERT_TRUE(r.start) << r.error;
+    EXPECT_FALSE(r.options.adsEnabled);
+    EXPECT_EQ(r.options.cpu, "ARM");
+    EXPECT_EQ(r.options.script, "demo.txt");
+    EXPECT_TRUE(r.options.stay);
 }
 
 TEST(Settings, HelpListsEveryOptionAndStartsNothing) {
     // Help wins over a bad value given with it.
-    SettingsResult r = read({"--ad-unit", "bad", "--help"});
+    Parsed r = read({"--ad-unit", "bad", "--help"});
     EXPECT_FALSE(r.start);
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_EQ(r.error, "");
@@ -264,16 +371,16 @@ TEST(Settings, HelpListsEveryOptionAndStartsNothing) {
 }
 
 TEST(Settings, VersionIsPrinted) {
-    SettingsResult r = read({"--version"});
+    Parsed r = read({"--version"});
     EXPECT_FALSE(r.start);
     EXPECT_EQ(r.exitCode, 0);
-    EXPECT_EQ(r.output, std::string("birdclaw ") + bc::kVersion + "\n");
+    EXPECT_EQ(r.output, std::string("birdclaw ") + version() + "\n");
 }
 
 // The more-games address is the checked host with the fixed path and query.
 TEST(Settings, AddressBuiltFromTheHost) {
     for (const char* host : {"games.example.com", "localhost:8080"}) {
-        SettingsResult r = read({"--more-games-host", host});
+        Parsed r = read({"--more-games-host", host});
         ASSERT_TRUE(r.start);
         EXPECT_EQ(r.options.game.moreGamesUrl(),
                   std::string("https://") + host +
@@ -282,4 +389,4 @@ TEST(Settings, AddressBuiltFromTheHost) {
 }
 
 }  // namespace
-}  // namespace bc::desktop
+}  // namespace bc::options

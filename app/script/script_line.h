@@ -1,10 +1,16 @@
 #pragma once
-// Reading one line of a driver script: its words and the numbers they carry.
+// Reading one line of a script: its words and the numbers they carry.
 #include <cstdint>
 #include <string_view>
 #include <vector>
 
-namespace bc::headless {
+#include "app/options/numbers.h"
+
+namespace bc::script {
+
+using bc::parseInteger;
+using bc::parseReal;
+using bc::parseUnsigned;
 
 struct ScriptLine {
     std::string_view text;  // the line without its comment, trimmed
@@ -18,10 +24,4 @@ struct ScriptLine {
 // a comment that runs to the end of the line. The views point into `line`.
 ScriptLine splitLine(std::string_view line);
 
-// The whole text must be the number: no spaces around it, nothing after it.
-bool parseInteger(std::string_view text, std::int64_t& out);
-bool parseUnsigned(std::string_view text, std::uint64_t& out);
-// A finite decimal number.
-bool parseReal(std::string_view text, double& out);
-
-}  // namespace bc::headless
+}  // namespace bc::script

@@ -1,12 +1,11 @@
-#include "app/headless/dump.h"
+#include "app/script/dump.h"
 
 #include <cmath>
 #include <type_traits>
 
-#include "platform/headless_services.h"
 #include "platform/stage.h"
 
-namespace bc::headless {
+namespace bc::script {
 
 namespace {
 
@@ -84,13 +83,13 @@ Json dumpClip(Stage& stage, ClipId id) {
     return out;
 }
 
-Json dumpDisplay(Stage& stage, const HeadlessServices& services) {
+Json dumpDisplay(Stage& stage, const HostState& host) {
     Json out = dumpClip(stage, stage.top());
     ClipId focus = stage.focus();
     Json platform;
     platform["tick"] = stage.tickCount();
-    platform["volume"] = tidy(services.volume());
-    platform["exited"] = services.exited();
+    platform["volume"] = tidy(host.volume);
+    platform["exited"] = host.exited;
     platform["focus"] = stage.get(focus) ? Json(stage.pathOf(focus)) : Json(nullptr);
     platform["tickHandlers"] = stage.tickHandlerCount();
     platform["stageKeyHandlers"] = stage.stageKeyHandlerCount();
@@ -103,4 +102,4 @@ std::string jsonLine(const Json& json) {
     return json.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-}  // namespace bc::headless
+}  // namespace bc::script
