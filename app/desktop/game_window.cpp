@@ -93,6 +93,7 @@ int GameWindow::run() {
     }
     if (!audio_.open()) std::fprintf(stderr, "birdclaw: no sound device, playing silently\n");
     game_ = std::make_unique<Game>(services_.services());
+    window_.setIcon(game_->library());
     servicesOverlay_ = std::make_unique<ServicesOverlay>(services_, stage());
     overlays_.insert(overlays_.begin(), servicesOverlay_.get());
     input_ = std::make_unique<InputRouter>(

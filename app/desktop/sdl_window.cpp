@@ -19,7 +19,6 @@ bool SdlWindow::open(const char* title, std::string& error) {
         return false;
     }
     SDL_SetWindowMinimumSize(window_, kDrawWidth / 4, kDrawHeight / 4);
-    setWindowIcon(window_);
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (!renderer_) {
@@ -28,6 +27,8 @@ bool SdlWindow::open(const char* title, std::string& error) {
     }
     return true;
 }
+
+void SdlWindow::setIcon(const SymbolLibrary& art) { setWindowIcon(window_, art); }
 
 void SdlWindow::toggleFullscreen() {
     fullscreen_ = !fullscreen_;

@@ -18,8 +18,8 @@ std::uint32_t straightAlpha(std::uint32_t premultiplied) {
     return a << 24 | channel(16) | channel(8) | channel(0);
 }
 
-std::vector<std::uint32_t> appIconPixels(int size) {
-    cairo_surface_t* surface = drawAppIcon(size);
+std::vector<std::uint32_t> appIconPixels(const SymbolLibrary& art, int size) {
+    cairo_surface_t* surface = drawAppIcon(art, size);
     if (!surface) return {};
     std::vector<std::uint32_t> pixels(std::size_t(size) * std::size_t(size));
     const unsigned char* data = cairo_image_surface_get_data(surface);
@@ -32,8 +32,8 @@ std::vector<std::uint32_t> appIconPixels(int size) {
     return pixels;
 }
 
-void setWindowIcon(SDL_Window* window) {
-    std::vector<std::uint32_t> pixels = appIconPixels(kWindowIconSize);
+void setWindowIcon(SDL_Window* window, const SymbolLibrary& art) {
+    std::vector<std::uint32_t> pixels = appIconPixels(art, kWindowIconSize);
     if (pixels.empty()) return;
     SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(
         pixels.data(), kWindowIconSize, kWindowIconSize, 32,

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "art/register.h"
+
 namespace bc::desktop {
 namespace {
 
@@ -13,7 +15,9 @@ std::uint32_t alpha(std::uint32_t pixel) { return pixel >> 24; }
 // A rounded square: clear corners, an opaque middle and border, smoothed edges.
 TEST(WindowIcon, ARoundedOpaqueSquareWithClearCorners) {
     const int n = kWindowIconSize;
-    const std::vector<std::uint32_t> px = appIconPixels(n);
+    SymbolLibrary art;
+    registerArt(art);
+    const std::vector<std::uint32_t> px = appIconPixels(art, n);
     ASSERT_EQ(px.size(), std::size_t(n * n));
     auto at = [&](int x, int y) { return px[std::size_t(y * n + x)]; };
     for (std::uint32_t corner : {at(0, 0), at(n - 1, 0), at(0, n - 1), at(n - 1, n - 1)})
