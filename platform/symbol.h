@@ -15,6 +15,11 @@ namespace bc {
 
 enum class TextAlign { Left, Center, Right };
 
+// Which of the game's two type faces a text is set in: the rounded display face for
+// titles, buttons and numbers, the plain one for small print. The families themselves
+// are chosen in one place, render/type_faces.h.
+enum class TextFace { Plain, Display };
+
 // A text field. Its box is in the field clip's own coordinates; text is laid out inside it
 // (one line per '\n'), vertically centred.
 struct TextStyle {
@@ -23,6 +28,7 @@ struct TextStyle {
     Color color;
     TextAlign align = TextAlign::Left;
     bool bold = false;
+    TextFace face = TextFace::Plain;
     Box box{0, 0, 100, 20};
     Color outline{0, 0, 0, 0};  // optional outline for contrast (alpha 0: none)
     double outlineWidth = 0;

@@ -137,6 +137,7 @@ void DrawList::addText(const TextStyle& style, std::string_view text, const Matr
     t.color = style.color;
     t.align = style.align;
     t.bold = style.bold;
+    t.face = style.face;
     t.box = style.box;
     if (style.outline.a > 0 && style.outlineWidth > 0) {
         t.outline = style.outline;
@@ -234,7 +235,7 @@ bool DrawList::sameCommand(std::size_t i, const DrawList& other, std::size_t j) 
     const DrawText& s = text(a);
     const DrawText& t = other.text(b);
     return same(s.matrix, t.matrix) && s.size == t.size && same(s.color, t.color) &&
-           s.align == t.align && s.bold == t.bold && same(s.box, t.box) &&
+           s.align == t.align && s.bold == t.bold && s.face == t.face && same(s.box, t.box) &&
            same(s.outline, t.outline) && s.outlineWidth == t.outlineWidth &&
            chars(s) == other.chars(t);
 }

@@ -42,6 +42,7 @@ struct DrawText {
     Color color;
     TextAlign align = TextAlign::Left;
     bool bold = false;
+    TextFace face = TextFace::Plain;
     Box box;
     Color outline{0, 0, 0, 0};
     double outlineWidth = 0;

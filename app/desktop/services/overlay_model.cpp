@@ -58,6 +58,8 @@ TextStyle label(std::string text, const Rect& r, double size, Color color, bool 
     t.color = color;
     t.align = align;
     t.bold = bold;
+    // Bold labels are the card's titles and buttons: the display face.
+    t.face = bold ? TextFace::Display : TextFace::Plain;
     t.box = r.box();
     return t;
 }
