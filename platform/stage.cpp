@@ -176,18 +176,29 @@ struct Stage::Impl {
         if (!c || !c->symbol) return;
         const SymbolDef& def = *c->symbol;
         int total = def.totalFrames();
-        auto placedAt = [&](const std::string& name) -> int {
+        // A named child is its name's placement on the new frame; an unnamed one (look-only
+        // decoration) has no name to be found by, so it is its own placement while that
+        // placement lasts.
+        auto placedAt = [&](const Clip& kc) -> int {
+            if (kc.name.empty()) {
+                const int i = kc.placement;
+                const bool lasts = i >= 0 && i < static_cast<int>(def.children.size()) &&
+                                   def.children[i].name.empty() &&
+                                   def.children[i].covers(newFrame, total);
+                return lasts ? i : -1;
+            }
             for (size_t i = 0; i < def.children.size(); ++i) {
                 const Placement& p = def.children[i];
-                if (p.name == name && p.covers(newFrame, total)) return static_cast<int>(i);
+                if (p.name == kc.name && p.covers(newFrame, total)) return static_cast<int>(i);
             }
             return -1;
         };
         std::vector<std::string> kept;
+        std::vector<int> keptUnnamed;
         for (ClipId k : timelineChildren(*c)) {
             Clip* kc = live(k);
             if (!kc) continue;
-            int p = placedAt(kc->name);
+            int p = placedAt(*kc);
             if (p < 0 || def.children[p].symbol != (kc->symbol ? kc->symbol->name : "")) {
                 release(k);
                 continue;
@@ -198,15 +209,25 @@ struct Stage::Impl {
                 if (p != kc->placement) ++kc->jumps;
                 kc->placement = p;
             }
-            kept.push_back(kc->name);
+            if (kc->name.empty())
+                keptUnnamed.push_back(p);
+            else
+                kept.push_back(kc->name);
         }
         (void)oldFrame;
         std::vector<int> fresh;
         for (size_t i = 0; i < def.children.size(); ++i) {
             const Placement& p = def.children[i];
             if (!p.covers(newFrame, total)) continue;
-            if (std::find(kept.begin(), kept.end(), p.name) != kept.end()) continue;
-            kept.push_back(p.name);
+            if (p.name.empty()) {
+                const int index = static_cast<int>(i);
+                if (std::find(keptUnnamed.begin(), keptUnnamed.end(), index) != keptUnnamed.end())
+                    continue;
+                keptUnnamed.push_back(index);
+            } else {
+                if (std::find(kept.begin(), kept.end(), p.name) != kept.end()) continue;
+                kept.push_back(p.name);
+            }
             fresh.push_back(static_cast<int>(i));
         }
         std::stable_sort(fresh.begin(), fresh.end(), [&](int a, int b) {
