@@ -1,6 +1,7 @@
 // The level backgrounds: a meadow under the machine's overhead rail, changing with the time
 // of day and the season as the campaign goes on; and the invisible field borders.
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "art/level_draw.h"
@@ -259,7 +260,8 @@ DrawMotion loop(DrawMotion::Wave wave, int period) {
 }
 
 // A part of a scene: its own symbol, placed unnamed (the rules never look at scenery),
-// moving at draw time only.
+// moving at draw time only. Where the tree holds it, it lies inside the sky, so the
+// scene's box stays the screen.
 void part(SymbolLibrary& lib, SymbolBuilder& scene, const std::string& name, Shapes shapes,
           std::vector<DrawMotion> motions, Transform where = {}) {
     SymbolBuilder b(name);
@@ -277,14 +279,15 @@ void addDrift(SymbolLibrary& lib, SymbolBuilder& scene, const Scene& sc) {
         case Drift::Leaves:
             for (int i = 0; i < 7; ++i) {
                 const Color leaf = i % 2 ? Color::rgb(0xe08a2e) : Color::rgb(0xc9a23a);
+                // From behind the top of the HUD to past the bottom edge.
                 DrawMotion fall = loop(DrawMotion::Wave::Ramp, 260 + i * 23);
-                fall.dy = kH + 40;
+                fall.dy = kH;
                 DrawMotion flutter = loop(DrawMotion::Wave::Sine, 70 + i * 7);
                 flutter.dx = 24;
                 flutter.turn = 50;
                 part(lib, scene, base + std::to_string(i),
                      {ink(Shape::ellipse(0, 0, 6, 2.8), leaf, 1.2)}, {fall, flutter},
-                     lvl::at(60 + i * 113, -20));
+                     lvl::at(60 + i * 113, 12));
             }
             return;
         case Drift::Fireflies:
@@ -304,12 +307,12 @@ void addDrift(SymbolLibrary& lib, SymbolBuilder& scene, const Scene& sc) {
         case Drift::Snow:
             for (int i = 0; i < 24; ++i) {
                 DrawMotion fall = loop(DrawMotion::Wave::Ramp, 200 + (i % 5) * 31);
-                fall.dy = kH + 30;
+                fall.dy = kH;
                 DrawMotion sway = loop(DrawMotion::Wave::Sine, 60 + (i % 4) * 13);
                 sway.dx = 10;
                 part(lib, scene, base + std::to_string(i),
                      {Shape::circle(0, 0, 1.8 + (i % 3)).filled(withAlpha(kWhite, 0.85f))},
-                     {fall, sway}, lvl::at(std::fmod(17 + i * 67.3, kW), -12));
+                     {fall, sway}, lvl::at(20 + std::fmod(17 + i * 67.3, kW - 40), 8));
             }
             return;
     }
@@ -335,13 +338,25 @@ void addScene(SymbolLibrary& lib, const Scene& sc) {
         part(lib, b, name + "Body", bodyShapes(sc), {});
     }
     for (int i = 0; i < sc.clouds; ++i) {
-        // Across the sky and round again, slowly, each cloud at its own point of the way.
-        DrawMotion drift = loop(DrawMotion::Wave::Ramp, 1500 + i * 260);
-        drift.dx = kW + 160;
+        // To and fro on the wind, slowly, each cloud at its own point of the way.
+        DrawMotion drift = loop(DrawMotion::Wave::Sine, 900 + i * 260);
+        drift.dx = 70;
         part(lib, b, name + "Cloud" + std::to_string(i), cloudOf(sc, i), {drift},
-             lvl::at(-100, 96 + (i % 3) * 18));
+             lvl::at(60 + i * 230 + (i % 2) * 40, 96 + (i % 3) * 18));
     }
-    part(lib, b, name + "Land", landShapes(sc), {});
+    const Shapes land = landShapes(sc);
+    // The land reaches a little past the screen's edges; the scene's own box still holds
+    // all of it, as when it was drawn in one piece.
+    std::optional<Box> reach;
+    for (const Shape& shape : land)
+        if (auto box = shapeBounds(shape, Matrix{})) {
+            if (reach)
+                reach->include(*box);
+            else
+                reach = box;
+        }
+    if (reach) b.shape(clear(Shape::rect(reach->x0, reach->y0, reach->width(), reach->height())));
+    part(lib, b, name + "Land", land, {});
     addDrift(lib, b, sc);
     lib.add(b.build());
 }

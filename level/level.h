@@ -75,7 +75,8 @@ private:
     void restLength(const Claw& c);
 
     void scoreCatch(ClipRef clip);
-    void awardBox();
+    // The box's gift; returns the points it gave, 0 for nothing, -1 for a gift with a cue.
+    int awardBox();
     void addPoints(int points);
     void playCue(std::string_view name);
 
