@@ -84,7 +84,8 @@ private:
     ClipRef part(std::string_view name) const;
 
     const LevelRow& row_;
-    RunState spare_;  // stands in when the level is shown outside a campaign
+    int startScore_ = 0;  // the points the level began with, for the board's stars
+    RunState spare_;      // stands in when the level is shown outside a campaign
 };
 
 }  // namespace bc
