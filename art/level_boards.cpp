@@ -234,6 +234,7 @@ void addDropBoard(SymbolLibrary& lib, const std::string& name, const std::string
 
     SymbolBuilder b(name);
     b.frames(52);
+    b.motion(countUp(16, 40));  // once the card has landed
     dimFrom(b, 2, 8, 0.5f, 52);
     const std::vector<Key> drop{
         {2, at(kCx, -200)}, {12, at(kCx, 262)}, {15, at(kCx, 236)}, {18, at(kCx, 250)}};

@@ -4,7 +4,7 @@
 
 #include "campaign/points_text.h"
 #include "level/item.h"
-#include "level/level_stars.h"
+#include "level/result_boards.h"
 #include "level/tuning.h"
 #include "platform/stage.h"
 
@@ -91,6 +91,7 @@ void Level::Stop() {
         ClipRef board = part(row_.missBoard);
         board.bringToFront();
         board.gotoAndPlay(2);
+        veilBadge(self(), false);
     } else {
         ClipRef made = part("MadeIt");
         made.gotoAndPlay("grok");
@@ -98,6 +99,7 @@ void Level::Stop() {
         const auto table = levelTable();
         const int before =
             row_.number > 1 ? table[static_cast<std::size_t>(row_.number - 2)].goal : 0;
+        veilBadge(self(), true);
         lightStars(made, starsEarned(points - startScore_, row_.goal - before));
     }
 }

@@ -88,10 +88,10 @@ struct DrawMotion {
     enum class Clock { Ticks, Timeline };
     // One cycle, phase p from 0 to 1: Sine sin(2 pi p); Hop a quick jump up to 1 and back
     // in the first fifth, else 0; Blink 0 for the first twentieth, else 1; Ramp p; Late 0
-    // for the first half, then up to 1. On the timeline p runs from 0 on frame `first` to 1
-    // on frame `last` and holds outside them; on ticks the motion applies on those frames
-    // only.
-    enum class Wave { Sine, Hop, Blink, Ramp, Late };
+    // for the first half, then up to 1; Ease from 0 to 1, fast and then slowing. On the timeline p
+    // runs from 0 on frame `first` to 1 on frame `last` and holds outside them; on ticks the motion
+    // applies on those frames only.
+    enum class Wave { Sine, Hop, Blink, Ramp, Late, Ease };
     Clock clock = Clock::Ticks;
     Wave wave = Wave::Sine;
     int period = 48;

@@ -22,6 +22,8 @@ double weight(DrawMotion::Wave wave, double p) {
             return p;
         case DrawMotion::Wave::Late:
             return p < 0.5 ? 0 : 2 * (p - 0.5);
+        case DrawMotion::Wave::Ease:
+            return 1 - (1 - p) * (1 - p);
     }
     return 0;
 }

@@ -2,7 +2,7 @@
 // a quarter and a half more than its share of the goal.
 #include <gtest/gtest.h>
 
-#include "level/level_stars.h"
+#include "level/result_boards.h"
 
 namespace level_test {
 namespace {

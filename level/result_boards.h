@@ -1,6 +1,7 @@
 #pragma once
-// The level-complete board's stars: how well the level went, and lighting them (look only:
-// the stars are unnamed clips of the board's star row that no rule reads).
+// What the result boards show beyond the rules: the level-complete board's stars (how well
+// the level went, and lighting them) and the badge's dim. Look only: the stars and the
+// veil are unnamed clips that no rule reads.
 #include "platform/clip_ref.h"
 
 namespace bc {
@@ -11,5 +12,9 @@ int starsEarned(int added, int share);
 
 // Plays the first `stars` stars of the board's row, which light up in turn.
 void lightStars(const ClipRef& board, int stars);
+
+// The level badge stands over the level: its veil dims it with the board shown, the
+// level-complete one (made) or the game-over one.
+void veilBadge(const ClipRef& level, bool made);
 
 }  // namespace bc

@@ -1,4 +1,4 @@
-#include "level/level_stars.h"
+#include "level/result_boards.h"
 
 #include "platform/stage.h"
 
@@ -19,6 +19,17 @@ void lightStars(const ClipRef& board, int stars) {
     const std::vector<ClipId> each = row->children;  // unnamed, left to right
     for (int i = 0; i < stars && i < static_cast<int>(each.size()); ++i)
         stage->gotoAndPlay(each[static_cast<std::size_t>(i)], 2);
+}
+
+void veilBadge(const ClipRef& level, bool made) {
+    Stage* stage = level.stage();
+    const Clip* campaign = level.parent().get();
+    if (!stage || !campaign) return;
+    for (ClipId id : campaign->children) {
+        const Clip* c = stage->get(id);
+        if (c && c->name.empty() && c->symbol && c->symbol->name == "BadgeVeil")
+            stage->gotoAndPlay(id, made ? "made" : "missed");
+    }
 }
 
 }  // namespace bc
