@@ -1,6 +1,8 @@
 #include "platform/stage.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 
 namespace bc {
 
@@ -100,6 +102,35 @@ struct Stage::Impl {
         freeSlots.push_back(id.index);
     }
 
+    // ---- geometry cache invalidation
+    // A clip whose stage matrix is stale has stale descendants too; one whose bounds are
+    // stale has stale ancestors. Both walks stop where that already holds.
+    void staleWorld(const Clip& c) const {
+        GeometryCache& g = c.geometry;
+        if (!g.worldValid && !g.boundsValid) return;
+        g.worldValid = false;
+        g.inverseValid = false;
+        g.boundsValid = false;
+        for (ClipId k : c.children)
+            if (const Clip* kc = raw(k)) staleWorld(*kc);
+    }
+    void staleBounds(const Clip* c) const {
+        for (; c && c->geometry.boundsValid; c = raw(c->parent)) c->geometry.boundsValid = false;
+    }
+    void placementChanged(Clip& c) {
+        staleWorld(c);
+        staleBounds(raw(c.parent));
+    }
+    static bool sameBits(const Transform& a, const Transform& b) {
+        return std::memcmp(&a, &b, sizeof(Transform)) == 0;
+    }
+    void setTransform(Clip& c, const Transform& t) {
+        if (sameBits(c.transform, t)) return;
+        c.transform = t;
+        c.geometry.localValid = false;
+        placementChanged(c);
+    }
+
     // ---- tree
     void insertByDepth(Clip& parent, Clip& child) {
         auto& list = parent.children;
@@ -113,14 +144,17 @@ struct Stage::Impl {
         }
         list.insert(pos, child.id);
         child.parent = parent.id;
+        placementChanged(child);
     }
 
     void detach(Clip& c) {
         if (Clip* p = raw(c.parent)) {
             auto& list = p->children;
             list.erase(std::remove(list.begin(), list.end(), c.id), list.end());
+            staleBounds(p);
         }
         c.parent = {};
+        staleWorld(c);
     }
 
     void noteAdoption(Clip& c) {
@@ -194,7 +228,7 @@ struct Stage::Impl {
             }
             const Placement& pl = def.children[p];
             if (p != kc->placement || pl.tweenTo) {
-                kc->transform = pl.at(newFrame, total);
+                setTransform(*kc, pl.at(newFrame, total));
                 if (p != kc->placement) ++kc->jumps;
                 kc->placement = p;
             }
@@ -224,6 +258,7 @@ struct Stage::Impl {
         if (!c) return;
         int old = c->frame;
         c->frame = frame;
+        staleBounds(c);
         placeChildren(id, old, frame);
     }
 
@@ -350,11 +385,103 @@ struct Stage::Impl {
     }
 
     // ---- geometry
+    const Matrix& local(const Clip& c) const {
+        GeometryCache& g = c.geometry;
+        if (!g.localValid) {
+            g.local = c.transform.matrix();
+            g.localValid = true;
+        }
+        return g.local;
+    }
+
+    // The stage matrix, as the product of the ancestors' from the top down.
+    const Matrix& world(const Clip& c) const {
+        GeometryCache& g = c.geometry;
+        if (g.worldValid) return g.world;
+        if (!c.parent.valid()) {
+            g.world = local(c);
+        } else if (const Clip* p = raw(c.parent)) {
+            g.world = world(*p) * local(c);
+        } else {
+            g.world = Matrix{} * local(c);
+        }
+        g.worldValid = true;
+        g.inverseValid = false;
+        return g.world;
+    }
+
+    const Matrix* inverse(const Clip& c) const {
+        const Matrix& m = world(c);
+        GeometryCache& g = c.geometry;
+        if (!g.inverseValid) {
+            auto inv = m.inverse();
+            g.invertible = inv.has_value();
+            if (inv) g.inverse = *inv;
+            g.inverseValid = true;
+        }
+        return g.invertible ? &g.inverse : nullptr;
+    }
+
     Matrix stageMatrix(ClipId id) const {
         const Clip* c = raw(id);
-        if (!c) return {};
-        if (!c->parent.valid()) return c->transform.matrix();
-        return stageMatrix(c->parent) * c->transform.matrix();
+        return c ? world(*c) : Matrix{};
+    }
+
+    static void unite(std::optional<Box>& box, const std::optional<Box>& b) {
+        if (!b) return;
+        if (box)
+            box->include(*b);
+        else
+            box = b;
+    }
+
+    // How far a stroke can reach outside the box shapeBounds gives, at most: the matrix
+    // may shear, and then its column lengths understate its stretch.
+    static double strokeReach(const Shape& s, const Matrix& m) {
+        if (!s.stroke.visible() || s.strokeWidth <= 0) return 0;
+        return s.strokeWidth / 2 * std::sqrt(m.a * m.a + m.b * m.b + m.c * m.c + m.d * m.d);
+    }
+
+    // Stage bounds and hit boxes of a clip and its subtree, worked out once per change.
+    const GeometryCache& bounded(const Clip& c) const {
+        GeometryCache& g = c.geometry;
+        if (g.boundsValid) return g;
+        const Matrix& m = world(c);
+        std::optional<Box> box;
+        double reach = 0;
+        eachShape(c, [&](const Shape& s, const ShapeGeometry& sg) {
+            unite(box, shapeBounds(s, sg, m));
+            reach = std::max(reach, strokeReach(s, m));
+        });
+        g.ownHit = box;
+        if (g.ownHit) {
+            constexpr double kSlack = 0.01;  // rounding between stage and local points
+            reach += kSlack;
+            g.ownHit = Box{box->x0 - reach, box->y0 - reach, box->x1 + reach, box->y1 + reach};
+        }
+        g.treeHit = g.ownHit;
+        if (c.text) {
+            const Box& tb = c.text->style.box;
+            Box out = Box::around(m.apply({tb.x0, tb.y0}));
+            out.include(m.apply({tb.x1, tb.y0}));
+            out.include(m.apply({tb.x0, tb.y1}));
+            out.include(m.apply({tb.x1, tb.y1}));
+            unite(box, out);
+        }
+        for (ClipId k : c.children) {
+            if (const Clip* kc = raw(k)) {
+                const GeometryCache& kg = bounded(*kc);
+                unite(box, kg.bounds);
+                unite(g.treeHit, kg.treeHit);
+            }
+        }
+        g.bounds = box;
+        g.boundsValid = true;
+        return g;
+    }
+
+    static bool inside(const std::optional<Box>& b, Point p) {
+        return b && p.x >= b->x0 && p.x <= b->x1 && p.y >= b->y0 && p.y <= b->y1;
     }
 
     template <class F>
@@ -397,42 +524,42 @@ struct Stage::Impl {
             add(out);
         }
         for (ClipId k : c.children)
-            if (const Clip* kc = raw(k)) boundsOf(*kc, m * kc->transform.matrix(), box);
+            if (const Clip* kc = raw(k)) boundsOf(*kc, m * local(*kc), box);
     }
 
-    bool hits(const Clip& c, const Matrix& m, Point p) const {
-        if (auto inv = m.inverse()) {
-            Point local = inv->apply(p);
-            bool hit = false;
-            eachShape(c, [&](const Shape& s, const ShapeGeometry& g) {
-                hit = hit || shapeContains(s, g, local);
-            });
-            if (hit) return true;
-        }
+    bool ownShapesHit(const Clip& c, Point p) const {
+        const Matrix* inv = inverse(c);
+        if (!inv) return false;
+        Point local = inv->apply(p);
+        bool hit = false;
+        eachShape(c, [&](const Shape& s, const ShapeGeometry& g) {
+            hit = hit || shapeContains(s, g, local);
+        });
+        return hit;
+    }
+
+    bool hits(const Clip& c, Point p) const {
+        const GeometryCache& g = bounded(c);
+        if (!inside(g.treeHit, p)) return false;
+        if (inside(g.ownHit, p) && ownShapesHit(c, p)) return true;
         for (ClipId k : c.children)
-            if (const Clip* kc = raw(k); kc && hits(*kc, m * kc->transform.matrix(), p))
-                return true;
+            if (const Clip* kc = raw(k); kc && hits(*kc, p)) return true;
         return false;
     }
 
     // Front-most shown clip whose own shapes contain p; text fields do not block.
-    ClipId pickShape(const Clip& c, const Matrix& m, Point p) const {
+    ClipId pickShape(const Clip& c, Point p) const {
         if (!c.visible) return {};
+        const GeometryCache& g = bounded(c);
+        if (!inside(g.treeHit, p)) return {};
         for (auto it = c.children.rbegin(); it != c.children.rend(); ++it) {
             const Clip* kc = raw(*it);
             if (!kc) continue;
-            ClipId found = pickShape(*kc, m * kc->transform.matrix(), p);
+            ClipId found = pickShape(*kc, p);
             if (found.valid()) return found;
         }
         if (c.text) return {};
-        if (auto inv = m.inverse()) {
-            Point local = inv->apply(p);
-            bool hit = false;
-            eachShape(c, [&](const Shape& s, const ShapeGeometry& g) {
-                hit = hit || shapeContains(s, g, local);
-            });
-            if (hit) return c.id;
-        }
+        if (inside(g.ownHit, p) && ownShapesHit(c, p)) return c.id;
         return {};
     }
 
@@ -498,25 +625,29 @@ void Stage::stop(ClipId id) {
 }
 
 void Stage::setTransform(ClipId id, const Transform& t) {
-    if (Clip* c = get(id)) c->transform = t;
+    if (Clip* c = get(id)) impl_->setTransform(*c, t);
 }
 
 double Stage::height(ClipId id) const {
     const Clip* c = get(id);
     if (!c) return 0;
     std::optional<Box> box;
-    impl_->boundsOf(*c, c->transform.matrix(), box);
+    impl_->boundsOf(*c, impl_->local(*c), box);
     return box ? box->height() : 0;
 }
 
 void Stage::setHeight(ClipId id, double h) {
     Clip* c = get(id);
     if (!c) return;
-    Transform t = c->transform;
-    c->transform.scaleY = 1;
-    double unit = height(id);
-    c->transform = t;
-    if (unit > 0) c->transform.scaleY = h / unit;
+    Transform unscaled = c->transform;
+    unscaled.scaleY = 1;
+    std::optional<Box> box;
+    impl_->boundsOf(*c, unscaled.matrix(), box);
+    double unit = box ? box->height() : 0;
+    if (unit > 0) {
+        unscaled.scaleY = h / unit;
+        impl_->setTransform(*c, unscaled);
+    }
 }
 
 void Stage::setVisible(ClipId id, bool visible) {
@@ -553,6 +684,7 @@ void Stage::moveInto(ClipId id, ClipId parent) {
     c->depth = impl_->frontDepth(*p);
     p->children.push_back(id);
     c->parent = parent;
+    impl_->placementChanged(*c);
     impl_->noteAdoption(*c);
 }
 
@@ -565,14 +697,12 @@ Point Stage::localToStage(ClipId id, Point local) const { return stageMatrix(id)
 std::optional<Box> Stage::stageBounds(ClipId id) const {
     const Clip* c = get(id);
     if (!c) return std::nullopt;
-    std::optional<Box> box;
-    impl_->boundsOf(*c, stageMatrix(id), box);
-    return box;
+    return impl_->bounded(*c).bounds;
 }
 
 bool Stage::hitTest(ClipId id, Point p) const {
     const Clip* c = get(id);
-    return c && impl_->hits(*c, stageMatrix(id), p);
+    return c && impl_->hits(*c, p);
 }
 
 bool Stage::boundsOverlap(ClipId a, ClipId b) const {
@@ -676,7 +806,7 @@ void Stage::dispatch(ClipId target, PointerEvent kind) {
 ClipId Stage::pick(Point p) const {
     const Clip* t = get(top_);
     if (!t) return {};
-    ClipId hit = impl_->pickShape(*t, t->transform.matrix(), p);
+    ClipId hit = impl_->pickShape(*t, p);
     for (const Clip* c = get(hit); c; c = get(c->parent))
         if (listensAny(c->id)) return c->id;
     return {};
