@@ -449,10 +449,21 @@ struct Stage::Impl {
         const Matrix& m = world(c);
         std::optional<Box> box;
         double reach = 0;
-        eachShape(c, [&](const Shape& s, const ShapeGeometry& sg) {
-            unite(box, shapeBounds(s, sg, m));
-            reach = std::max(reach, strokeReach(s, m));
-        });
+        const SymbolDef* def = c.symbol;
+        if (def && def->frameShapes.size() == def->frames.size() && m.b == 0 && m.c == 0 &&
+            m.a > 0 && m.d > 0) {
+            // No turn: every shape's box moves and scales alike, so their union does too.
+            const FrameShapes& fs = def->frameShapes[c.frame - 1];
+            if (fs.box)
+                box = Box{m.a * fs.box->x0 + m.tx, m.d * fs.box->y0 + m.ty, m.a * fs.box->x1 + m.tx,
+                          m.d * fs.box->y1 + m.ty};
+            reach = fs.strokeHalf * std::sqrt(m.a * m.a + m.d * m.d);
+        } else {
+            eachShape(c, [&](const Shape& s, const ShapeGeometry& sg) {
+                unite(box, shapeBounds(s, sg, m));
+                reach = std::max(reach, strokeReach(s, m));
+            });
+        }
         g.ownHit = box;
         if (g.ownHit) {
             constexpr double kSlack = 0.01;  // rounding between stage and local points
