@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <deque>
 
 namespace bc {
 
@@ -16,6 +17,34 @@ struct Subscription {
     PointerEvent kind = PointerEvent::Click;
     Handler handler;
     KeyHandler keyHandler;
+    bool live = true;
+};
+
+// Handlers of one source. While they are being called an ended subscription stays in place,
+// marked, so the running handler and the order of the rest are kept; it goes afterwards.
+struct Subscriptions {
+    std::deque<Subscription> list;  // a deque, so adding one moves none of the others
+    int dispatching = 0;
+    std::size_t ended = 0;
+
+    template <class Pred>
+    void end(Pred pred) {
+        for (Subscription& s : list) {
+            if (s.live && pred(s)) {
+                s.live = false;
+                ++ended;
+            }
+        }
+        tidy();
+    }
+    void tidy() {
+        if (dispatching > 0 || ended == 0) return;
+        list.erase(
+            std::remove_if(list.begin(), list.end(), [](const Subscription& s) { return !s.live; }),
+            list.end());
+        ended = 0;
+    }
+    std::size_t size() const { return list.size() - ended; }
 };
 
 struct FrameEntry {
@@ -26,16 +55,11 @@ struct FrameEntry {
 }  // namespace
 
 struct Stage::Impl {
-    Impl(Stage& s, const BehaviourRegistry& b) : stage(s), behaviours(b) {}
+    Impl(Stage& s, const BehaviourRegistry& b) : stage(s), behaviours(b), slots(s.slots_) {}
 
     Stage& stage;
     const BehaviourRegistry& behaviours;
-
-    struct Slot {
-        std::unique_ptr<Clip> clip;
-        std::uint32_t generation = 1;
-    };
-    std::vector<Slot> slots;
+    std::vector<Slot>& slots;
     std::vector<std::uint32_t> freeSlots;
     std::vector<ClipId> graveyard;  // released roots, freed when the outermost event ends
     std::vector<ClipId> adopted;    // timeline children displayed under another parent
@@ -43,7 +67,11 @@ struct Stage::Impl {
     std::vector<FrameEntry>* queue = nullptr;  // while clips advance in a tick
 
     std::uint64_t nextSubscription = 1;
-    std::vector<Subscription> ticks, stageKeys, appKeys, pointers;
+    Subscriptions ticks, stageKeys, appKeys, pointers;
+    // Reused by every tick, so a tick allocates nothing once they have grown.
+    std::vector<ClipId> playing;
+    std::vector<FrameEntry> entered;
+    bool ticking = false;
     ClipId focus;
 
     // ---- storage
@@ -207,7 +235,8 @@ struct Stage::Impl {
 
     void placeChildren(ClipId id, int oldFrame, int newFrame) {
         Clip* c = live(id);
-        if (!c || !c->symbol) return;
+        // Only the symbol's own placements make timeline children: none, nothing to do.
+        if (!c || !c->symbol || c->symbol->children.empty()) return;
         const SymbolDef& def = *c->symbol;
         int total = def.totalFrames();
         auto placedAt = [&](const std::string& name) -> int {
@@ -319,11 +348,8 @@ struct Stage::Impl {
     void markReleased(Clip& c) {
         c.released = true;
         ClipId id = c.id;
-        auto drop = [id](std::vector<Subscription>& subs) {
-            subs.erase(std::remove_if(
-                           subs.begin(), subs.end(),
-                           [id](const Subscription& s) { return s.owner == id || s.target == id; }),
-                       subs.end());
+        auto drop = [id](Subscriptions& subs) {
+            subs.end([id](const Subscription& s) { return s.owner == id || s.target == id; });
         };
         drop(ticks);
         drop(stageKeys);
@@ -343,45 +369,40 @@ struct Stage::Impl {
     }
 
     // ---- subscriptions
-    bool subscribe(std::vector<Subscription>& list, Subscription s) {
-        for (const Subscription& e : list)
-            if (e.owner == s.owner && e.name == s.name && e.target == s.target && e.kind == s.kind)
+    bool subscribe(Subscriptions& subs, Subscription s) {
+        for (const Subscription& e : subs.list)
+            if (e.live && e.owner == s.owner && e.name == s.name && e.target == s.target &&
+                e.kind == s.kind)
                 return false;
         s.id = nextSubscription++;
-        list.push_back(std::move(s));
+        subs.list.push_back(std::move(s));
         return true;
     }
-    bool subscribeKey(std::vector<Subscription>& list, ClipId owner, std::string_view name,
-                      KeyHandler h) {
+    bool subscribeKey(Subscriptions& subs, ClipId owner, std::string_view name, KeyHandler h) {
         Subscription s;
         s.owner = owner;
         s.name = std::string(name);
         s.keyHandler = std::move(h);
-        return subscribe(list, std::move(s));
+        return subscribe(subs, std::move(s));
     }
-    void unsubscribe(std::vector<Subscription>& list, ClipId owner, std::string_view name,
-                     ClipId target, PointerEvent kind) {
-        list.erase(std::remove_if(list.begin(), list.end(),
-                                  [&](const Subscription& e) {
-                                      return e.owner == owner && e.name == name &&
-                                             e.target == target && e.kind == kind;
-                                  }),
-                   list.end());
+    void unsubscribe(Subscriptions& subs, ClipId owner, std::string_view name, ClipId target,
+                     PointerEvent kind) {
+        subs.end([&](const Subscription& e) {
+            return e.owner == owner && e.name == name && e.target == target && e.kind == kind;
+        });
     }
-    // Copy-safe dispatch: each handler runs only if it is still subscribed when its turn
-    // comes, and runs from a copy, so it may change any subscription, itself included.
+    // Each handler subscribed when the dispatch starts runs if it is still subscribed when
+    // its turn comes; it may change any subscription, itself included.
     template <class Call>
-    void each(std::vector<Subscription>& list, Call call) {
-        std::vector<std::uint64_t> ids;
-        ids.reserve(list.size());
-        for (const Subscription& s : list) ids.push_back(s.id);
-        for (std::uint64_t sid : ids) {
-            auto it = std::find_if(list.begin(), list.end(),
-                                   [sid](const Subscription& s) { return s.id == sid; });
-            if (it == list.end()) continue;
-            Subscription copy = *it;
-            call(copy);
+    void each(Subscriptions& subs, Call call) {
+        ++subs.dispatching;
+        const std::size_t n = subs.list.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            Subscription& s = subs.list[i];
+            if (s.live) call(s);
         }
+        --subs.dispatching;
+        subs.tidy();
     }
 
     // ---- geometry
@@ -603,9 +624,6 @@ ClipRef Stage::start(std::string_view symbol, std::string_view name) {
     return ref(id);
 }
 
-Clip* Stage::get(ClipId id) { return impl_->live(id); }
-const Clip* Stage::get(ClipId id) const { return impl_->live(id); }
-
 ClipRef Stage::find(std::string_view path) { return ref(top_).path(path); }
 
 std::string Stage::pathOf(ClipId id) const {
@@ -762,13 +780,13 @@ void Stage::offPointer(ClipId target, PointerEvent kind, ClipId owner, std::stri
     impl_->unsubscribe(impl_->pointers, owner, name, target, kind);
 }
 bool Stage::listens(ClipId target, PointerEvent kind) const {
-    for (const Subscription& s : impl_->pointers)
-        if (s.target == target && s.kind == kind) return true;
+    for (const Subscription& s : impl_->pointers.list)
+        if (s.live && s.target == target && s.kind == kind) return true;
     return false;
 }
 bool Stage::listensAny(ClipId target) const {
-    for (const Subscription& s : impl_->pointers)
-        if (s.target == target) return true;
+    for (const Subscription& s : impl_->pointers.list)
+        if (s.live && s.target == target) return true;
     return false;
 }
 std::size_t Stage::tickHandlerCount() const { return impl_->ticks.size(); }
@@ -778,12 +796,20 @@ std::size_t Stage::appKeyHandlerCount() const { return impl_->appKeys.size(); }
 void Stage::tick() {
     Impl::Scope scope(*impl_);
     ++ticks_;
-    std::vector<ClipId> playing;
+    // A tick started from inside a tick works on its own lists.
+    std::vector<ClipId> ownPlaying;
+    std::vector<FrameEntry> ownEntered;
+    const bool nested = impl_->ticking;
+    std::vector<ClipId>& playing = nested ? ownPlaying : impl_->playing;
+    std::vector<FrameEntry>& entered = nested ? ownEntered : impl_->entered;
+    impl_->ticking = true;
+    playing.clear();
+    entered.clear();
     impl_->collectPlaying(top_, playing);
     impl_->each(impl_->ticks, [](Subscription& s) {
         if (s.handler) s.handler();
     });
-    std::vector<FrameEntry> entered;
+    std::vector<FrameEntry>* outer = impl_->queue;
     impl_->queue = &entered;
     for (ClipId id : playing) {
         Clip* c = get(id);
@@ -792,8 +818,12 @@ void Stage::tick() {
         impl_->changeFrame(id, next);
         entered.push_back({id, next});
     }
-    impl_->queue = nullptr;
-    for (const FrameEntry& e : entered) impl_->runScript(e.id, e.frame);
+    impl_->queue = outer;
+    for (std::size_t i = 0; i < entered.size(); ++i) {
+        FrameEntry e = entered[i];
+        impl_->runScript(e.id, e.frame);
+    }
+    impl_->ticking = nested;
 }
 
 void Stage::keyDown(const KeyEvent& key) {
