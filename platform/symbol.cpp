@@ -1,5 +1,7 @@
 #include "platform/symbol.h"
 
+#include <algorithm>
+
 namespace bc {
 
 namespace {
@@ -142,6 +144,21 @@ void SymbolLibrary::add(SymbolDef def) {
         for (size_t i = 0; i < def.shapes.size(); ++i)
             if (def.shapes[i].covers(f, def.totalFrames()))
                 def.shapesByFrame[f - 1].push_back(static_cast<int>(i));
+    def.frameShapes.assign(def.frames.size(), {});
+    for (size_t f = 0; f < def.frames.size(); ++f) {
+        FrameShapes& fs = def.frameShapes[f];
+        for (int i : def.shapesByFrame[f]) {
+            const ShapeSpan& span = def.shapes[i];
+            if (!span.geometry->box || !shapeBounds(span.shape, *span.geometry, Matrix{})) continue;
+            const Box& b = *span.geometry->box;
+            if (fs.box)
+                fs.box->include(b);
+            else
+                fs.box = b;
+            if (span.shape.stroke.visible() && span.shape.strokeWidth > 0)
+                fs.strokeHalf = std::max(fs.strokeHalf, span.shape.strokeWidth / 2);
+        }
+    }
     std::string name = def.name;
     symbols_[name] = std::move(def);
 }

@@ -114,6 +114,13 @@ struct DrawLoop {
     int first = 0, last = 0;  // 0: none
 };
 
+// What bounds need of one frame's shapes: the union of their boxes in the symbol's own
+// space (the shapes that draw nothing left out) and the widest stroke's half width.
+struct FrameShapes {
+    std::optional<Box> box;
+    double strokeHalf = 0;
+};
+
 struct SymbolDef {
     std::string name;
     SymbolKind kind = SymbolKind::Clip;
@@ -125,6 +132,7 @@ struct SymbolDef {
     DrawLoop drawLoop;                // look only
     // Indices into `shapes` drawn on each frame (index 0: frame 1), by SymbolLibrary::add.
     std::vector<std::vector<int>> shapesByFrame;
+    std::vector<FrameShapes> frameShapes;  // index 0: frame 1, by SymbolLibrary::add
 
     int totalFrames() const { return static_cast<int>(frames.size()); }
     int frameOfLabel(std::string_view label) const;  // 0 when absent
