@@ -1,5 +1,6 @@
 #include "app/desktop/sdl_window.h"
 
+#include "app/desktop/window_icon.h"
 #include "render/stage_size.h"
 
 namespace bc::desktop {
@@ -18,6 +19,7 @@ bool SdlWindow::open(const char* title, std::string& error) {
         return false;
     }
     SDL_SetWindowMinimumSize(window_, kDrawWidth / 4, kDrawHeight / 4);
+    setWindowIcon(window_);
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (!renderer_) {
