@@ -479,6 +479,29 @@ struct Stage::Impl {
                 box = Box{m.a * fs.box->x0 + m.tx, m.d * fs.box->y0 + m.ty, m.a * fs.box->x1 + m.tx,
                           m.d * fs.box->y1 + m.ty};
             reach = fs.strokeHalf * std::sqrt(m.a * m.a + m.d * m.d);
+        } else if (def && def->frameShapes.size() == def->frames.size()) {
+            const FrameShapes& fs = def->frameShapes[c.frame - 1];
+            for (Point p : fs.extremes) unite(box, Box::around(m.apply(p)));
+            if (!fs.stroked.empty()) {
+                // As shapeBounds pads a stroked outline.
+                const double sx = std::sqrt(m.a * m.a + m.b * m.b);
+                const double sy = std::sqrt(m.c * m.c + m.d * m.d);
+                const double frob = std::sqrt(m.a * m.a + m.b * m.b + m.c * m.c + m.d * m.d);
+                for (const auto& g : fs.stroked) {
+                    std::optional<Box> outline;
+                    for (Point p : g.extremes) unite(outline, Box::around(m.apply(p)));
+                    if (!outline) continue;
+                    const double half = g.width / 2 * std::max(sx, sy);
+                    unite(box, Box{outline->x0 - half, outline->y0 - half, outline->x1 + half,
+                                   outline->y1 + half});
+                    reach = std::max(reach, g.width / 2 * frob);
+                }
+            }
+            for (int i : fs.oneByOne) {
+                const ShapeSpan& span = def->shapes[i];
+                unite(box, shapeBounds(span.shape, *span.geometry, m));
+                reach = std::max(reach, strokeReach(span.shape, m));
+            }
         } else {
             eachShape(c, [&](const Shape& s, const ShapeGeometry& sg) {
                 unite(box, shapeBounds(s, sg, m));

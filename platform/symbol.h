@@ -77,6 +77,18 @@ enum class SymbolKind { Clip, Button, Text };
 struct FrameShapes {
     std::optional<Box> box;
     double strokeHalf = 0;
+    // For a turned clip: the outline points of the plain filled shapes that can be the
+    // furthest in some direction (the others lie behind one of these in both x and y, so
+    // no matrix can take them further out), the same for stroked outlines by stroke width,
+    // and the ellipses, bounded one by one. Together they give the same box as bounding
+    // every shape on its own.
+    std::vector<Point> extremes;
+    struct Stroked {
+        double width = 0;
+        std::vector<Point> extremes;  // of the outlines stroked this wide
+    };
+    std::vector<Stroked> stroked;  // strokes of one width share their padding
+    std::vector<int> oneByOne;     // indices into SymbolDef::shapes
 };
 
 struct SymbolDef {
