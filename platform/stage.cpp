@@ -474,13 +474,14 @@ struct Stage::Impl {
         if (def && def->frameShapes.size() == def->frames.size() && m.b == 0 && m.c == 0 &&
             m.a > 0 && m.d > 0) {
             // No turn: every shape's box moves and scales alike, so their union does too.
-            const FrameShapes& fs = def->frameShapes[c.frame - 1];
+            const FrameShapes& fs = *def->frameShapes[c.frame - 1];
             if (fs.box)
                 box = Box{m.a * fs.box->x0 + m.tx, m.d * fs.box->y0 + m.ty, m.a * fs.box->x1 + m.tx,
                           m.d * fs.box->y1 + m.ty};
             reach = fs.strokeHalf * std::sqrt(m.a * m.a + m.d * m.d);
         } else if (def && def->frameShapes.size() == def->frames.size()) {
-            const FrameShapes& fs = def->frameShapes[c.frame - 1];
+            const FrameShapes::Turned& fs =
+                def->frameShapes[c.frame - 1]->turned(*def, def->shapesByFrame[c.frame - 1]);
             for (Point p : fs.extremes) unite(box, Box::around(m.apply(p)));
             if (!fs.stroked.empty()) {
                 // As shapeBounds pads a stroked outline.
