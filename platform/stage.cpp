@@ -782,6 +782,12 @@ std::optional<Box> Stage::stageBounds(ClipId id) const {
     return impl_->bounded(*c).bounds;
 }
 
+std::optional<Box> Stage::hitBox(ClipId id) const {
+    const Clip* c = get(id);
+    if (!c) return std::nullopt;
+    return impl_->bounded(*c).treeHit;
+}
+
 bool Stage::hitTest(ClipId id, Point p) const {
     const Clip* c = get(id);
     return c && impl_->hits(*c, p);
