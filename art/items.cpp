@@ -56,7 +56,8 @@ DrawMotion idleMotion(DrawMotion::Wave wave, int period, int lastFrame) {
 }
 
 // The idle motions of a body, on its idle frames only: a caught thing struggles as drawn.
-// Periods differ between kinds, and every clip runs at a phase of its own.
+// Periods differ between kinds, and every clip runs at a phase of its own. Each moves for
+// a fifth of its cycle and rests the rest, which also spares the window redrawing it.
 void addIdleMotion(SymbolBuilder& b, const ItemArt& art) {
     using Wave = DrawMotion::Wave;
     const int idle = art.idleFrames + 1;
@@ -78,18 +79,18 @@ void addIdleMotion(SymbolBuilder& b, const ItemArt& art) {
             m = idleMotion(Wave::Hop, 58, idle);
             m.dy = -4;
             break;
-        case Idle::Wobble:
-            m = idleMotion(Wave::Sine, 70, idle);
+        case Idle::Wobble:  // a rock now and then, on top of the frames' own wobble
+            m = idleMotion(Wave::Hop, 96, idle);
             m.pivot = {22, 8};
-            m.turn = 3;
+            m.turn = 5;
             break;
         case Idle::Bounce:
             m = idleMotion(Wave::Hop, 66, idle);
             m.dy = -4;
             break;
-        case Idle::Sway:  // wind in the crown, about the trunk's foot
-            m = idleMotion(Wave::Sine, 120, idle);
-            m.turn = 1.8;
+        case Idle::Sway:  // a gust in the crown now and then, about the trunk's foot
+            m = idleMotion(Wave::Hop, 150, idle);
+            m.turn = 2.5;
             break;
     }
     b.motion(m);

@@ -68,7 +68,7 @@ struct Walk {
     DrawList& out;
     const MotionSmoother* motion;
     double t;
-    double time;  // ticks, with the fraction of the one in progress
+    double time;  // ticks
 
     Matrix moved(const DrawMotion& mo, double w) const {
         Transform move{mo.dx * w, mo.dy * w, 0, 1, 1};
@@ -145,8 +145,9 @@ struct Walk {
 
 void drawStage(const Stage& stage, DrawList& out, const MotionSmoother* motion, double t) {
     out.clear();
-    // Between ticks the smoothed picture stands a fraction t of the way into the last one.
-    const double time = static_cast<double>(stage.tickCount()) - (motion ? 1 - t : 0);
+    // Drawn motion keeps to whole ticks, as the timeline's own frames do: a screen drawing
+    // more often than 24 times a second need not redraw a swaying tree in between.
+    const double time = static_cast<double>(stage.tickCount());
     if (const Clip* top = stage.get(stage.top()))
         Walk{stage, out, motion, t, time}.clip(*top, Look{});
 }
