@@ -631,6 +631,11 @@ bool Stage::listensAny(ClipId target) const {
     return false;
 }
 std::size_t Stage::tickHandlerCount() const { return impl_->ticks.size(); }
+std::size_t Stage::tickHandlerCount(ClipId owner, std::string_view name) const {
+    return static_cast<std::size_t>(
+        std::count_if(impl_->ticks.begin(), impl_->ticks.end(),
+                      [&](const Subscription& e) { return e.owner == owner && e.name == name; }));
+}
 std::size_t Stage::stageKeyHandlerCount() const { return impl_->stageKeys.size(); }
 std::size_t Stage::appKeyHandlerCount() const { return impl_->appKeys.size(); }
 

@@ -92,6 +92,17 @@ const Spec kSpecs[] = {
     {Flag::Seconds, "--seconds", "S", "time limit", "a number of seconds above 0",
      "stop after S seconds",
      [](const std::string& v, Options& o) { return parseReal(v, o.seconds) && o.seconds > 0; }},
+    {Flag::Out, "--out", "FILE", "output file", "a file name",
+     "where a failing game is written as a script",
+     [](const std::string& v, Options& o) {
+         o.out = v;
+         return true;
+     }},
+    {Flag::GameTicks, "--game-ticks", "N", "game length", "a whole number from 10 to 10000000",
+     "the longest game in ticks; most are far shorter",
+     [](const std::string& v, Options& o) {
+         return parseUnsigned(v, o.gameTicks) && o.gameTicks >= 10 && o.gameTicks <= 10'000'000;
+     }},
 };
 
 const Spec* specFor(Flag flag) {

@@ -1,0 +1,183 @@
+#include "app/fuzz/fuzzer.h"
+
+#include <chrono>
+
+#include "app/fuzz/invariants.h"
+#include "app/options/numbers.h"
+#include "app/script/session.h"
+
+namespace bc::fuzz {
+
+namespace {
+
+constexpr const char* kKeys[] = {"Enter", "Up",     "Down", "Left", "Right",
+                                 "Space", "Escape", "Back", "A",    "7"};
+
+class FuzzGame {
+public:
+    FuzzGame(std::uint64_t seed, HeadlessOptions options, std::shared_ptr<const SymbolLibrary> art)
+        : rng_(seed), session_(options, nullptr, std::move(art)), invariants_(session_.stage()) {
+        session_.keepOutput(false);
+        std::string head = "options --seed " + std::to_string(options.seed) + " --cpu " +
+                           options.cpu + (options.adsSupported ? "" : " --no-ads");
+        lines_.push_back(head);
+        session_.run(head);
+    }
+
+    std::optional<std::string> play(std::uint64_t length, std::uint64_t& ticks) {
+        length_ = length;
+        while (ticked_ < length && !session_.exited()) {
+            if (auto broken = step()) return broken;
+        }
+        ticks += ticked_;
+        return std::nullopt;
+    }
+
+    const std::vector<std::string>& lines() const { return lines_; }
+    std::uint64_t menuReturns() const { return invariants_.gamesEnded(); }
+
+private:
+    std::uint64_t below(std::uint64_t n) {
+        return std::uniform_int_distribution<std::uint64_t>(0, n - 1)(rng_);
+    }
+    bool chance(double p) { return std::uniform_real_distribution<double>(0, 1)(rng_) < p; }
+
+    // A point across the stage and a little beyond, in tenths so it reads back exactly.
+    std::string point() {
+        double x = -20 + double(below(8401)) / 10, y = -20 + double(below(5201)) / 10;
+        return formatReal(x) + " " + formatReal(y);
+    }
+
+    std::vector<std::string> listening() {
+        std::vector<std::string> out;
+        Stage& s = session_.stage();
+        std::vector<ClipId> todo{s.top()};
+        while (!todo.empty()) {
+            ClipId id = todo.back();
+            todo.pop_back();
+            const Clip* c = s.get(id);
+            if (!c) continue;
+            if (s.listensAny(id) && s.shownOnStage(id)) out.push_back(s.pathOf(id));
+            for (ClipId child : c->children) todo.push_back(child);
+        }
+        return out;
+    }
+
+    // Runs one line and checks the rules after it (a `tick` or `autoplay` line is one tick).
+    std::optional<std::string> line(const std::string& text, bool pointer, bool isTick) {
+        lines_.push_back(text);
+        CommandResult r = session_.run(text);
+        if (r.status == CommandStatus::Error || r.status == CommandStatus::Mismatch)
+            return "the fuzzer wrote a line the driver refuses: " + r.message;
+        if (isTick) ++ticked_;
+        return invariants_.check(pointer);
+    }
+
+    std::optional<std::string> ticks(std::uint64_t n, const char* command) {
+        for (std::uint64_t i = 0; i < n && ticked_ < length_ && !session_.exited(); ++i)
+            if (auto broken = line(command, false, true)) return broken;
+        return std::nullopt;
+    }
+
+    std::optional<std::string> step() {
+        bool onMenu = !session_.find("AppRoot/Zaidimas");
+        if (onMenu && chance(0.3))
+            return line(chance(0.5) ? "key Enter" : "click AppRoot/menustart/go", true, false);
+        if (!invariants_.again().empty() && chance(0.1))
+            return line("click " + invariants_.again(), true, false);
+        std::uint64_t roll = below(100);
+        if (roll < 40) return ticks(1 + below(8), "tick");
+        if (roll < 52) return ticks(chance(0.1) ? 500 + below(1500) : 24 + below(300), "autoplay");
+        if (roll < 62)
+            return line(std::string("key ") + kKeys[below(std::size(kKeys))], false, false);
+        if (roll < 70) return line("move " + point(), false, false);
+        if (roll < 74) return line("press " + point(), true, false);
+        if (roll < 78) return line("release " + point(), true, false);
+        if (roll < 80) return line("tap " + point(), true, false);
+        if (roll < 82) return line("leave", false, false);
+        if (roll < 97) {
+            std::vector<std::string> clips = listening();
+            if (clips.empty()) return ticks(1, "tick");
+            const std::string& path = clips[below(clips.size())];
+            std::uint64_t how = below(5);
+            const char* command = how < 3 ? "click " : how == 3 ? "over " : "out ";
+            return line(command + path, how < 3, false);
+        }
+        return line("ad-received", false, false);
+    }
+
+    std::mt19937_64 rng_;
+    HeadlessSession session_;
+    Invariants invariants_;
+    std::vector<std::string> lines_;
+    std::uint64_t ticked_ = 0;
+    std::uint64_t length_ = 0;
+};
+
+}  // namespace
+
+std::vector<std::string> fold(const std::vector<std::string>& lines) {
+    std::vector<std::string> out;
+    std::string run;
+    std::uint64_t count = 0;
+    auto flush = [&] {
+        if (count) out.push_back(run + " " + std::to_string(count));
+        count = 0;
+    };
+    for (const std::string& l : lines) {
+        if (l == "tick" || l == "autoplay") {
+            if (l != run) flush();
+            run = l;
+            ++count;
+        } else {
+            flush();
+            run.clear();
+            out.push_back(l);
+        }
+    }
+    flush();
+    return out;
+}
+
+std::optional<Failure> playGame(std::uint64_t seed, std::uint64_t gameTicks, std::uint64_t& ticks,
+                                std::uint64_t& menus) {
+    std::mt19937_64 pick(seed);
+    HeadlessOptions options;
+    options.seed = pick();
+    options.cpu = pick() % 4 == 0 ? "ARM" : "x86_64";
+    options.adsSupported = pick() % 5 != 0;
+    // Mostly short games, so many start; some long enough to reach markets and boards.
+    std::uint64_t kind = pick() % 20;
+    std::uint64_t longest = kind < 14 ? gameTicks / 30 : kind < 19 ? gameTicks / 6 : gameTicks;
+    std::uint64_t length = longest / 4 + pick() % (longest - longest / 4 + 1);
+    // The art is built once: it never changes, and building it costs more than a short game.
+    static const std::shared_ptr<const SymbolLibrary> art = bc::Game::buildArt();
+    FuzzGame game(pick(), options, art);
+    std::optional<std::string> broken = game.play(length, ticks);
+    menus += game.menuReturns();
+    if (!broken) return std::nullopt;
+    Failure f;
+    f.rule = *broken;
+    f.script = "# birdclaw-fuzz game " + std::to_string(seed) + ": " + *broken + "\n";
+    for (const std::string& l : fold(game.lines())) f.script += l + "\n";
+    f.script += "# the rule above broke after the last line; the state then:\ndump\n";
+    return f;
+}
+
+Outcome run(const Settings& settings) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    std::mt19937_64 seeds(settings.seed);
+    Outcome out;
+    while (out.games < settings.games) {
+        if (settings.seconds > 0 &&
+            std::chrono::duration<double>(Clock::now() - start).count() >= settings.seconds)
+            break;
+        std::uint64_t seed = seeds();
+        ++out.games;
+        if ((out.failure = playGame(seed, settings.gameTicks, out.ticks, out.menuReturns))) break;
+    }
+    return out;
+}
+
+}  // namespace bc::fuzz
