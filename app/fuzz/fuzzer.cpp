@@ -26,12 +26,13 @@ public:
 
     std::optional<std::string> play(std::uint64_t length, std::uint64_t& ticks) {
         length_ = length;
-        while (ticked_ < length && !session_.exited()) {
-            if (auto broken = step()) return broken;
-        }
-        ticks += ticked_;
-        return std::nullopt;
+        std::optional<std::string> broken;
+        while (!broken && ticked_ < length && !session_.exited()) broken = step();
+        ticks = ticked_;
+        return broken;
     }
+
+    std::string dumpLine() { return script::jsonLine(session_.dump()); }
 
     const std::vector<std::string>& lines() const { return lines_; }
     std::uint64_t menuReturns() const { return invariants_.gamesEnded(); }
@@ -139,8 +140,7 @@ std::vector<std::string> fold(const std::vector<std::string>& lines) {
     return out;
 }
 
-std::optional<Failure> playGame(std::uint64_t seed, std::uint64_t gameTicks, std::uint64_t& ticks,
-                                std::uint64_t& menus) {
+Game playGame(std::uint64_t seed, std::uint64_t gameTicks) {
     std::mt19937_64 pick(seed);
     HeadlessOptions options;
     options.seed = pick();
@@ -153,15 +153,16 @@ std::optional<Failure> playGame(std::uint64_t seed, std::uint64_t gameTicks, std
     // The art is built once: it never changes, and building it costs more than a short game.
     static const std::shared_ptr<const SymbolLibrary> art = bc::Game::buildArt();
     FuzzGame game(pick(), options, art);
-    std::optional<std::string> broken = game.play(length, ticks);
-    menus += game.menuReturns();
-    if (!broken) return std::nullopt;
-    Failure f;
-    f.rule = *broken;
-    f.script = "# birdclaw-fuzz game " + std::to_string(seed) + ": " + *broken + "\n";
-    for (const std::string& l : fold(game.lines())) f.script += l + "\n";
-    f.script += "# the rule above broke after the last line; the state then:\ndump\n";
-    return f;
+    Game out;
+    out.broken = game.play(length, out.ticks);
+    out.menuReturns = game.menuReturns();
+    out.finalDump = game.dumpLine();
+    out.script = "# birdclaw-fuzz game " + std::to_string(seed) +
+                 (out.broken ? ": " + *out.broken : std::string()) + "\n";
+    for (const std::string& l : fold(game.lines())) out.script += l + "\n";
+    if (out.broken) out.script += "# the rule above broke after the last line; the state then:\n";
+    out.script += "dump\n";
+    return out;
 }
 
 Outcome run(const Settings& settings) {
@@ -175,7 +176,13 @@ Outcome run(const Settings& settings) {
             break;
         std::uint64_t seed = seeds();
         ++out.games;
-        if ((out.failure = playGame(seed, settings.gameTicks, out.ticks, out.menuReturns))) break;
+        Game game = playGame(seed, settings.gameTicks);
+        out.ticks += game.ticks;
+        out.menuReturns += game.menuReturns;
+        if (game.broken) {
+            out.failure = Failure{*game.broken, game.script};
+            break;
+        }
     }
     return out;
 }

@@ -31,10 +31,15 @@ struct Outcome {
 
 Outcome run(const Settings& settings);
 
-// One game: its options and the lines it runs, from a seed alone, so a failing game can
-// be played again the same way.
-std::optional<Failure> playGame(std::uint64_t seed, std::uint64_t gameTicks, std::uint64_t& ticks,
-                                std::uint64_t& menus);
+// One game, from a seed alone: its options and every line it ran, as a script.
+struct Game {
+    std::optional<std::string> broken;  // the rule it broke, if any
+    std::string script;
+    std::string finalDump;  // the whole display at its end, as `dump` prints it
+    std::uint64_t ticks = 0;
+    std::uint64_t menuReturns = 0;
+};
+Game playGame(std::uint64_t seed, std::uint64_t gameTicks);
 
 // Consecutive single `tick` and `autoplay` lines folded into one with a count.
 std::vector<std::string> fold(const std::vector<std::string>& lines);
