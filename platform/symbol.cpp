@@ -1,5 +1,7 @@
 #include "platform/symbol.h"
 
+#include <algorithm>
+
 namespace bc {
 
 namespace {
@@ -124,6 +126,38 @@ SymbolBuilder& SymbolBuilder::text(TextStyle style) {
     return *this;
 }
 
+namespace {
+
+// Points no other point matches or beats in both sx*x and sy*y, for each sign pair.
+std::vector<Point> paretoFronts(const std::vector<Point>& pts) {
+    std::vector<Point> out;
+    for (double sx : {1.0, -1.0}) {
+        for (double sy : {1.0, -1.0}) {
+            std::vector<Point> q = pts;
+            std::sort(q.begin(), q.end(), [&](Point a, Point b) {
+                if (sx * a.x != sx * b.x) return sx * a.x > sx * b.x;
+                return sy * a.y > sy * b.y;
+            });
+            bool any = false;
+            double best = 0;
+            for (Point p : q) {
+                if (any && !(sy * p.y > best)) continue;
+                out.push_back(p);
+                best = sy * p.y;
+                any = true;
+            }
+        }
+    }
+    std::sort(out.begin(), out.end(),
+              [](Point a, Point b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    out.erase(std::unique(out.begin(), out.end(),
+                          [](Point a, Point b) { return a.x == b.x && a.y == b.y; }),
+              out.end());
+    return out;
+}
+
+}  // namespace
+
 void SymbolLibrary::add(SymbolDef def) {
     for (ShapeSpan& span : def.shapes)
         span.geometry = std::make_shared<const ShapeGeometry>(prepare(span.shape));
@@ -132,6 +166,36 @@ void SymbolLibrary::add(SymbolDef def) {
         for (size_t i = 0; i < def.shapes.size(); ++i)
             if (def.shapes[i].covers(f, def.totalFrames()))
                 def.shapesByFrame[f - 1].push_back(static_cast<int>(i));
+    def.frameShapes.assign(def.frames.size(), {});
+    for (size_t f = 0; f < def.frames.size(); ++f) {
+        FrameShapes& fs = def.frameShapes[f];
+        for (int i : def.shapesByFrame[f]) {
+            const ShapeSpan& span = def.shapes[i];
+            if (!span.geometry->box || !shapeBounds(span.shape, *span.geometry, Matrix{})) continue;
+            const Box& b = *span.geometry->box;
+            if (fs.box)
+                fs.box->include(b);
+            else
+                fs.box = b;
+            const bool stroked = span.shape.stroke.visible() && span.shape.strokeWidth > 0;
+            if (stroked) fs.strokeHalf = std::max(fs.strokeHalf, span.shape.strokeWidth / 2);
+            const std::vector<Point>& hull = span.geometry->hull;
+            if (span.shape.kind == ShapeKind::Ellipse) {
+                fs.oneByOne.push_back(i);
+            } else if (stroked) {
+                auto group = std::find_if(fs.stroked.begin(), fs.stroked.end(), [&](auto& g) {
+                    return g.width == span.shape.strokeWidth;
+                });
+                if (group == fs.stroked.end())
+                    group = fs.stroked.insert(fs.stroked.end(), {span.shape.strokeWidth, {}});
+                group->extremes.insert(group->extremes.end(), hull.begin(), hull.end());
+            } else {
+                fs.extremes.insert(fs.extremes.end(), hull.begin(), hull.end());
+            }
+        }
+        fs.extremes = paretoFronts(fs.extremes);
+        for (auto& g : fs.stroked) g.extremes = paretoFronts(g.extremes);
+    }
     std::string name = def.name;
     symbols_[name] = std::move(def);
 }

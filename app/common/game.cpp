@@ -8,21 +8,23 @@
 
 namespace bc {
 
-std::shared_ptr<const SymbolLibrary> Game::buildArt() {
-    auto art = std::make_shared<SymbolLibrary>();
-    registerArt(*art);
-    return art;
+namespace {
+const SymbolLibrary& art() {
+    static const SymbolLibrary library = [] {
+        SymbolLibrary l;
+        registerArt(l);
+        return l;
+    }();
+    return library;
 }
+}  // namespace
 
-Game::Game(Services& services) : Game(services, buildArt()) {}
-
-Game::Game(Services& services, std::shared_ptr<const SymbolLibrary> art)
-    : library_(std::move(art)) {
+Game::Game(Services& services) : library_(art()) {
     registerShell(behaviours_);
     registerCampaign(behaviours_);
     registerLevel(behaviours_);
     registerBoards(behaviours_);
-    stage_ = std::make_unique<Stage>(*library_, behaviours_, services);
+    stage_ = std::make_unique<Stage>(library_, behaviours_, services);
     root_ = stage_->start("AppRoot", "AppRoot");
 }
 

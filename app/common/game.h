@@ -13,16 +13,12 @@ namespace bc {
 class Game {
 public:
     explicit Game(Services& services);
-    // On art already built (it never changes once built): a new game then costs only its
-    // clips, which is what runs of many short games need.
-    Game(Services& services, std::shared_ptr<const SymbolLibrary> art);
-    static std::shared_ptr<const SymbolLibrary> buildArt();
     Stage& stage() { return *stage_; }
     ClipRef root() { return root_; }
-    const SymbolLibrary& library() const { return *library_; }
+    const SymbolLibrary& library() const { return library_; }
 
 private:
-    std::shared_ptr<const SymbolLibrary> library_;
+    const SymbolLibrary& library_;  // built once per process and shared: the art never changes
     BehaviourRegistry behaviours_;
     std::unique_ptr<Stage> stage_;
     ClipRef root_;

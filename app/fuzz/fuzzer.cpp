@@ -15,8 +15,8 @@ constexpr const char* kKeys[] = {"Enter", "Up",     "Down", "Left", "Right",
 
 class FuzzGame {
 public:
-    FuzzGame(std::uint64_t seed, HeadlessOptions options, std::shared_ptr<const SymbolLibrary> art)
-        : rng_(seed), session_(options, nullptr, std::move(art)), invariants_(session_.stage()) {
+    FuzzGame(std::uint64_t seed, HeadlessOptions options)
+        : rng_(seed), session_(options), invariants_(session_.stage()) {
         session_.keepOutput(false);
         std::string head = "options --seed " + std::to_string(options.seed) + " --cpu " +
                            options.cpu + (options.adsSupported ? "" : " --no-ads");
@@ -150,9 +150,7 @@ Game playGame(std::uint64_t seed, std::uint64_t gameTicks) {
     std::uint64_t kind = pick() % 20;
     std::uint64_t longest = kind < 14 ? gameTicks / 30 : kind < 19 ? gameTicks / 6 : gameTicks;
     std::uint64_t length = longest / 4 + pick() % (longest - longest / 4 + 1);
-    // The art is built once: it never changes, and building it costs more than a short game.
-    static const std::shared_ptr<const SymbolLibrary> art = bc::Game::buildArt();
-    FuzzGame game(pick(), options, art);
+    FuzzGame game(pick(), options);
     Game out;
     out.broken = game.play(length, out.ticks);
     out.menuReturns = game.menuReturns();

@@ -33,44 +33,58 @@ void AutoPlayer::step() {
     playLevel();
 }
 
-// Points per tick of the first item a shot fired at this angle would take. The shot is
-// followed update by update through the tongs' three grab points, as the level tests them.
-double AutoPlayer::rateAt(double angle) const {
+// Items stand still while the rope swings, so the field is looked at once per rest.
+bool AutoPlayer::look(Field& field) const {
     ClipRef level = levelOnScreen(stage_);
     Level* l = level.as<Level>();
     ClipRef rope = level.path("Gaudytojas/Sniuras");
     ClipRef tongs = rope.child("Znyples");
     RunStateHolder* holder = level.parent().as<RunStateHolder>();
-    if (!l || !rope || !tongs || !holder) return 0;
-    std::vector<Point> jaws{{0, 0}};
+    if (!l || !rope || !tongs || !holder) return false;
+    field.jaws = {{0, 0}};
     for (const char* tip : {"Znyples2", "Znyples3"})
-        jaws.push_back({tongs.child(tip).x(), tongs.child(tip).y()});
-    Point pivot = rope.localToStage({0, 0});
-    double rad = radians(angle);
-    auto onStage = [&](Point local) {
-        return Point{pivot.x + local.x * std::cos(rad) - local.y * std::sin(rad),
-                     pivot.y + local.x * std::sin(rad) + local.y * std::cos(rad)};
-    };
+        field.jaws.push_back({tongs.child(tip).x(), tongs.child(tip).y()});
+    field.pivot = rope.localToStage({0, 0});
+    field.tongsX = tongs.x();
     const RunState& run = holder->runState();
+    field.targets.clear();
+    for (ClipId id : l->Priesai) {
+        ClipRef item = stage_.ref(id);
+        Item* it = item.as<Item>();
+        if (!it || item.currentLabel() == "tuscia") continue;
+        Target t;
+        t.body = item.child("vista").id();
+        t.tree = it->Kas == "Medis";
+        t.value = it->Kaina;
+        if (it->Kas == "Kiausinis" && run.Kiausis) t.value *= 2;
+        if (it->Kas == "Deze") t.value = 40;
+        t.back = std::abs(it->greitis) * (run.Kolba ? 2 : 1);
+        field.targets.push_back(t);
+    }
+    return true;
+}
+
+// Points per tick of the first item a shot fired at this angle would take. The shot is
+// followed update by update through the tongs' three grab points, as the level tests them.
+double AutoPlayer::rateAt(const Field& field, double angle) const {
+    const double rad = radians(angle);
+    const double cs = std::cos(rad), sn = std::sin(rad);
+    auto onStage = [&](Point local) {
+        return Point{field.pivot.x + local.x * cs - local.y * sn,
+                     field.pivot.y + local.x * sn + local.y * cs};
+    };
+    Point points[3];
     for (double d = 100; d < 900; d += 30) {
-        std::vector<Point> points;
-        for (Point j : jaws) points.push_back(onStage({tongs.x() + j.x, d + j.y}));
+        for (std::size_t j = 0; j < 3; ++j)
+            points[j] = onStage({field.tongsX + field.jaws[j].x, d + field.jaws[j].y});
         if (points[0].x < 0 || points[0].x > 800 || points[0].y > 480) return 0;
-        for (ClipId id : l->Priesai) {
-            ClipRef item = stage_.ref(id);
-            Item* it = item.as<Item>();
-            if (!it || item.currentLabel() == "tuscia") continue;
-            ClipRef body = item.child("vista");
-            if (std::none_of(points.begin(), points.end(),
-                             [&](Point p) { return body.hitTest(p); }))
+        for (const Target& t : field.targets) {
+            if (std::none_of(std::begin(points), std::end(points),
+                             [&](Point p) { return stage_.hitTest(t.body, p); }))
                 continue;
-            if (it->Kas == "Medis") return -1;
-            double value = it->Kaina;
-            if (it->Kas == "Kiausinis" && run.Kiausis) value *= 2;
-            if (it->Kas == "Deze") value = 40;
-            double back = std::abs(it->greitis) * (run.Kolba ? 2 : 1);
-            double ticks = (d - 100) / 30 + (d - 100) / back + 3;
-            return value / ticks;
+            if (t.tree) return -1;
+            double ticks = (d - 100) / 30 + (d - 100) / t.back + 3;
+            return t.value / ticks;
         }
     }
     return 0;
@@ -103,8 +117,11 @@ void AutoPlayer::playLevel() {
     // Items stand still while the rope swings, so one look per rest is enough.
     if (!resting_) {
         rates_.clear();
+        Field field;
+        const bool seen = look(field);
         for (double a = angle - 3 * 48; a <= angle + 3 * 48; a += 3)
-            if (a >= -75 && a <= 75) rates_[static_cast<int>(std::lround(a))] = rateAt(a);
+            if (a >= -75 && a <= 75)
+                rates_[static_cast<int>(std::lround(a))] = seen ? rateAt(field, a) : 0;
     }
     resting_ = true;
     double best = 0;

@@ -5,8 +5,10 @@
 #include <cstdint>
 #include <map>
 #include <random>
+#include <vector>
 
 #include "platform/clip_ref.h"
+#include "platform/geometry.h"
 
 namespace bc {
 
@@ -31,8 +33,24 @@ public:
     void step();
 
 private:
+    // What a look at the field takes in: where the rope hangs from, where the tongs' grab
+    // points sit on it, and each item still there, in the level's order.
+    struct Target {
+        ClipId body;
+        bool tree = false;
+        double value = 0;  // points it would bring
+        double back = 0;   // how fast it would be reeled in
+    };
+    struct Field {
+        Point pivot;
+        double tongsX = 0;
+        std::vector<Point> jaws;
+        std::vector<Target> targets;
+    };
+
     void playLevel();
-    double rateAt(double angle) const;
+    bool look(Field& field) const;
+    double rateAt(const Field& field, double angle) const;
     bool pressWhenDue();
 
     Stage& stage_;

@@ -2,13 +2,12 @@
 
 namespace bc {
 
-HeadlessSession::HeadlessSession(HeadlessOptions options, Printer printer,
-                                 std::shared_ptr<const SymbolLibrary> art)
+HeadlessSession::HeadlessSession(HeadlessOptions options, Printer printer)
     : printer_(std::move(printer)),
       // The services print through the interpreter once the game has started, so their
       // lines land in the output of the command that caused them.
       services_(std::move(options), [this](const std::string& line) { emit(line); }),
-      game_(services_.services(), art ? std::move(art) : Game::buildArt()),
+      game_(services_.services()),
       interpreter_(*this, script::Interpreter::Pace::AtOnce, printer_) {
     starting_ = false;
 }

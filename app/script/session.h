@@ -27,8 +27,7 @@ public:
 
     // The printer, when given, sees every output line the moment it is produced (service
     // lines in the middle of a tick included), starting with those of the app's start.
-    explicit HeadlessSession(HeadlessOptions options = {}, Printer printer = nullptr,
-                             std::shared_ptr<const SymbolLibrary> art = nullptr);
+    explicit HeadlessSession(HeadlessOptions options = {}, Printer printer = nullptr);
     ~HeadlessSession() override;
     HeadlessSession(const HeadlessSession&) = delete;
     HeadlessSession& operator=(const HeadlessSession&) = delete;
