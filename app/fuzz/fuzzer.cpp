@@ -24,8 +24,10 @@ public:
         session_.run(head);
     }
 
-    std::optional<std::string> play(std::uint64_t length, std::uint64_t& ticks) {
+    // Without the scripted player a game rarely wins a level, so it reaches the boards.
+    std::optional<std::string> play(std::uint64_t length, bool autoplay, std::uint64_t& ticks) {
         length_ = length;
+        autoplay_ = autoplay;
         std::optional<std::string> broken;
         while (!broken && ticked_ < length && !session_.exited()) broken = step();
         ticks = ticked_;
@@ -88,7 +90,10 @@ private:
             return line("click " + invariants_.again(), true, false);
         std::uint64_t roll = below(100);
         if (roll < 40) return ticks(1 + below(8), "tick");
-        if (roll < 52) return ticks(chance(0.1) ? 500 + below(1500) : 24 + below(300), "autoplay");
+        if (roll < 52) {
+            if (!autoplay_) return ticks(1 + below(24), "tick");
+            return ticks(chance(0.1) ? 500 + below(1500) : 24 + below(300), "autoplay");
+        }
         if (roll < 62)
             return line(std::string("key ") + kKeys[below(std::size(kKeys))], false, false);
         if (roll < 70) return line("move " + point(), false, false);
@@ -113,6 +118,7 @@ private:
     std::vector<std::string> lines_;
     std::uint64_t ticked_ = 0;
     std::uint64_t length_ = 0;
+    bool autoplay_ = true;
 };
 
 }  // namespace
@@ -152,7 +158,8 @@ Game playGame(std::uint64_t seed, std::uint64_t gameTicks) {
     std::uint64_t length = longest / 4 + pick() % (longest - longest / 4 + 1);
     FuzzGame game(pick(), options);
     Game out;
-    out.broken = game.play(length, out.ticks);
+    bool autoplay = pick() % 3 != 0;
+    out.broken = game.play(length, autoplay, out.ticks);
     out.menuReturns = game.menuReturns();
     out.finalDump = game.dumpLine();
     out.script = "# birdclaw-fuzz game " + std::to_string(seed) +
