@@ -218,40 +218,59 @@ struct Stage::Impl {
                 c.behaviour = (*f)(stage, id);
             }
         }
-        placeChildren(id, 0, 1);
+        placeChildren(id, 1);
         enter(id, 1);
         return id;
     }
 
     // Timeline children of a clip, wherever they are displayed now.
-    std::vector<ClipId> timelineChildren(const Clip& c) const {
-        std::vector<ClipId> out;
+    // Lists placeChildren works on, one set per level of nesting (creating a child places
+    // the child's children), kept so that a frame advance allocates nothing.
+    struct PlaceLists {
+        std::vector<ClipId> timeline;
+        std::vector<std::string_view> kept;
+        std::vector<int> fresh;
+    };
+    std::vector<std::unique_ptr<PlaceLists>> placeLists;
+    std::size_t placeDepth = 0;
+
+    // Timeline children of a clip, wherever they are displayed now.
+    void timelineChildren(const Clip& c, std::vector<ClipId>& out) const {
+        out.clear();
         for (ClipId k : c.children)
             if (Clip* kc = live(k); kc && kc->timelineParent == c.id) out.push_back(k);
         for (ClipId k : adopted)
             if (Clip* kc = live(k); kc && kc->timelineParent == c.id) out.push_back(k);
-        return out;
     }
 
-    void placeChildren(ClipId id, int oldFrame, int newFrame) {
+    void placeChildren(ClipId id, int newFrame) {
         Clip* c = live(id);
         // Only the symbol's own placements make timeline children: none, nothing to do.
         if (!c || !c->symbol || c->symbol->children.empty()) return;
+        if (placeLists.size() <= placeDepth) placeLists.push_back(std::make_unique<PlaceLists>());
+        PlaceLists& lists = *placeLists[placeDepth];
+        struct Nest {
+            std::size_t& depth;
+            ~Nest() { --depth; }
+        } nest{++placeDepth};
         const SymbolDef& def = *c->symbol;
         int total = def.totalFrames();
-        auto placedAt = [&](const std::string& name) -> int {
+        auto placedAt = [&](std::string_view name) -> int {
             for (size_t i = 0; i < def.children.size(); ++i) {
                 const Placement& p = def.children[i];
                 if (p.name == name && p.covers(newFrame, total)) return static_cast<int>(i);
             }
             return -1;
         };
-        std::vector<std::string> kept;
-        for (ClipId k : timelineChildren(*c)) {
+        std::vector<std::string_view>& kept = lists.kept;
+        kept.clear();
+        timelineChildren(*c, lists.timeline);
+        for (ClipId k : lists.timeline) {
             Clip* kc = live(k);
             if (!kc) continue;
             int p = placedAt(kc->name);
-            if (p < 0 || def.children[p].symbol != (kc->symbol ? kc->symbol->name : "")) {
+            std::string_view symbol = kc->symbol ? std::string_view(kc->symbol->name) : "";
+            if (p < 0 || def.children[p].symbol != symbol) {
                 release(k);
                 continue;
             }
@@ -263,8 +282,8 @@ struct Stage::Impl {
             }
             kept.push_back(kc->name);
         }
-        (void)oldFrame;
-        std::vector<int> fresh;
+        std::vector<int>& fresh = lists.fresh;
+        fresh.clear();
         for (size_t i = 0; i < def.children.size(); ++i) {
             const Placement& p = def.children[i];
             if (!p.covers(newFrame, total)) continue;
@@ -272,9 +291,11 @@ struct Stage::Impl {
             kept.push_back(p.name);
             fresh.push_back(static_cast<int>(i));
         }
+        if (fresh.empty()) return;
         std::stable_sort(fresh.begin(), fresh.end(), [&](int a, int b) {
             return def.children[a].depth < def.children[b].depth;
         });
+        // Creating a child places its own children with the lists of the next level down.
         for (int i : fresh) {
             const Placement& p = def.children[i];
             if (!live(id)) return;  // a child's script released this clip
@@ -285,10 +306,9 @@ struct Stage::Impl {
     void changeFrame(ClipId id, int frame) {
         Clip* c = live(id);
         if (!c) return;
-        int old = c->frame;
         c->frame = frame;
         staleBounds(c);
-        placeChildren(id, old, frame);
+        placeChildren(id, frame);
     }
 
     // A frame was entered: run its script now, or after the advance step of a tick.
@@ -463,24 +483,21 @@ struct Stage::Impl {
         return s.strokeWidth / 2 * std::sqrt(m.a * m.a + m.b * m.b + m.c * m.c + m.d * m.d);
     }
 
-    // Stage bounds and hit boxes of a clip and its subtree, worked out once per change.
-    const GeometryCache& bounded(const Clip& c) const {
-        GeometryCache& g = c.geometry;
-        if (g.boundsValid) return g;
-        const Matrix& m = world(c);
-        std::optional<Box> box;
-        double reach = 0;
+    // The box of a clip's own shapes seen through m, and how far its strokes may reach out
+    // of it for a hit test.
+    void shapeBox(const Clip& c, const Matrix& m, std::optional<Box>& box, double& reach) const {
         const SymbolDef* def = c.symbol;
         if (def && def->frameShapes.size() == def->frames.size() && m.b == 0 && m.c == 0 &&
             m.a > 0 && m.d > 0) {
             // No turn: every shape's box moves and scales alike, so their union does too.
-            const FrameShapes& fs = def->frameShapes[c.frame - 1];
+            const FrameShapes& fs = *def->frameShapes[c.frame - 1];
             if (fs.box)
                 box = Box{m.a * fs.box->x0 + m.tx, m.d * fs.box->y0 + m.ty, m.a * fs.box->x1 + m.tx,
                           m.d * fs.box->y1 + m.ty};
             reach = fs.strokeHalf * std::sqrt(m.a * m.a + m.d * m.d);
         } else if (def && def->frameShapes.size() == def->frames.size()) {
-            const FrameShapes& fs = def->frameShapes[c.frame - 1];
+            const FrameShapes::Turned& fs =
+                def->frameShapes[c.frame - 1]->turned(*def, def->shapesByFrame[c.frame - 1]);
             for (Point p : fs.extremes) unite(box, Box::around(m.apply(p)));
             if (!fs.stroked.empty()) {
                 // As shapeBounds pads a stroked outline.
@@ -508,6 +525,16 @@ struct Stage::Impl {
                 reach = std::max(reach, strokeReach(s, m));
             });
         }
+    }
+
+    // Stage bounds and hit boxes of a clip and its subtree, worked out once per change.
+    const GeometryCache& bounded(const Clip& c) const {
+        GeometryCache& g = c.geometry;
+        if (g.boundsValid) return g;
+        const Matrix& m = world(c);
+        std::optional<Box> box;
+        double reach = 0;
+        shapeBox(c, m, box, reach);
         g.ownHit = box;
         if (g.ownHit) {
             constexpr double kSlack = 0.01;  // rounding between stage and local points
@@ -569,7 +596,10 @@ struct Stage::Impl {
             else
                 box = b;
         };
-        eachShape(c, [&](const Shape& s, const ShapeGeometry& g) { add(shapeBounds(s, g, m)); });
+        std::optional<Box> own;
+        double reach = 0;
+        shapeBox(c, m, own, reach);
+        add(own);
         if (c.text) {
             const Box& tb = c.text->style.box;
             Box out = Box::around(m.apply({tb.x0, tb.y0}));

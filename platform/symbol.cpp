@@ -158,6 +158,49 @@ std::vector<Point> paretoFronts(const std::vector<Point>& pts) {
 
 }  // namespace
 
+static FrameShapes frameShapesOf(const SymbolDef& def, const std::vector<int>& shapes) {
+    FrameShapes fs;
+    for (int i : shapes) {
+        const ShapeSpan& span = def.shapes[i];
+        if (!span.geometry->box || !shapeBounds(span.shape, *span.geometry, Matrix{})) continue;
+        const Box& b = *span.geometry->box;
+        if (fs.box)
+            fs.box->include(b);
+        else
+            fs.box = b;
+        if (span.shape.stroke.visible() && span.shape.strokeWidth > 0)
+            fs.strokeHalf = std::max(fs.strokeHalf, span.shape.strokeWidth / 2);
+    }
+    return fs;
+}
+
+const FrameShapes::Turned& FrameShapes::turned(const SymbolDef& def,
+                                               const std::vector<int>& shapes) const {
+    if (turned_) return *turned_;
+    Turned t;
+    for (int i : shapes) {
+        const ShapeSpan& span = def.shapes[i];
+        if (!span.geometry->box || !shapeBounds(span.shape, *span.geometry, Matrix{})) continue;
+        const bool stroked = span.shape.stroke.visible() && span.shape.strokeWidth > 0;
+        const std::vector<Point>& hull = span.geometry->hull;
+        if (span.shape.kind == ShapeKind::Ellipse) {
+            t.oneByOne.push_back(i);
+        } else if (stroked) {
+            auto group = std::find_if(t.stroked.begin(), t.stroked.end(),
+                                      [&](auto& g) { return g.width == span.shape.strokeWidth; });
+            if (group == t.stroked.end())
+                group = t.stroked.insert(t.stroked.end(), {span.shape.strokeWidth, {}});
+            group->extremes.insert(group->extremes.end(), hull.begin(), hull.end());
+        } else {
+            t.extremes.insert(t.extremes.end(), hull.begin(), hull.end());
+        }
+    }
+    t.extremes = paretoFronts(t.extremes);
+    for (auto& g : t.stroked) g.extremes = paretoFronts(g.extremes);
+    turned_ = std::make_shared<const Turned>(std::move(t));
+    return *turned_;
+}
+
 void SymbolLibrary::add(SymbolDef def) {
     for (ShapeSpan& span : def.shapes)
         span.geometry = std::make_shared<const ShapeGeometry>(prepare(span.shape));
@@ -166,35 +209,13 @@ void SymbolLibrary::add(SymbolDef def) {
         for (size_t i = 0; i < def.shapes.size(); ++i)
             if (def.shapes[i].covers(f, def.totalFrames()))
                 def.shapesByFrame[f - 1].push_back(static_cast<int>(i));
-    def.frameShapes.assign(def.frames.size(), {});
-    for (size_t f = 0; f < def.frames.size(); ++f) {
-        FrameShapes& fs = def.frameShapes[f];
-        for (int i : def.shapesByFrame[f]) {
-            const ShapeSpan& span = def.shapes[i];
-            if (!span.geometry->box || !shapeBounds(span.shape, *span.geometry, Matrix{})) continue;
-            const Box& b = *span.geometry->box;
-            if (fs.box)
-                fs.box->include(b);
-            else
-                fs.box = b;
-            const bool stroked = span.shape.stroke.visible() && span.shape.strokeWidth > 0;
-            if (stroked) fs.strokeHalf = std::max(fs.strokeHalf, span.shape.strokeWidth / 2);
-            const std::vector<Point>& hull = span.geometry->hull;
-            if (span.shape.kind == ShapeKind::Ellipse) {
-                fs.oneByOne.push_back(i);
-            } else if (stroked) {
-                auto group = std::find_if(fs.stroked.begin(), fs.stroked.end(), [&](auto& g) {
-                    return g.width == span.shape.strokeWidth;
-                });
-                if (group == fs.stroked.end())
-                    group = fs.stroked.insert(fs.stroked.end(), {span.shape.strokeWidth, {}});
-                group->extremes.insert(group->extremes.end(), hull.begin(), hull.end());
-            } else {
-                fs.extremes.insert(fs.extremes.end(), hull.begin(), hull.end());
-            }
-        }
-        fs.extremes = paretoFronts(fs.extremes);
-        for (auto& g : fs.stroked) g.extremes = paretoFronts(g.extremes);
+    // Frames that show the same shapes share what bounds need of them.
+    std::map<std::vector<int>, std::shared_ptr<const FrameShapes>> made;
+    def.frameShapes.clear();
+    for (const std::vector<int>& shapes : def.shapesByFrame) {
+        auto& fs = made[shapes];
+        if (!fs) fs = std::make_shared<const FrameShapes>(frameShapesOf(def, shapes));
+        def.frameShapes.push_back(fs);
     }
     std::string name = def.name;
     symbols_[name] = std::move(def);

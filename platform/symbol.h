@@ -72,23 +72,31 @@ struct FrameDef {
 
 enum class SymbolKind { Clip, Button, Text };
 
+struct SymbolDef;
+
 // What bounds need of one frame's shapes: the union of their boxes in the symbol's own
 // space (the shapes that draw nothing left out) and the widest stroke's half width.
 struct FrameShapes {
     std::optional<Box> box;
     double strokeHalf = 0;
-    // For a turned clip: the outline points of the plain filled shapes that can be the
-    // furthest in some direction (the others lie behind one of these in both x and y, so
-    // no matrix can take them further out), the same for stroked outlines by stroke width,
-    // and the ellipses, bounded one by one. Together they give the same box as bounding
-    // every shape on its own.
-    std::vector<Point> extremes;
+    // For a turned clip, worked out the first time one is bounded (few symbols ever turn):
+    // the outline points of the plain filled shapes that can be the furthest in some
+    // direction (the others lie behind one of these in both x and y, so no matrix can take
+    // them further out), the same for stroked outlines by stroke width, and the ellipses,
+    // bounded one by one. Together they give the same box as bounding every shape alone.
     struct Stroked {
         double width = 0;
         std::vector<Point> extremes;  // of the outlines stroked this wide
     };
-    std::vector<Stroked> stroked;  // strokes of one width share their padding
-    std::vector<int> oneByOne;     // indices into SymbolDef::shapes
+    struct Turned {
+        std::vector<Point> extremes;
+        std::vector<Stroked> stroked;  // strokes of one width share their padding
+        std::vector<int> oneByOne;     // indices into SymbolDef::shapes
+    };
+    const Turned& turned(const SymbolDef& def, const std::vector<int>& shapes) const;
+
+private:
+    mutable std::shared_ptr<const Turned> turned_;
 };
 
 struct SymbolDef {
@@ -100,7 +108,8 @@ struct SymbolDef {
     std::optional<TextStyle> text;  // SymbolKind::Text
     // Indices into `shapes` drawn on each frame (index 0: frame 1), by SymbolLibrary::add.
     std::vector<std::vector<int>> shapesByFrame;
-    std::vector<FrameShapes> frameShapes;  // index 0: frame 1, by SymbolLibrary::add
+    // Index 0: frame 1, by SymbolLibrary::add; frames showing the same shapes share one.
+    std::vector<std::shared_ptr<const FrameShapes>> frameShapes;
 
     int totalFrames() const { return static_cast<int>(frames.size()); }
     int frameOfLabel(std::string_view label) const;  // 0 when absent
