@@ -4,6 +4,7 @@
 
 #include "app/fuzz/invariants.h"
 #include "app/options/numbers.h"
+#include "app/script/header.h"
 #include "app/script/session.h"
 
 namespace bc::fuzz {
@@ -168,6 +169,45 @@ Game playGame(std::uint64_t seed, std::uint64_t gameTicks) {
     if (out.broken) out.script += "# the rule above broke after the last line; the state then:\n";
     out.script += "dump\n";
     return out;
+}
+
+std::optional<std::string> checkScript(const std::string& text) {
+    options::Options o;
+    std::string error;
+    if (!script::applyHead(script::headArguments(text), o, error)) return error;
+    HeadlessOptions options;
+    options.seed = o.seed.value_or(1);
+    options.cpu = o.cpu;
+    options.adsSupported = o.adsEnabled;
+    HeadlessSession session(options);
+    session.keepOutput(false);
+    Invariants invariants(session.stage());
+    std::size_t number = 0;
+    for (std::size_t start = 0; start < text.size() && !session.exited();) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string line = text.substr(start, end - start);
+        start = end + 1;
+        ++number;
+        const std::string where = "line " + std::to_string(number) + ": ";
+        script::ScriptLine words = script::splitLine(line);
+        std::int64_t count = 1;
+        // Stretches of ticks are checked one tick at a time.
+        bool stretch =
+            !words.empty() && (words.words[0] == "tick" || words.words[0] == "autoplay") &&
+            words.words.size() == 2 && script::parseInteger(words.words[1], count) && count >= 0;
+        std::string single = stretch ? std::string(words.words[0]) : line;
+        bool pointer = !words.empty() && (words.words[0] == "click" || words.words[0] == "press" ||
+                                          words.words[0] == "release" || words.words[0] == "tap");
+        for (std::int64_t i = 0; i < (stretch ? count : 1) && !session.exited(); ++i) {
+            CommandResult r = session.run(single);
+            // The interpreter counts the lines it ran; the file's own number says more here.
+            if (r.status == CommandStatus::Error || r.status == CommandStatus::Mismatch)
+                return where + r.message.substr(r.message.find(": ") + 2);
+            if (auto broken = invariants.check(pointer)) return where + *broken;
+        }
+    }
+    return std::nullopt;
 }
 
 Outcome run(const Settings& settings) {

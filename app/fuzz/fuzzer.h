@@ -41,6 +41,11 @@ struct Game {
 };
 Game playGame(std::uint64_t seed, std::uint64_t gameTicks);
 
+// Plays a script (a failure this wrote, a recording) with the rules checked after every
+// tick: the first broken one, with the line it broke on, or nothing. A line the driver
+// cannot run is reported the same way.
+std::optional<std::string> checkScript(const std::string& script);
+
 // Consecutive single `tick` and `autoplay` lines folded into one with a count.
 std::vector<std::string> fold(const std::vector<std::string>& lines);
 

@@ -6,6 +6,7 @@
 
 #include "app/fuzz/fuzzer.h"
 #include "app/options/options.h"
+#include "app/script/header.h"
 
 namespace {
 
@@ -16,8 +17,8 @@ const bc::options::Program& fuzzProgram() {
         "Plays games with random keys, pointer moves, presses, releases, clicks, adverts\n"
         "and stretches of the scripted player, and checks the game's invariants after\n"
         "every tick. A game that breaks one is written as a script; replay it with\n"
-        "birdclaw-headless --script FILE.",
-        {Flag::Games, Flag::Seconds, Flag::GameTicks, Flag::Seed, Flag::Out},
+        "birdclaw-headless --script FILE, or check it again with --script FILE here.",
+        {Flag::Games, Flag::Seconds, Flag::GameTicks, Flag::Seed, Flag::Out, Flag::Script},
         "1",
         "\nexit status: 0 when every game kept the invariants, 1 when one broke,\n"
         "2 on a bad option.\n",
@@ -33,6 +34,21 @@ int main(int argc, char** argv) {
     if (!parsed.error.empty()) std::fprintf(stderr, "%s\n", parsed.error.c_str());
     if (!parsed.start) return parsed.exitCode;
     const bc::options::Options& o = parsed.options;
+
+    if (!o.script.empty()) {
+        std::string text, error;
+        if (!bc::script::readScriptFile(o.script, text, error)) {
+            std::fprintf(stderr, "birdclaw-fuzz: %s\n", error.c_str());
+            return bc::options::kBadUsageExit;
+        }
+        std::optional<std::string> broken = bc::fuzz::checkScript(text);
+        if (!broken) {
+            std::printf("birdclaw-fuzz: %s kept every rule\n", o.script.c_str());
+            return 0;
+        }
+        std::fprintf(stderr, "birdclaw-fuzz: %s: %s\n", o.script.c_str(), broken->c_str());
+        return 1;
+    }
 
     bc::fuzz::Settings settings;
     settings.seed = o.seed.value_or(1);

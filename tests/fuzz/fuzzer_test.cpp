@@ -39,6 +39,18 @@ TEST(Fuzzer, AGameReplaysToTheSameEnd) {
     }
 }
 
+// A script is checked tick by tick as the fuzzer checks its own games.
+TEST(Fuzzer, ChecksAScriptTickByTick) {
+    Game game = playGame(12, 1500);
+    ASSERT_FALSE(game.broken);
+    EXPECT_EQ(checkScript(game.script), std::nullopt);
+    EXPECT_EQ(checkScript("options --seed 3\nclick AppRoot/menustart/go\ntick 30\nfly\n"),
+              std::optional<std::string>("line 4: unknown command \"fly\""));
+    EXPECT_EQ(checkScript("options --seed=x\n"),
+              std::optional<std::string>("options: bad seed \"x\" from --seed: it must be a whole "
+                                         "number from 0 to 18446744073709551615"));
+}
+
 TEST(Fuzzer, SameSeedSameGames) {
     Settings s;
     s.games = 20;
