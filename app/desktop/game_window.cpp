@@ -11,10 +11,13 @@ namespace {
 
 double now() { return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency()); }
 
-DesktopHooks hooks(const WindowOptions& o, script::Recorder& recorder) {
+DesktopHooks hooks(const WindowOptions& o, script::Recorder& recorder, OpenerNote& note) {
     DesktopHooks h;
+    h.openFailed = [&note](const std::string& url) { note.show(url); };
     h.seed = o.seed;
     h.adReceived = [&recorder] { recorder.adReceived(); };
+    // The trace is for developers; players see nothing of it unless they ask.
+    if (!o.settings.trace) h.trace = nullptr;
     return h;
 }
 
@@ -22,9 +25,10 @@ DesktopHooks hooks(const WindowOptions& o, script::Recorder& recorder) {
 
 GameWindow::GameWindow(WindowOptions options)
     : options_(std::move(options)),
-      services_(options_.settings, audio_, hooks(options_, recorder_)),
+      services_(options_.settings, audio_, hooks(options_, recorder_, openerNote_)),
       clock_(kTicksPerSecond) {
     overlays_.push_back(&pauseNote_);
+    overlays_.push_back(&openerNote_);
 }
 
 GameWindow::~GameWindow() {
@@ -89,6 +93,7 @@ int GameWindow::run() {
     }
     if (!audio_.open()) std::fprintf(stderr, "birdclaw: no sound device, playing silently\n");
     game_ = std::make_unique<Game>(services_.services());
+    window_.setIcon(game_->library());
     servicesOverlay_ = std::make_unique<ServicesOverlay>(services_, stage());
     overlays_.insert(overlays_.begin(), servicesOverlay_.get());
     input_ = std::make_unique<InputRouter>(

@@ -12,6 +12,7 @@
 #include "app/desktop/audio_output.h"
 #include "app/desktop/fixed_clock.h"
 #include "app/desktop/input_router.h"
+#include "app/desktop/opener_note.h"
 #include "app/desktop/overlay.h"
 #include "app/desktop/pause_note.h"
 #include "app/desktop/script_player.h"
@@ -68,6 +69,7 @@ private:
     script::Recorder recorder_;
     SdlLibrary sdl_;
     AudioOutput audio_;
+    OpenerNote openerNote_;  // told by the services' browser opener
     DesktopServices services_;
     std::unique_ptr<Game> game_;
     std::unique_ptr<ServicesOverlay> servicesOverlay_;

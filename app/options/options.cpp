@@ -84,6 +84,12 @@ const OptionDef kOptions[] = {
          o.reportTiming = true;
          return true;
      }},
+    {Flag::Trace, "--trace", nullptr, nullptr, nullptr,
+     "write the game's debug trace lines to standard error",
+     [](const std::string&, Options& o) {
+         o.trace = true;
+         return true;
+     }},
     {Flag::Games, "--games", "N", "number of games", "a whole number from 1 to 100000000",
      "play N games",
      [](const std::string& v, Options& o) {
@@ -109,6 +115,12 @@ const OptionDef* definition(Flag flag) {
     for (const OptionDef& s : kOptions)
         if (s.flag == flag) return &s;
     return nullptr;
+}
+
+bool takes(const Program& p, Flag flag) {
+    for (Flag f : p.flags)
+        if (f == flag) return true;
+    return false;
 }
 
 std::string seeHelp(const Program& p) { return std::string(" (see ") + p.name + " --help)"; }
@@ -173,6 +185,8 @@ std::string usageText(const Program& p) {
         out += "\nenvironment (the command line wins; empty counts as unset):\n";
         out += std::string("  ") + pad(kAdUnitEnv, 26) + "as --ad-unit\n";
         out += std::string("  ") + pad(kMoreGamesHostEnv, 26) + "as --more-games-host\n";
+        if (takes(p, Flag::Trace))
+            out += std::string("  ") + pad(kTraceEnv, 26) + "1: as --trace, 0: no trace\n";
     }
     out += p.moreHelp;
     return out;
@@ -225,6 +239,15 @@ Parsed parse(const Program& p, const std::vector<std::string>& args, const EnvLo
             if (!value || value->empty()) continue;
             const OptionDef& def = *definition(e.flag);
             if (!def.store(*value, o)) return refuse(p, refusal(def, *value, e.name));
+        }
+        if (takes(p, Flag::Trace) && !o.trace) {
+            std::optional<std::string> value = env(kTraceEnv);
+            if (value && *value == "1") {
+                o.trace = true;
+            } else if (value && !value->empty() && *value != "0") {
+                return refuse(p, std::string("bad ") + kTraceEnv + " " + jsonQuote(*value) +
+                                     ": it must be 1 or 0");
+            }
         }
     }
     return result;

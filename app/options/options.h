@@ -22,6 +22,7 @@ struct Options {
     std::string record;                 // the window writes its session here
     bool stay = false;                  // keep the window open when the script ends
     bool reportTiming = false;          // say how long the first frame took
+    bool trace = false;                 // the game's debug trace lines on standard error
     std::uint64_t games = 0;            // the fuzzer's number of games (0: its default)
     double seconds = 0;                 // the fuzzer's time limit (0: none)
     std::string out;                    // where the fuzzer writes a failing game
@@ -39,6 +40,7 @@ enum class Flag {
     Record,
     Stay,
     ReportTiming,
+    Trace,
     Games,
     Seconds,
     Out,
@@ -67,6 +69,7 @@ using EnvLookup = std::function<std::optional<std::string>(std::string_view name
 
 inline constexpr const char* kAdUnitEnv = "BIRDCLAW_AD_UNIT";
 inline constexpr const char* kMoreGamesHostEnv = "BIRDCLAW_MORE_GAMES_HOST";
+inline constexpr const char* kTraceEnv = "BIRDCLAW_TRACE";  // for programs taking --trace
 inline constexpr int kBadUsageExit = 2;
 
 // args: the arguments after the program name; `--name VALUE` and `--name=VALUE` both. The

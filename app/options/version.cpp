@@ -1,8 +1,9 @@
 #include "app/options/version.h"
 
+#include "birdclaw_version.h"
+
 namespace bc {
 
-// The build passes the version of the project; only this file sees it.
-const char* version() { return BIRDCLAW_VERSION; }
+const char* version() { return kVersion; }
 
 }  // namespace bc

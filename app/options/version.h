@@ -1,5 +1,5 @@
 #pragma once
-// The version every program reports: the project's own, from the build.
+// The version every program reports: the project's own, from the generated header.
 
 namespace bc {
 

@@ -20,7 +20,7 @@ const Program kProgram{
     "birdclaw",
     "A program that takes every option.",
     {Flag::AdUnit, Flag::MoreGamesHost, Flag::NoAds, Flag::Cpu, Flag::Seed, Flag::Script,
-     Flag::Stay, Flag::Record, Flag::ReportTiming, Flag::Games, Flag::Seconds},
+     Flag::Stay, Flag::Record, Flag::ReportTiming, Flag::Trace, Flag::Games, Flag::Seconds},
     "1",
     ""};
 
@@ -238,7 +238,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{{"--cpu", "ARM v8"}, {}, {"bad processor family", "letters, digits"}},
         RefusalCase{{"--games", "0"}, {}, {"bad number of games", "--games"}},
         RefusalCase{{"--seconds", "-2"}, {}, {"bad time limit", "--seconds"}},
-        RefusalCase{{"-x"}, {}, {"unknown option \"-x\""}}));
+        RefusalCase{{"-x"}, {}, {"unknown option \"-x\""}},
+        RefusalCase{{}, {{"BIRDCLAW_TRACE", "yes"}}, {"BIRDCLAW_TRACE", "\"yes\"", "1 or 0"}}));
 
 // Each value option reads the same with a space or with '='.
 TEST(Options, BothSpellingsOfEveryValueOption) {
@@ -279,6 +280,32 @@ TEST(Options, OnlyTheProgramsOwnOptions) {
     EXPECT_EQ(r.error,
               "birdclaw-headless: unknown option \"--stay\" (see birdclaw-headless --help)");
     EXPECT_EQ(usageText(narrow).find("--stay"), std::string::npos);
+}
+
+// The debug trace is off unless asked for; the command line wins here too. A program
+// without --trace leaves the variable alone.
+TEST(Options, TraceOnlyWhenAskedFor) {
+    struct Case {
+        std::vector<std::string> args;
+        Env env;
+        bool trace;
+    };
+    for (const Case& c :
+         {Case{{}, {}, false}, Case{{"--trace"}, {}, true},
+          Case{{}, {{"BIRDCLAW_TRACE", "1"}}, true}, Case{{}, {{"BIRDCLAW_TRACE", "0"}}, false},
+          Case{{}, {{"BIRDCLAW_TRACE", ""}}, false},
+          Case{{"--trace"}, {{"BIRDCLAW_TRACE", "junk"}}, true}}) {
+        Parsed r = read(c.args, c.env);
+        ASSERT_TRUE(r.start) << r.error;
+        EXPECT_EQ(r.options.trace, c.trace) << ::testing::PrintToString(c.args);
+    }
+    const Program driver{"birdclaw-headless", "", {Flag::Seed}, "1", ""};
+    Parsed r = parse(driver, {}, [](std::string_view name) -> std::optional<std::string> {
+        if (name == kTraceEnv) return "junk";
+        return std::nullopt;
+    });
+    EXPECT_TRUE(r.start) << r.error;
+    EXPECT_EQ(usageText(driver).find("BIRDCLAW_TRACE"), std::string::npos);
 }
 
 // The options that change the game read back as the same game.
@@ -338,8 +365,8 @@ TEST(Settings, HelpListsEveryOptionAndStartsNothing) {
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_EQ(r.error, "");
     for (const char* option :
-         {"--ad-unit", "--more-games-host", "--no-ads", "--cpu", "--script", "--stay", "--version",
-          "--help", "BIRDCLAW_AD_UNIT", "BIRDCLAW_MORE_GAMES_HOST"})
+         {"--ad-unit", "--more-games-host", "--no-ads", "--cpu", "--script", "--stay", "--trace",
+          "--version", "--help", "BIRDCLAW_AD_UNIT", "BIRDCLAW_MORE_GAMES_HOST", "BIRDCLAW_TRACE"})
         EXPECT_NE(r.output.find(option), std::string::npos) << option;
 }
 

@@ -19,7 +19,7 @@ DesktopServices::DesktopServices(const DesktopOptions& options, SoundService& so
       adReceived_(std::move(hooks.adReceived)),
       app_(cpuFamily(options.cpu)),
       browser_(hooks.opener.empty() ? UrlOpener::defaultProgram() : hooks.opener,
-               std::move(hooks.errors)),
+               std::move(hooks.errors), std::move(hooks.openFailed)),
       ads_(browser_, options.game, options.adsEnabled),
       rating_(browser_),
       random_(seed_),

@@ -24,6 +24,7 @@ namespace bc::desktop {
 struct DesktopHooks {
     std::string opener;                 // empty: UrlOpener::defaultProgram()
     ErrorSink errors = writeToStderr;   // a browser opener that failed
+    FailureSink openFailed;             // ... and the address it did not open
     ErrorSink trace = writeToStderr;    // the game's debug trace lines
     std::optional<std::uint64_t> seed;  // empty: a new seed every run
     std::function<void()> adReceived;   // an advert arrival is about to reach the game

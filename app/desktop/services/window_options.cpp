@@ -8,7 +8,7 @@ const options::Program& windowProgram() {
         "birdclaw",
         "Plays the game in a window.",
         {Flag::AdUnit, Flag::MoreGamesHost, Flag::NoAds, Flag::Cpu, Flag::Seed, Flag::Script,
-         Flag::Stay, Flag::Record, Flag::ReportTiming},
+         Flag::Stay, Flag::Record, Flag::ReportTiming, Flag::Trace},
         "a new one each run",
         "  BIRDCLAW_OPENER           program that opens web addresses\n"
         "                            (default xdg-open, or open on macOS)\n"
