@@ -1,15 +1,9 @@
 #include "app/desktop/input_router.h"
 
 #include "app/desktop/keys.h"
+#include "app/script/pointer.h"
 
 namespace bc::desktop {
-
-namespace {
-
-// A mouse that leaves the window leaves every clip: it is sent far off the stage.
-constexpr Point kNowhere{-10000, -10000};
-
-}  // namespace
 
 InputRouter::InputRouter(Stage& stage, const std::vector<Overlay*>& overlays, Hooks hooks)
     : stage_(stage), overlays_(overlays), hooks_(std::move(hooks)) {}
@@ -30,6 +24,17 @@ void InputRouter::pointer(PointerAction action, Point p) {
     for (auto it = overlays_.rbegin(); it != overlays_.rend(); ++it)
         if ((*it)->shown() && (*it)->pointer(action, p)) return;
     if (gamePaused()) return;
+    if (script::Recorder* r = hooks_.recorder) {
+        if (action == PointerAction::Down) {
+            r->press(p);
+        } else if (action == PointerAction::Up) {
+            r->release(p);
+        } else if (script::isPointerGone(p)) {
+            r->leave();
+        } else {
+            r->move(p);
+        }
+    }
     stage_.pointerMove(p);
     if (action == PointerAction::Down) stage_.pointerDown(p);
     if (action == PointerAction::Up) stage_.pointerUp(p);
@@ -39,6 +44,7 @@ void InputRouter::key(const KeyEvent& k) {
     for (auto it = overlays_.rbegin(); it != overlays_.rend(); ++it)
         if ((*it)->shown() && (*it)->key(k)) return;
     if (gamePaused()) return;
+    if (hooks_.recorder) hooks_.recorder->key(k);
     stage_.keyDown(k);
 }
 
@@ -49,7 +55,8 @@ void InputRouter::handle(const SDL_Event& e) {
             break;
         case SDL_WINDOWEVENT:
             presence_.windowEvent(e.window.event);
-            if (e.window.event == SDL_WINDOWEVENT_LEAVE) pointer(PointerAction::Move, kNowhere);
+            if (e.window.event == SDL_WINDOWEVENT_LEAVE)
+                pointer(PointerAction::Move, script::kPointerGone);
             present_ = true;
             break;
         case SDL_KEYDOWN:

@@ -2,7 +2,8 @@
 // SDL's input events to the game, between ticks: the overlays are offered each first (top
 // first), the game gets the rest unless an overlay pauses it. A press and a release on the
 // same clip make a click (the runtime's rule); a finger moves the pointer where it touches
-// and leaves it where it lifted; a mouse leaving the window leaves every clip.
+// and leaves it where it lifted; a mouse leaving the window leaves every clip. What reaches
+// the game is what a recording writes down.
 #include <SDL.h>
 
 #include <functional>
@@ -10,6 +11,7 @@
 
 #include "app/desktop/overlay.h"
 #include "app/desktop/presence.h"
+#include "app/script/recorder.h"
 #include "platform/stage.h"
 
 namespace bc::desktop {
@@ -20,6 +22,7 @@ public:
         std::function<Point(double x, double y)> windowToStage;      // mouse coordinates
         std::function<Point(double fx, double fy)> fractionToStage;  // touch coordinates
         std::function<void()> toggleFullscreen;
+        script::Recorder* recorder = nullptr;  // writes down what reaches the game
     };
 
     InputRouter(Stage& stage, const std::vector<Overlay*>& overlays, Hooks hooks);

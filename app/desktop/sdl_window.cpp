@@ -1,5 +1,6 @@
 #include "app/desktop/sdl_window.h"
 
+#include "app/desktop/window_icon.h"
 #include "render/stage_size.h"
 
 namespace bc::desktop {
@@ -26,6 +27,8 @@ bool SdlWindow::open(const char* title, std::string& error) {
     }
     return true;
 }
+
+void SdlWindow::setIcon(const SymbolLibrary& art) { setWindowIcon(window_, art); }
 
 void SdlWindow::toggleFullscreen() {
     fullscreen_ = !fullscreen_;
