@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "app/headless/session.h"
+#include "app/script/session.h"
 #include "render/cairo_canvas.h"
 #include "render/stage_draw.h"
 #include "render/stage_size.h"

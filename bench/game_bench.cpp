@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "app/headless/session.h"
+#include "app/script/session.h"
 
 namespace {
 
