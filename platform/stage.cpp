@@ -223,7 +223,6 @@ struct Stage::Impl {
         return id;
     }
 
-    // Timeline children of a clip, wherever they are displayed now.
     // Lists placeChildren works on, one set per level of nesting (creating a child places
     // the child's children), kept so that a frame advance allocates nothing.
     struct PlaceLists {
