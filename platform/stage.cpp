@@ -223,7 +223,6 @@ struct Stage::Impl {
         return id;
     }
 
-    // Timeline children of a clip, wherever they are displayed now.
     // Lists placeChildren works on, one set per level of nesting (creating a child places
     // the child's children), kept so that a frame advance allocates nothing.
     struct PlaceLists {
@@ -780,6 +779,12 @@ std::optional<Box> Stage::stageBounds(ClipId id) const {
     const Clip* c = get(id);
     if (!c) return std::nullopt;
     return impl_->bounded(*c).bounds;
+}
+
+std::optional<Box> Stage::hitBox(ClipId id) const {
+    const Clip* c = get(id);
+    if (!c) return std::nullopt;
+    return impl_->bounded(*c).treeHit;
 }
 
 bool Stage::hitTest(ClipId id, Point p) const {

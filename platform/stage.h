@@ -68,6 +68,8 @@ public:
     Point localToStage(ClipId id, Point local) const;
     std::optional<Box> stageBounds(ClipId id) const;  // content and descendants; hidden count
     bool hitTest(ClipId id, Point stagePoint) const;  // shape-accurate; hidden count
+    // A stage box that every point hitTest would accept lies in (nullopt: none would).
+    std::optional<Box> hitBox(ClipId id) const;
     bool boundsOverlap(ClipId a, ClipId b) const;
     void setText(ClipId id, std::string text);
 

@@ -54,6 +54,7 @@ bool AutoPlayer::look(Field& field) const {
         if (!it || item.currentLabel() == "tuscia") continue;
         Target t;
         t.body = item.child("vista").id();
+        t.reach = stage_.hitBox(t.body);
         t.tree = it->Kas == "Medis";
         t.value = it->Kaina;
         if (it->Kas == "Kiausinis" && run.Kiausis) t.value *= 2;
@@ -79,9 +80,12 @@ double AutoPlayer::rateAt(const Field& field, double angle) const {
             points[j] = onStage({field.tongsX + field.jaws[j].x, d + field.jaws[j].y});
         if (points[0].x < 0 || points[0].x > 800 || points[0].y > 480) return 0;
         for (const Target& t : field.targets) {
-            if (std::none_of(std::begin(points), std::end(points),
-                             [&](Point p) { return stage_.hitTest(t.body, p); }))
-                continue;
+            auto touches = [&](Point p) {
+                const std::optional<Box>& r = t.reach;
+                return r && p.x >= r->x0 && p.x <= r->x1 && p.y >= r->y0 && p.y <= r->y1 &&
+                       stage_.hitTest(t.body, p);
+            };
+            if (std::none_of(std::begin(points), std::end(points), touches)) continue;
             if (t.tree) return -1;
             double ticks = (d - 100) / 30 + (d - 100) / t.back + 3;
             return t.value / ticks;

@@ -4,6 +4,7 @@
 // best catch in reach; in a market it presses Continue. It never buys anything.
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -37,6 +38,7 @@ private:
     // points sit on it, and each item still there, in the level's order.
     struct Target {
         ClipId body;
+        std::optional<Box> reach;  // where a grab point can touch it at all
         bool tree = false;
         double value = 0;  // points it would bring
         double back = 0;   // how fast it would be reeled in
