@@ -223,7 +223,6 @@ struct Stage::Impl {
         return id;
     }
 
-    // Timeline children of a clip, wherever they are displayed now.
     // Lists placeChildren works on, one set per level of nesting (creating a child places
     // the child's children), kept so that a frame advance allocates nothing.
     struct PlaceLists {
@@ -872,6 +871,11 @@ bool Stage::listensAny(ClipId target) const {
     return false;
 }
 std::size_t Stage::tickHandlerCount() const { return impl_->ticks.size(); }
+std::size_t Stage::tickHandlerCount(ClipId owner, std::string_view name) const {
+    return static_cast<std::size_t>(std::count_if(
+        impl_->ticks.list.begin(), impl_->ticks.list.end(),
+        [&](const Subscription& e) { return e.live && e.owner == owner && e.name == name; }));
+}
 std::size_t Stage::stageKeyHandlerCount() const { return impl_->stageKeys.size(); }
 std::size_t Stage::appKeyHandlerCount() const { return impl_->appKeys.size(); }
 

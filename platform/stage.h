@@ -88,6 +88,8 @@ public:
     bool listens(ClipId target, PointerEvent kind) const;
     bool listensAny(ClipId target) const;
     std::size_t tickHandlerCount() const;
+    // How many tick handlers `owner` has under `name` (0 or 1 while the rule above holds).
+    std::size_t tickHandlerCount(ClipId owner, std::string_view name) const;
     std::size_t stageKeyHandlerCount() const;
     std::size_t appKeyHandlerCount() const;
 

@@ -117,7 +117,7 @@ int GameWindow::run() {
     double last = now();
     double lastPresent = 0;
     while (!ended()) {
-        if (options_.eachFrame) options_.eachFrame();
+        if (options_.eachFrame) options_.eachFrame(stage().tickCount());
         SDL_Event e;
         while (SDL_PollEvent(&e)) input_->handle(e);
         pauseNote_.setShown(input_->presence().away());

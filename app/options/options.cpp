@@ -14,7 +14,7 @@ namespace {
 // Stores a checked value; false when the value is not of the form the option needs.
 using Store = bool (*)(const std::string& value, Options& o);
 
-struct Spec {
+struct OptionDef {
     Flag flag;
     const char* name;     // "--seed"
     const char* value;    // "N" in --help; nullptr: the option takes no value
@@ -34,7 +34,7 @@ bool storeHost(const std::string& v, Options& o) {
     return isHostName(v);
 }
 
-const Spec kSpecs[] = {
+const OptionDef kOptions[] = {
     {Flag::AdUnit, "--ad-unit", "ID", "ad-unit identifier", kAdUnitForm,
      "advert unit identifier, ca-app-pub-NNNNNNNNNNNNNNNN/NNNNNNNNNN", storeAdUnit},
     {Flag::MoreGamesHost, "--more-games-host", "HOST", "more-games host", kHostForm,
@@ -98,10 +98,21 @@ const Spec kSpecs[] = {
     {Flag::Seconds, "--seconds", "S", "time limit", "a number of seconds above 0",
      "stop after S seconds",
      [](const std::string& v, Options& o) { return parseReal(v, o.seconds) && o.seconds > 0; }},
+    {Flag::Out, "--out", "FILE", "output file", "a file name",
+     "where a failing game is written as a script",
+     [](const std::string& v, Options& o) {
+         o.out = v;
+         return true;
+     }},
+    {Flag::GameTicks, "--game-ticks", "N", "game length", "a whole number from 10 to 10000000",
+     "the longest game in ticks; most are far shorter",
+     [](const std::string& v, Options& o) {
+         return parseUnsigned(v, o.gameTicks) && o.gameTicks >= 10 && o.gameTicks <= 10'000'000;
+     }},
 };
 
-const Spec* specFor(Flag flag) {
-    for (const Spec& s : kSpecs)
+const OptionDef* definition(Flag flag) {
+    for (const OptionDef& s : kOptions)
         if (s.flag == flag) return &s;
     return nullptr;
 }
@@ -129,7 +140,7 @@ Parsed finish(std::string output) {
     return r;
 }
 
-std::string refusal(const Spec& s, const std::string& value, const std::string& source) {
+std::string refusal(const OptionDef& s, const std::string& value, const std::string& source) {
     return std::string("bad ") + s.setting + " " + jsonQuote(value) + " from " + source +
            ": it must be " + s.form;
 }
@@ -156,7 +167,7 @@ std::string usageText(const Program& p) {
         }
     };
     for (Flag f : p.flags) {
-        const Spec* s = specFor(f);
+        const OptionDef* s = definition(f);
         std::string left = s->name;
         if (s->value) left += std::string(" ") + s->value;
         std::string help = s->help;
@@ -194,13 +205,13 @@ Parsed parse(const Program& p, const std::vector<std::string>& args, const EnvLo
         const std::string& arg = args[i];
         const std::size_t eq = arg.find('=');
         const std::string name = arg.substr(0, eq);
-        const Spec* spec = nullptr;
+        const OptionDef* def = nullptr;
         for (Flag f : p.flags)
-            if (name == specFor(f)->name) spec = specFor(f);
-        if (!spec) return refuse(p, "unknown option " + jsonQuote(arg) + seeHelp(p));
-        if (!spec->value) {
+            if (name == definition(f)->name) def = definition(f);
+        if (!def) return refuse(p, "unknown option " + jsonQuote(arg) + seeHelp(p));
+        if (!def->value) {
             if (eq != std::string::npos) return refuse(p, name + " takes no value" + seeHelp(p));
-            spec->store("", o);
+            def->store("", o);
             continue;
         }
         std::string value;
@@ -209,10 +220,10 @@ Parsed parse(const Program& p, const std::vector<std::string>& args, const EnvLo
         } else if (i + 1 < args.size()) {
             value = args[++i];
         }
-        if (value.empty()) return refuse(p, name + " needs a value: " + spec->form + seeHelp(p));
-        if (!spec->store(value, o)) return refuse(p, refusal(*spec, value, name));
-        adUnitGiven = adUnitGiven || spec->flag == Flag::AdUnit;
-        hostGiven = hostGiven || spec->flag == Flag::MoreGamesHost;
+        if (value.empty()) return refuse(p, name + " needs a value: " + def->form + seeHelp(p));
+        if (!def->store(value, o)) return refuse(p, refusal(*def, value, name));
+        adUnitGiven = adUnitGiven || def->flag == Flag::AdUnit;
+        hostGiven = hostGiven || def->flag == Flag::MoreGamesHost;
     }
     // The environment fills what the command line left out, with the same checks.
     if (p.readsEnvironment && env) {
@@ -226,8 +237,8 @@ Parsed parse(const Program& p, const std::vector<std::string>& args, const EnvLo
             if (e.given) continue;
             std::optional<std::string> value = env(e.name);
             if (!value || value->empty()) continue;
-            const Spec& spec = *specFor(e.flag);
-            if (!spec.store(*value, o)) return refuse(p, refusal(spec, *value, e.name));
+            const OptionDef& def = *definition(e.flag);
+            if (!def.store(*value, o)) return refuse(p, refusal(def, *value, e.name));
         }
         if (takes(p, Flag::Trace) && !o.trace) {
             std::optional<std::string> value = env(kTraceEnv);

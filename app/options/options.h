@@ -25,6 +25,8 @@ struct Options {
     bool trace = false;                 // the game's debug trace lines on standard error
     std::uint64_t games = 0;            // the fuzzer's number of games (0: its default)
     double seconds = 0;                 // the fuzzer's time limit (0: none)
+    std::string out;                    // where the fuzzer writes a failing game
+    std::uint64_t gameTicks = 0;        // the fuzzer's longest game (0: its default)
 };
 
 // The options a program takes. Every program takes --help and --version.
@@ -41,6 +43,8 @@ enum class Flag {
     Trace,
     Games,
     Seconds,
+    Out,
+    GameTicks,
 };
 
 struct Program {

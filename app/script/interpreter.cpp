@@ -40,10 +40,6 @@ std::size_t utf8Length(std::string_view s, std::size_t i) {
     return n;
 }
 
-}  // namespace
-
-namespace {
-
 std::string cleaned(std::string_view text, bool quoting) {
     std::string clean;
     std::size_t i = 0;
@@ -60,6 +56,8 @@ std::string cleaned(std::string_view text, bool quoting) {
                          !(quoting && (c == '"' || c == '\\'));
             if (plain) {
                 clean += c;
+            } else if (c == 0x7f) {
+                clean += "\\u007f";
             } else {
                 std::string one = jsonQuote(text.substr(i, 1));
                 clean += one.substr(1, one.size() - 2);

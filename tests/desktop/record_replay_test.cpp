@@ -35,9 +35,9 @@ std::string lastLine(const std::string& text) {
     return last;
 }
 
-// Input at given moments of real time (ms after SDL started), as a player would give it.
+// Input once the game has run so many ticks, as a player would give it.
 struct Feed {
-    Uint32 at;
+    std::uint64_t at;
     SDL_Event event;
 };
 
@@ -85,30 +85,29 @@ protected:
 TEST_F(RecordReplay, TheDriverEndsWhereTheWindowEnded) {
     const fs::path recording = dir_ / "session.txt";
     std::vector<Feed> feed = {
-        {100, keyDown(SDLK_RETURN)},  // the menu starts a game
-        {300, mouse(SDL_MOUSEMOTION, 400, 240)},
-        {1400, keyDown(SDLK_DOWN)},  // fire while the goal banner still shows
-        {2300, keyDown(SDLK_DOWN)},
-        {2400, mouse(SDL_MOUSEMOTION, 700, 420)},
-        {2450, mouse(SDL_MOUSEBUTTONDOWN, 700, 420)},
-        {2500, mouse(SDL_MOUSEBUTTONUP, 700, 420)},
-        {2600, windowEvent(SDL_WINDOWEVENT_LEAVE)},
-        {2700, mouse(SDL_MOUSEMOTION, 60, 420)},
-        {2750, mouse(SDL_MOUSEBUTTONDOWN, 60, 420)},
-        {2800, mouse(SDL_MOUSEBUTTONUP, 100, 300)},
-        {3100, keyDown(SDLK_UP)},
-        {3300, keyDown(SDLK_DOWN)},
-        {3800, keyDown(SDLK_DOWN)},
+        {2, keyDown(SDLK_RETURN)},  // the menu starts a game
+        {7, mouse(SDL_MOUSEMOTION, 400, 240)},
+        {30, keyDown(SDLK_DOWN)},  // fire while the goal banner still shows
+        {55, keyDown(SDLK_DOWN)},
+        {57, mouse(SDL_MOUSEMOTION, 700, 420)},
+        {58, mouse(SDL_MOUSEBUTTONDOWN, 700, 420)},
+        {60, mouse(SDL_MOUSEBUTTONUP, 700, 420)},
+        {62, windowEvent(SDL_WINDOWEVENT_LEAVE)},
+        {65, mouse(SDL_MOUSEMOTION, 60, 420)},
+        {66, mouse(SDL_MOUSEBUTTONDOWN, 60, 420)},
+        {67, mouse(SDL_MOUSEBUTTONUP, 100, 300)},
+        {75, keyDown(SDLK_UP)},
+        {80, keyDown(SDLK_DOWN)},
+        {92, keyDown(SDLK_DOWN)},
     };
-    const Uint32 quitAt = 4200;
+    const std::uint64_t quitAt = 100;
 
     WindowOptions options;
     options.settings.record = recording.string();
     options.seed = 11;
     std::size_t next = 0;
     bool quit = false;
-    options.eachFrame = [&] {
-        Uint32 now = SDL_GetTicks();
+    options.eachFrame = [&](std::uint64_t now) {
         for (; next < feed.size() && feed[next].at <= now; ++next) SDL_PushEvent(&feed[next].event);
         if (!quit && now >= quitAt) {
             SDL_Event e{};
@@ -119,6 +118,7 @@ TEST_F(RecordReplay, TheDriverEndsWhereTheWindowEnded) {
     };
     GameWindow window(std::move(options));
     ASSERT_EQ(window.run(), 0);
+    ASSERT_TRUE(quit) << "the window ended before its input did";
     const std::string windowDump = window.dumpLine();
 
     const std::string text = readAll(recording);

@@ -98,6 +98,19 @@ TEST_F(Smoke, TheCommandLineIsCheckedBeforeAnyWindowOpens) {
     EXPECT_EQ(birdclaw("--bogus").code, 2);
     EXPECT_EQ(birdclaw("--script").code, 2);
     EXPECT_EQ(birdclaw("--script " + (dir_ / "missing.txt").string()).code, 2);
+    // The same checks and one-line refusals as the driver.
+    Outcome folder = birdclaw("--script " + dir_.string());
+    EXPECT_EQ(folder.code, 2);
+    EXPECT_EQ(folder.output,
+              "birdclaw: cannot read script \"" + dir_.string() + "\": it is a folder\n");
+    Outcome record = birdclaw("--record " + (dir_ / "no" / "such" / "x.txt").string());
+    EXPECT_EQ(record.code, 2);
+    EXPECT_NE(record.output.find("cannot write the recording"), std::string::npos) << record.output;
+    Outcome seed = birdclaw("--seed=-1");
+    EXPECT_EQ(seed.code, 2);
+    EXPECT_EQ(seed.output,
+              "birdclaw: bad seed \"-1\" from --seed: it must be a whole number from 0 to "
+              "18446744073709551615\n");
 }
 
 }  // namespace
