@@ -95,7 +95,8 @@ void CanvasCommands::encode(const DrawList& list, std::size_t i) {
                    {float(t.size), t.bold ? 1.0f : 0.0f, float(align(t.align)), float(t.box.x0),
                     float(t.box.y0), float(t.box.x1), float(t.box.y1), t.color.r, t.color.g,
                     t.color.b, t.color.a, t.outline.r, t.outline.g, t.outline.b, t.outline.a,
-                    float(t.outlineWidth), float(text_.size()), float(chars.size())});
+                    float(t.outlineWidth), float(text_.size()), float(chars.size()),
+                    t.face == TextFace::Display ? 1.0f : 0.0f});
     text_.append(chars);
 }
 

@@ -17,7 +17,8 @@
 //                    | 3 radial x0 y0 r0 x1 y1 r1 stops;  stops: count, (offset r g b a)...
 //   1 (text): matrix, size, bold, align (0 left 1 centre 2 right), box x0 y0 x1 y1,
 //             colour r g b a, outline r g b a, outline width, first byte, byte count
-//             (of text(), UTF-8, lines split on '\n')
+//             (of text(), UTF-8, lines split on '\n'), face (0 plain, 1 display: the
+//             faces of render/type_faces.h)
 // Colours are 0..1, as the draw list has them; everything else is in stage coordinates.
 #include <cstddef>
 #include <string>

@@ -4,7 +4,7 @@
 
 namespace bc::desktop {
 
-PauseNote::PauseNote() {
+PauseNote::PauseNote(const char* hint) {
     veil_ = Shape::rect(0, 0, kDrawWidth, kDrawHeight).filled(Color{0, 0, 0, 0.55f});
     panel_ = Shape::roundRect(250, 170, 300, 140, 24)
                  .filled(Color::rgb(0xfff1c9))
@@ -18,7 +18,7 @@ PauseNote::PauseNote() {
     title_.outlineWidth = 5;
     title_.align = TextAlign::Center;
     title_.box = Box{250, 180, 550, 260};
-    hint_.text = "Click the window to play on";
+    hint_.text = hint;
     hint_.size = 18;
     hint_.color = Color::rgb(0x2b1d14);
     hint_.align = TextAlign::Center;

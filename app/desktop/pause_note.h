@@ -8,7 +8,8 @@ namespace bc::desktop {
 
 class PauseNote : public Overlay {
 public:
-    PauseNote();
+    // `hint` says how to come back: a click in the window, a tap on a phone.
+    explicit PauseNote(const char* hint = "Click the window to play on");
     void setShown(bool shown) { shown_ = shown; }
     bool shown() const override { return shown_; }
     bool pausesGame() const override { return true; }

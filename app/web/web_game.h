@@ -69,7 +69,7 @@ private:
     WebServices services_;
     std::unique_ptr<Game> game_;
     ServicesLayer servicesLayer_;
-    desktop::PauseNote pauseNote_;
+    desktop::PauseNote pauseNote_{"Tap or click to play on"};
     std::vector<desktop::Overlay*> overlays_;
     desktop::FixedClock clock_;
     MotionSmoother motion_;

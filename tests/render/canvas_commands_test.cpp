@@ -48,7 +48,7 @@ Frame read(const CanvasCommands& c) {
                 ASSERT_EQ(op, CanvasCommands::kText);
                 std::size_t first = std::size_t(b.at(i + 16)), length = std::size_t(b.at(i + 17));
                 f.texts.push_back(c.text().substr(first, length));
-                i += 18;
+                i += 19;
             }
         }
     };

@@ -4,11 +4,17 @@
 'use strict';
 
 (function () {
-  // Vertical metrics of DejaVu Sans (bold the same), as cairo lays lines out in the window.
-  const ASCENT = 0.928, DESCENT = 0.236, LINE = 1.164;
-  const FACE = '"DejaVu Sans", "Verdana", sans-serif';
+  // The two faces of render/type_faces.h, with the vertical metrics cairo lays lines out
+  // by in the window (ascent, descent, line height, per unit of size). The display face is
+  // always set bold, whatever the text style asks.
+  const FACES = [
+    {family: '"DejaVu Sans", "Verdana", sans-serif', alwaysBold: false,
+     ascent: 0.928, descent: 0.236, line: 1.164},
+    {family: '"Comfortaa", "DejaVu Sans", sans-serif', alwaysBold: true,
+     ascent: 0.881, descent: 0.234, line: 1.115},
+  ];
   // The faces the game's texts use, loaded before the first frame (app.js).
-  const FONTS = ['16px "DejaVu Sans"', 'bold 16px "DejaVu Sans"'];
+  const FONTS = ['16px "DejaVu Sans"', 'bold 16px "DejaVu Sans"', 'bold 16px "Comfortaa"'];
 
   function rgba(b, i) {
     return 'rgba(' + Math.round(b[i] * 255) + ',' + Math.round(b[i + 1] * 255) + ',' +
@@ -129,15 +135,16 @@
       const x0 = b[i + 3], y0 = b[i + 4], x1 = b[i + 5], y1 = b[i + 6];
       const color = rgba(b, i + 7), outline = b[i + 14] > 0 ? rgba(b, i + 11) : null;
       const outlineWidth = b[i + 15], first = b[i + 16], length = b[i + 17];
-      i += 18;
+      const face = FACES[b[i + 18]] || FACES[0];
+      i += 19;
       const all = this.decoder.decode(this.bytes.subarray(first, first + length));
       const lines = all.split('\n');
-      ctx.font = (bold ? 'bold ' : '') + size + 'px ' + FACE;
+      ctx.font = (bold || face.alwaysBold ? 'bold ' : '') + size + 'px ' + face.family;
       ctx.textAlign = 'left';
       ctx.fontKerning = 'none';  // cairo's text in the window is not kerned either
       ctx.textBaseline = 'alphabetic';
-      const lineHeight = LINE * size;
-      const firstBaseline = (y0 + y1) / 2 + (ASCENT - DESCENT) * size / 2 - (lines.length - 1) * lineHeight / 2;
+      const lineHeight = face.line * size;
+      const firstBaseline = (y0 + y1) / 2 + (face.ascent - face.descent) * size / 2 - (lines.length - 1) * lineHeight / 2;
       const outlined = outline && outlineWidth > 0;
       ctx.fillStyle = color;
       if (outlined) {
