@@ -228,6 +228,7 @@ struct Stage::Impl {
     struct PlaceLists {
         std::vector<ClipId> timeline;
         std::vector<std::string_view> kept;
+        std::vector<int> keptUnnamed;  // placements of unnamed children
         std::vector<int> fresh;
     };
     std::vector<std::unique_ptr<PlaceLists>> placeLists;
@@ -254,20 +255,32 @@ struct Stage::Impl {
         } nest{++placeDepth};
         const SymbolDef& def = *c->symbol;
         int total = def.totalFrames();
-        auto placedAt = [&](std::string_view name) -> int {
+        // A named child is its name's placement on the new frame; an unnamed one (look-only
+        // decoration) has no name to be found by, so it is its own placement while that
+        // placement lasts.
+        auto placedAt = [&](const Clip& kc) -> int {
+            if (kc.name.empty()) {
+                const int i = kc.placement;
+                const bool lasts = i >= 0 && i < static_cast<int>(def.children.size()) &&
+                                   def.children[i].name.empty() &&
+                                   def.children[i].covers(newFrame, total);
+                return lasts ? i : -1;
+            }
             for (size_t i = 0; i < def.children.size(); ++i) {
                 const Placement& p = def.children[i];
-                if (p.name == name && p.covers(newFrame, total)) return static_cast<int>(i);
+                if (p.name == kc.name && p.covers(newFrame, total)) return static_cast<int>(i);
             }
             return -1;
         };
         std::vector<std::string_view>& kept = lists.kept;
+        std::vector<int>& keptUnnamed = lists.keptUnnamed;
         kept.clear();
+        keptUnnamed.clear();
         timelineChildren(*c, lists.timeline);
         for (ClipId k : lists.timeline) {
             Clip* kc = live(k);
             if (!kc) continue;
-            int p = placedAt(kc->name);
+            int p = placedAt(*kc);
             std::string_view symbol = kc->symbol ? std::string_view(kc->symbol->name) : "";
             if (p < 0 || def.children[p].symbol != symbol) {
                 release(k);
@@ -279,15 +292,25 @@ struct Stage::Impl {
                 if (p != kc->placement) ++kc->jumps;
                 kc->placement = p;
             }
-            kept.push_back(kc->name);
+            if (kc->name.empty())
+                keptUnnamed.push_back(p);
+            else
+                kept.push_back(kc->name);
         }
         std::vector<int>& fresh = lists.fresh;
         fresh.clear();
         for (size_t i = 0; i < def.children.size(); ++i) {
             const Placement& p = def.children[i];
             if (!p.covers(newFrame, total)) continue;
-            if (std::find(kept.begin(), kept.end(), p.name) != kept.end()) continue;
-            kept.push_back(p.name);
+            if (p.name.empty()) {
+                const int index = static_cast<int>(i);
+                if (std::find(keptUnnamed.begin(), keptUnnamed.end(), index) != keptUnnamed.end())
+                    continue;
+                keptUnnamed.push_back(index);
+            } else {
+                if (std::find(kept.begin(), kept.end(), p.name) != kept.end()) continue;
+                kept.push_back(p.name);
+            }
             fresh.push_back(static_cast<int>(i));
         }
         if (fresh.empty()) return;

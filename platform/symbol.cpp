@@ -120,6 +120,16 @@ SymbolBuilder& SymbolBuilder::place(std::string name, std::string symbol, int de
     return place(std::move(p));
 }
 
+SymbolBuilder& SymbolBuilder::motion(DrawMotion m) {
+    def_.motions.push_back(m);
+    return *this;
+}
+
+SymbolBuilder& SymbolBuilder::drawLoop(int first, int last) {
+    def_.drawLoop = {first, last};
+    return *this;
+}
+
 SymbolBuilder& SymbolBuilder::text(TextStyle style) {
     def_.kind = SymbolKind::Text;
     def_.text = std::move(style);

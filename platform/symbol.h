@@ -15,6 +15,11 @@ namespace bc {
 
 enum class TextAlign { Left, Center, Right };
 
+// Which of the game's two type faces a text is set in: the rounded display face for
+// titles, buttons and numbers, the plain one for small print. The families themselves
+// are chosen in one place, render/type_faces.h.
+enum class TextFace { Plain, Display };
+
 // A text field. Its box is in the field clip's own coordinates; text is laid out inside it
 // (one line per '\n'), vertically centred.
 struct TextStyle {
@@ -23,6 +28,7 @@ struct TextStyle {
     Color color;
     TextAlign align = TextAlign::Left;
     bool bold = false;
+    TextFace face = TextFace::Plain;
     Box box{0, 0, 100, 20};
     Color outline{0, 0, 0, 0};  // optional outline for contrast (alpha 0: none)
     double outlineWidth = 0;
@@ -72,6 +78,42 @@ struct FrameDef {
 
 enum class SymbolKind { Clip, Button, Text };
 
+// Motion that only the renderer adds, as it draws a clip of the symbol: the tree, its
+// bounds and its hit tests never see it, so the rules and the scripted player find every
+// clip where its timeline put it. A weight w from the wave moves, turns and stretches the
+// clip about its pivot and fades it, each by its amount at w = 1.
+struct DrawMotion {
+    // What drives the cycle: the stage's ticks (a loop of `period` ticks, each clip at a
+    // point of its own unless inStep), or the clip's own timeline (frame 1 to the last).
+    enum class Clock { Ticks, Timeline };
+    // One cycle, phase p from 0 to 1: Sine sin(2 pi p); Hop a quick jump up to 1 and back
+    // in the first fifth, else 0; Blink 0 for the first twentieth, else 1; Ramp p; Late 0
+    // for the first half, then up to 1; Ease from 0 to 1, fast and then slowing. On the timeline p
+    // runs from 0 on frame `first` to 1 on frame `last` and holds outside them; on ticks the motion
+    // applies on those frames only.
+    enum class Wave { Sine, Hop, Blink, Ramp, Late, Ease };
+    Clock clock = Clock::Ticks;
+    Wave wave = Wave::Sine;
+    int period = 48;
+    bool inStep = false;
+    int first = 1, last = 0;  // the clip's frames it applies on (last 0: through the end)
+    Point pivot;
+    double dx = 0, dy = 0;        // moved
+    double turn = 0;              // degrees
+    double growX = 0, growY = 0;  // stretched by 1 + grow
+    double fade = 0;              // opacity lost
+    // Numbers in the texts of the clip and its children are shown at w times their value
+    // (a count up to the true number as w reaches 1).
+    bool countUp = false;
+};
+
+// Frames first..last of a looping idle animation that the renderer shows shifted by a
+// phase of each clip's own, so that neighbours started together do not move in step. What
+// the tree holds, and so every hit test, stays on the clip's true frame.
+struct DrawLoop {
+    int first = 0, last = 0;  // 0: none
+};
+
 struct SymbolDef;
 
 // What bounds need of one frame's shapes: the union of their boxes in the symbol's own
@@ -105,7 +147,9 @@ struct SymbolDef {
     std::vector<FrameDef> frames{FrameDef{}};  // frames[0] is frame 1
     std::vector<ShapeSpan> shapes;             // drawn under the children, in order
     std::vector<Placement> children;
-    std::optional<TextStyle> text;  // SymbolKind::Text
+    std::optional<TextStyle> text;    // SymbolKind::Text
+    std::vector<DrawMotion> motions;  // look only, applied in order
+    DrawLoop drawLoop;                // look only
     // Indices into `shapes` drawn on each frame (index 0: frame 1), by SymbolLibrary::add.
     std::vector<std::vector<int>> shapesByFrame;
     // Index 0: frame 1, by SymbolLibrary::add; frames showing the same shapes share one.
@@ -133,6 +177,8 @@ public:
     SymbolBuilder& place(std::string name, std::string symbol, int depth,
                          Transform t);  // all frames
     SymbolBuilder& text(TextStyle style);
+    SymbolBuilder& motion(DrawMotion m);
+    SymbolBuilder& drawLoop(int first, int last);
     SymbolDef build() const { return def_; }
     SymbolDef& def() { return def_; }
 

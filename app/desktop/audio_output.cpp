@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "app/desktop/cue_synth.h"
 #include "app/desktop/quiet_stderr.h"
+#include "app/sound/cue_synth.h"
 
 namespace bc::desktop {
 
 AudioOutput::AudioOutput() {
-    for (const std::string& cue : cueNames()) mixer_.add(cue, synthesiseCue(cue));
+    for (const std::string& cue : sound::cueNames()) mixer_.add(cue, sound::synthesiseCue(cue));
 }
 
 AudioOutput::~AudioOutput() {
@@ -20,7 +20,7 @@ bool AudioOutput::open() {
     QuietStderr quiet;
     if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     SDL_AudioSpec want{};
-    want.freq = kSampleRate;
+    want.freq = sound::kSampleRate;
     want.format = AUDIO_F32SYS;
     want.channels = 1;
     want.samples = 1024;

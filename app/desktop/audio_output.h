@@ -6,7 +6,7 @@
 
 #include <atomic>
 
-#include "app/desktop/mixer.h"
+#include "app/sound/mixer.h"
 #include "platform/services.h"
 
 namespace bc::desktop {
@@ -29,7 +29,7 @@ public:
 private:
     static void fill(void* self, Uint8* stream, int bytes);
 
-    Mixer mixer_;
+    sound::Mixer mixer_;
     SDL_AudioDeviceID device_ = 0;
     std::atomic<float> volume_{1.0f};
 };

@@ -44,6 +44,7 @@ private:
     SDL_Texture* texture_ = nullptr;
     int textureW_ = 0, textureH_ = 0;
     bool fullscreen_ = false;
+    SDL_Rect windowed_{0, 0, 0, 0};  // where the window stood before fullscreen
 };
 
 }  // namespace bc::desktop

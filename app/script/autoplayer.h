@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <map>
 #include <optional>
-#include <random>
 #include <vector>
 
 #include "platform/clip_ref.h"
 #include "platform/geometry.h"
+#include "platform/services.h"
 
 namespace bc {
 
@@ -59,7 +59,7 @@ private:
     AimSkill skill_;
     bool resting_ = false;
     int pressIn_ = -1;  // updates until a decided press, or -1
-    std::mt19937 reactions_;
+    SeededRandom reactions_;
     std::map<int, double> rates_;  // points per tick of a shot at each angle of the swing
 };
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-namespace bc::desktop {
+namespace bc::sound {
 
 inline constexpr int kSampleRate = 44100;
 
@@ -14,4 +14,4 @@ const std::vector<std::string>& cueNames();
 // Mono samples in -1..1 at kSampleRate; empty for a name that is no cue.
 std::vector<float> synthesiseCue(std::string_view name);
 
-}  // namespace bc::desktop
+}  // namespace bc::sound

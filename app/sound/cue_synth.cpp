@@ -1,4 +1,4 @@
-#include "app/desktop/cue_synth.h"
+#include "app/sound/cue_synth.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 
 #include "platform/geometry.h"
 
-namespace bc::desktop {
+namespace bc::sound {
 
 namespace {
 
@@ -143,4 +143,4 @@ std::vector<float> synthesiseCue(std::string_view name) {
     return out;
 }
 
-}  // namespace bc::desktop
+}  // namespace bc::sound

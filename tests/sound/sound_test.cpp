@@ -6,10 +6,10 @@
 #include <cmath>
 #include <set>
 
-#include "app/desktop/cue_synth.h"
-#include "app/desktop/mixer.h"
+#include "app/sound/cue_synth.h"
+#include "app/sound/mixer.h"
 
-namespace bc::desktop {
+namespace bc::sound {
 namespace {
 
 TEST(Cues, EveryCueOfTheCatalogueHasItsOwnShortSound) {
@@ -80,4 +80,4 @@ TEST_F(Mixing, TheSumIsKeptInRangeAndVoicesAreCapped) {
 }
 
 }  // namespace
-}  // namespace bc::desktop
+}  // namespace bc::sound

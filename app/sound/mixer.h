@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace bc::desktop {
+namespace bc::sound {
 
 class Mixer {
 public:
@@ -30,4 +30,4 @@ private:
     std::vector<Voice> voices_;
 };
 
-}  // namespace bc::desktop
+}  // namespace bc::sound

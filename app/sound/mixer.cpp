@@ -1,8 +1,8 @@
-#include "app/desktop/mixer.h"
+#include "app/sound/mixer.h"
 
 #include <algorithm>
 
-namespace bc::desktop {
+namespace bc::sound {
 
 void Mixer::add(std::string cue, std::vector<float> samples) {
     cues_[std::move(cue)] = std::move(samples);
@@ -37,4 +37,4 @@ void Mixer::mix(float* out, std::size_t frames, float volume) {
     for (std::size_t i = 0; i < frames; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
 }
 
-}  // namespace bc::desktop
+}  // namespace bc::sound

@@ -1,0 +1,25 @@
+# Copies the page's files beside the script and the wasm, and gives the service worker the
+# build's version (a digest of everything it caches) and the list of files it caches.
+file(GLOB_RECURSE files RELATIVE ${SRC} ${SRC}/*)
+list(FILTER files EXCLUDE REGEX "^sw\\.js$")
+set(digests "")
+set(cached "'./'")
+foreach(f ${files} birdclaw.js birdclaw.wasm)
+  if(f STREQUAL "birdclaw.js" OR f STREQUAL "birdclaw.wasm")
+    file(SHA256 ${DST}/${f} d)
+  else()
+    file(SHA256 ${SRC}/${f} d)
+    get_filename_component(dir ${DST}/${f} DIRECTORY)
+    file(COPY ${SRC}/${f} DESTINATION ${dir})
+  endif()
+  string(APPEND digests ${d})
+  # Kept ahead: what every visit needs. The install icons are for installing, which happens
+  # online; the fonts are there for browsers without the face, and kept when first used.
+  if(NOT f MATCHES "(-192\\.png|-512\\.png|\\.txt|\\.woff)$")
+    string(APPEND cached ", '${f}'")
+  endif()
+endforeach()
+string(SHA256 version "${digests}")
+string(SUBSTRING ${version} 0 16 BUILD_VERSION)
+set(BUILD_FILES ${cached})
+configure_file(${SRC}/sw.js ${DST}/sw.js @ONLY)
