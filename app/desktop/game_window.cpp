@@ -29,6 +29,8 @@ GameWindow::GameWindow(WindowOptions options)
 GameWindow::~GameWindow() {
     // The game goes before the services, the sound and the window it uses.
     script_.reset();
+    focusRing_.reset();
+    input_.reset();
     servicesOverlay_.reset();
     game_.reset();
 }
@@ -68,6 +70,8 @@ int GameWindow::run() {
         std::fprintf(stderr, "birdclaw: %s\n", error.c_str());
         return 1;
     }
+    // Without controller support the keyboard and the pointer still play.
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
     if (!audio_.open()) std::fprintf(stderr, "birdclaw: no sound device, playing silently\n");
     game_ = std::make_unique<Game>(services_.services());
     servicesOverlay_ = std::make_unique<ServicesOverlay>(services_, stage());
@@ -77,6 +81,8 @@ int GameWindow::run() {
         InputRouter::Hooks{[this](double x, double y) { return window_.toStage(x, y); },
                            [this](double x, double y) { return window_.fractionToStage(x, y); },
                            [this] { window_.toggleFullscreen(); }});
+    focusRing_ = std::make_unique<FocusRing>(input_->controls());
+    overlays_.insert(overlays_.begin(), focusRing_.get());
     if (!options_.settings.script.empty()) {
         auto print = [](const std::string& line) {
             std::fprintf(stdout, "%s\n", line.c_str());
@@ -115,6 +121,7 @@ int GameWindow::run() {
                 if (script_) script_->runDue();
             }
         }
+        input_->controls().update();
         if (script_ && script_->finished()) {
             if (script_->exitCode() != 0) {
                 std::fprintf(stderr, "birdclaw: %s\n", script_->message().c_str());

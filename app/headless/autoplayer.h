@@ -6,14 +6,12 @@
 #include <map>
 #include <random>
 
+#include "app/common/screen.h"
 #include "platform/clip_ref.h"
 
 namespace bc {
 
 class Stage;
-
-// The level the campaign shows now, or nothing (menu, market, victory board).
-ClipRef levelOnScreen(Stage& stage);
 
 // How well it aims: it fires once the rope points at a catch worth at least `choosiness`
 // of the best one in reach, and, when `lateTicks` is set, presses one to `lateTicks`
