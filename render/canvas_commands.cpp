@@ -1,0 +1,185 @@
+#include "render/canvas_commands.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "render/stage_size.h"
+
+namespace bc {
+
+namespace {
+
+// A matrix the canvas could not invert draws nothing sensible; such a clip is squashed
+// flat and shows nothing anyway.
+bool drawable(const Matrix& m) { return std::fabs(m.a * m.d - m.b * m.c) > 1e-9; }
+
+bool reaches(const Box& b, const Box& region) {
+    return b.x0 < region.x1 && region.x0 < b.x1 && b.y0 < region.y1 && region.y0 < b.y1;
+}
+
+int align(TextAlign a) { return a == TextAlign::Left ? 0 : a == TextAlign::Center ? 1 : 2; }
+
+}  // namespace
+
+void CanvasCommands::resize(int width, int height) {
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    if (width == width_ && height == height_) return;
+    width_ = width;
+    height_ = height;
+    scaleX_ = double(width) / kDrawWidth;
+    scaleY_ = double(height) / kDrawHeight;
+    drawnOnce_ = false;
+    backdropCount_ = 0;
+}
+
+void CanvasCommands::encodeMatrix(const Matrix& m) {
+    for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty}) buffer_.push_back(float(v));
+}
+
+void CanvasCommands::encodePaint(const DrawList& list, const DrawPaint& p) {
+    auto color = [this](const Color& c) { buffer_.insert(buffer_.end(), {c.r, c.g, c.b, c.a}); };
+    switch (p.kind) {
+        case Paint::Kind::None:
+            buffer_.push_back(0);
+            return;
+        case Paint::Kind::Solid:
+            buffer_.push_back(1);
+            color(p.color);
+            return;
+        case Paint::Kind::Linear:
+            buffer_.insert(buffer_.end(),
+                           {2, float(p.p0.x), float(p.p0.y), float(p.p1.x), float(p.p1.y)});
+            break;
+        case Paint::Kind::Radial:
+            buffer_.insert(buffer_.end(), {3, float(p.p0.x), float(p.p0.y), float(p.r0),
+                                           float(p.p1.x), float(p.p1.y), float(p.r1)});
+            break;
+    }
+    auto stops = list.stops(p);
+    buffer_.push_back(float(stops.size()));
+    for (const GradientStop& s : stops) {
+        buffer_.push_back(float(s.offset));
+        color(s.color);
+    }
+}
+
+void CanvasCommands::encode(const DrawList& list, std::size_t i) {
+    const DrawCommand& c = list.commands()[i];
+    if (c.kind == DrawCommand::Kind::Path) {
+        const DrawPath& p = list.path(c);
+        buffer_.push_back(kPath);
+        encodeMatrix(p.matrix);
+        auto ops = list.ops(p);
+        buffer_.push_back(float(ops.size()));
+        for (const PathOp& op : ops) {
+            buffer_.push_back(float(int(op.kind)));
+            int points = op.kind == PathOp::Kind::Cubic   ? 3
+                         : op.kind == PathOp::Kind::Close ? 0
+                                                          : 1;
+            for (int k = 0; k < points; ++k) {
+                buffer_.push_back(float(op.p[k].x));
+                buffer_.push_back(float(op.p[k].y));
+            }
+        }
+        encodePaint(list, p.fill);
+        encodePaint(list, p.stroke);
+        buffer_.push_back(float(p.strokeWidth));
+        return;
+    }
+    const DrawText& t = list.text(c);
+    buffer_.push_back(kText);
+    encodeMatrix(t.matrix);
+    std::string_view chars = list.chars(t);
+    buffer_.insert(buffer_.end(),
+                   {float(t.size), t.bold ? 1.0f : 0.0f, float(align(t.align)), float(t.box.x0),
+                    float(t.box.y0), float(t.box.x1), float(t.box.y1), t.color.r, t.color.g,
+                    t.color.b, t.color.a, t.outline.r, t.outline.g, t.outline.b, t.outline.a,
+                    float(t.outlineWidth), float(text_.size()), float(chars.size())});
+    text_.append(chars);
+}
+
+bool CanvasCommands::update(const DrawList& list) {
+    buffer_.clear();
+    text_.clear();
+
+    // The backdrop serves while the list still starts with what it shows.
+    bool newBackdrop = false;
+    if (backdropCount_ && list.commonPrefix(backdropList_, backdropCount_) < backdropCount_)
+        backdropCount_ = 0;
+    steadyPrefix_ = std::min(steadyPrefix_, drawnOnce_ ? list.commonPrefix(drawn_) : 0);
+    if (++steadyUpdates_ >= kSteadyUpdates) {
+        std::size_t steady = std::min(steadyPrefix_, list.size());
+        if (steady > 0 &&
+            (backdropCount_ == 0 ? steady : steady >= backdropCount_ + kBackdropGrowth)) {
+            backdropCount_ = steady;
+            backdropList_ = list;
+            newBackdrop = true;
+        }
+        steadyPrefix_ = SIZE_MAX;
+        steadyUpdates_ = 0;
+    }
+
+    // The backdrop's own commands, when it is drawn afresh.
+    std::size_t countAt = buffer_.size();
+    buffer_.push_back(0);
+    if (newBackdrop) {
+        std::size_t n = 0;
+        for (std::size_t i = 0; i < backdropCount_; ++i) {
+            const DrawCommand& c = list.commands()[i];
+            const Matrix& m =
+                c.kind == DrawCommand::Kind::Path ? list.path(c).matrix : list.text(c).matrix;
+            if (!drawable(m)) continue;
+            encode(list, i);
+            ++n;
+        }
+        buffer_[countAt] = float(n);
+    }
+
+    // Whole device pixels around each damaged box, kept on the canvas.
+    areas_.clear();
+    if (drawnOnce_) {
+        damageAreas(drawn_, list, damage_);
+        for (const Box& b : damage_) {
+            int x0 = std::max(0, int(std::floor(b.x0 * scaleX_)) - 1);
+            int y0 = std::max(0, int(std::floor(b.y0 * scaleY_)) - 1);
+            int x1 = std::min(width_, int(std::ceil(b.x1 * scaleX_)) + 1);
+            int y1 = std::min(height_, int(std::ceil(b.y1 * scaleY_)) + 1);
+            if (x1 > x0 && y1 > y0)
+                areas_.push_back({double(x0), double(y0), double(x1), double(y1)});
+        }
+    } else {
+        areas_.push_back({0, 0, double(width_), double(height_)});
+    }
+    drawn_ = list;
+    drawnOnce_ = true;
+
+    buffer_.push_back(float(areas_.size()));
+    for (const Box& a : areas_)
+        buffer_.insert(buffer_.end(),
+                       {float(a.x0), float(a.y0), float(a.x1 - a.x0), float(a.y1 - a.y0)});
+    buffer_.push_back(backdropCount_ ? 1.0f : 0.0f);
+    countAt = buffer_.size();
+    buffer_.push_back(0);
+    if (areas_.empty()) return newBackdrop;
+
+    // Stage-space regions of the areas, to leave out the commands that reach none.
+    for (Box& a : areas_) a = {a.x0 / scaleX_, a.y0 / scaleY_, a.x1 / scaleX_, a.y1 / scaleY_};
+    std::size_t n = 0;
+    const auto& commands = list.commands();
+    for (std::size_t i = backdropCount_; i < commands.size(); ++i) {
+        const DrawCommand& c = commands[i];
+        if (std::none_of(areas_.begin(), areas_.end(),
+                         [&](const Box& a) { return reaches(c.bounds, a); }))
+            continue;
+        const Matrix& m =
+            c.kind == DrawCommand::Kind::Path ? list.path(c).matrix : list.text(c).matrix;
+        if (!drawable(m)) continue;
+        encode(list, i);
+        ++n;
+    }
+    buffer_[countAt] = float(n);
+    return true;
+}
+
+}  // namespace bc
