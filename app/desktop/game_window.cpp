@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/sound/music_choice.h"
 #include "render/cairo_png.h"
 #include "render/stage_draw.h"
 
@@ -122,6 +123,8 @@ int GameWindow::run() {
             }
         }
         input_->controls().update();
+        // Music waits with the game while the window is away.
+        audio_.playMusic(input_->presence().away() ? sound::Music::None : sound::musicFor(stage()));
         if (script_ && script_->finished()) {
             if (script_->exitCode() != 0) {
                 std::fprintf(stderr, "birdclaw: %s\n", script_->message().c_str());
