@@ -1,10 +1,17 @@
 #!/usr/bin/env bash
 # Installs the Debian packages of scripts/debian-packages.txt that are missing.
-# Usage: scripts/ensure-deps.sh [extra-package ...]
+# Usage: scripts/ensure-deps.sh [NAME ...]: the packages of scripts/packages/NAME.txt too
+# (a NAME without a list is a package).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 wanted=$(grep -v '^\s*#' "$here/debian-packages.txt" | grep -v '^\s*$')
-wanted="$wanted $*"
+for name in "$@"; do
+  if [ -f "$here/packages/$name.txt" ]; then
+    wanted="$wanted $(grep -v '^\s*#' "$here/packages/$name.txt" | grep -v '^\s*$')"
+  else
+    wanted="$wanted $name"
+  fi
+done
 missing=()
 for p in $wanted; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

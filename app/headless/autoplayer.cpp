@@ -105,8 +105,10 @@ void AutoPlayer::playLevel() {
     auto now = rates_.find(static_cast<int>(std::lround(angle)));
     if (best > 0 && now != rates_.end() && now->second >= best * skill_.choosiness) {
         resting_ = false;
-        pressIn_ = std::uniform_int_distribution<int>(skill_.lateTicks > 0 ? 1 : 0,
-                                                      skill_.lateTicks)(reactions_);
+        // The game's own generator, so every standard library draws the same delays.
+        pressIn_ = skill_.lateTicks > 0 ? 1 + std::min(skill_.lateTicks - 1,
+                                                       int(reactions_.next() * skill_.lateTicks))
+                                        : 0;
         pressWhenDue();
     }
 }

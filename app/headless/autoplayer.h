@@ -4,10 +4,10 @@
 // best catch in reach; in a market it presses Continue. It never buys anything.
 #include <cstdint>
 #include <map>
-#include <random>
 
 #include "app/common/screen.h"
 #include "platform/clip_ref.h"
+#include "platform/services.h"
 
 namespace bc {
 
@@ -37,7 +37,7 @@ private:
     AimSkill skill_;
     bool resting_ = false;
     int pressIn_ = -1;  // updates until a decided press, or -1
-    std::mt19937 reactions_;
+    SeededRandom reactions_;
     std::map<int, double> rates_;  // points per tick of a shot at each angle of the swing
 };
 
