@@ -21,11 +21,9 @@ bool ServicesOverlay::pointer(PointerAction action, Point p) {
     return false;
 }
 
-// The advert card closes on Back, or on a controller's B, and swallows every other key.
+// The advert card takes every key while it shows.
 bool ServicesOverlay::key(controls::Input input) {
-    using controls::Input;
-    const bool back = input == Input::Back || input == Input::Cancel;
-    return services_.keyDown(KeyEvent{back ? Key::Back : Key::Char, 0});
+    return services_.keyDown(KeyEvent{closesCard(input) ? Key::Back : Key::Char, 0});
 }
 
 }  // namespace bc::desktop
