@@ -80,4 +80,11 @@ std::string_view inputName(Input input) {
     return "";
 }
 
+std::optional<Input> inputNamed(std::string_view name) {
+    for (Input in : {Input::Up, Input::Down, Input::Left, Input::Right, Input::Next,
+                     Input::Previous, Input::Enter, Input::Confirm, Input::Cancel, Input::Back})
+        if (inputName(in) == name) return in;
+    return std::nullopt;
+}
+
 }  // namespace bc::controls

@@ -31,5 +31,6 @@ std::optional<Input> padInput(PadButton button);
 PadButton standardPadButton(int index);
 
 std::string_view inputName(Input input);
+std::optional<Input> inputNamed(std::string_view name);
 
 }  // namespace bc::controls

@@ -1,11 +1,14 @@
-// The game's synthesised cues through Web Audio. Browsers keep sound off until the player
-// touches or types, so the context starts on the first gesture; cues before that are
-// dropped. Every voice goes through one gain node that carries the global volume, so
-// other sources (music, say) can join the same output later.
+// The game's synthesised cues and music loops through Web Audio. Browsers keep sound off
+// until the player touches or types, so the context starts on the first gesture; cues
+// before that are dropped, and the music starts then. Every voice goes through one gain
+// node that carries the global volume; the music lies under the cues, and a new loop fades
+// in as the old one fades out, as in the window's mixer.
 'use strict';
 
 (function () {
   const VOICES = 12;  // as the window's mixer: the oldest voice gives way
+  const MUSIC_LEVEL = 0.4;  // of the cues' level, as in the window's mixer
+  const FADE = 0.6;  // seconds
 
   class Audio {
     constructor() {
@@ -15,6 +18,9 @@
       this.voices = [];
       this.volume = 1;
       this.source = null;  // (name) => Float32Array of mono samples, and .rate
+      this.musicSource = null;  // the same for the music loops
+      this.loops = new Map();
+      this.music = null;  // {name, node, gain} of the loop playing
     }
 
     // Called from the first touch, click or key.
@@ -64,6 +70,37 @@
       };
       this.voices.push(node);
       node.start();
+    }
+
+    // The loop the game wants now, by name ('' for none); called every frame.
+    setMusic(name) {
+      if ((this.music ? this.music.name : '') === name) return;
+      if (!this.context || this.context.state !== 'running' || !this.musicSource) return;
+      const now = this.context.currentTime;
+      if (this.music) {
+        const old = this.music;
+        old.gain.gain.setTargetAtTime(0, now, FADE / 4);
+        old.node.stop(now + FADE);
+      }
+      this.music = null;
+      if (!name) return;
+      let b = this.loops.get(name);
+      if (b === undefined) {
+        const samples = this.musicSource(name);
+        b = this.context.createBuffer(1, samples.length, this.musicSource.rate);
+        b.copyToChannel(samples, 0);
+        this.loops.set(name, b);
+      }
+      const gain = this.context.createGain();
+      gain.gain.value = 0;
+      gain.gain.setTargetAtTime(MUSIC_LEVEL, now, FADE / 4);
+      gain.connect(this.output);
+      const node = this.context.createBufferSource();
+      node.buffer = b;
+      node.loop = true;
+      node.connect(gain);
+      node.start();
+      this.music = {name, node, gain};
     }
 
     suspend(away) {
