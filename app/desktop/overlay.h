@@ -11,13 +11,6 @@ namespace bc::desktop {
 
 enum class PointerAction { Move, Down, Up };
 
-// Whether the input closes a full-screen card (once it can be closed): Back, and the keys
-// and buttons that press or cancel, so that a player without a pointer is never stuck.
-inline bool closesCard(controls::Input in) {
-    using controls::Input;
-    return in == Input::Back || in == Input::Cancel || in == Input::Enter || in == Input::Confirm;
-}
-
 class Overlay {
 public:
     virtual ~Overlay() = default;

@@ -21,9 +21,6 @@ bool ServicesOverlay::pointer(PointerAction action, Point p) {
     return false;
 }
 
-// The advert card takes every key while it shows.
-bool ServicesOverlay::key(controls::Input input) {
-    return services_.keyDown(KeyEvent{closesCard(input) ? Key::Back : Key::Char, 0});
-}
+bool ServicesOverlay::key(controls::Input input) { return services_.input(input); }
 
 }  // namespace bc::desktop

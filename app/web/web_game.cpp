@@ -24,10 +24,7 @@ bool ServicesLayer::pointer(desktop::PointerAction action, Point p) {
     return false;
 }
 
-// As in the window.
-bool ServicesLayer::key(controls::Input input) {
-    return services_.keyDown(KeyEvent{desktop::closesCard(input) ? Key::Back : Key::Char, 0});
-}
+bool ServicesLayer::key(controls::Input input) { return services_.input(input); }
 
 WebGame::WebGame(const desktop::DesktopOptions& options, std::uint64_t seed)
     : services_(options, seed),
