@@ -67,11 +67,16 @@ void ButtonFocus::hover(ClipId id) {
     if (id == hovered_) return;
     ClipId old = hovered_;
     hovered_ = {};
-    if (stage_.get(old) && old != stage_.hovered()) stage_.dispatch(old, PointerEvent::Out);
+    if (stage_.get(old) && old != stage_.hovered()) send(old, PointerEvent::Out);
     if (stage_.get(id) && stage_.listens(id, PointerEvent::Over)) {
         hovered_ = id;
-        if (id != stage_.hovered()) stage_.dispatch(id, PointerEvent::Over);
+        if (id != stage_.hovered()) send(id, PointerEvent::Over);
     }
+}
+
+void ButtonFocus::send(ClipId target, PointerEvent kind) {
+    if (onDispatch) onDispatch(target, kind);
+    stage_.dispatch(target, kind);
 }
 
 void ButtonFocus::focusFirst(const std::vector<const char*>& preferred) {
@@ -129,7 +134,7 @@ void ButtonFocus::step(int by) {
 bool ButtonFocus::press() {
     refresh();
     if (!focused_.valid()) return false;
-    stage_.dispatch(focused_, PointerEvent::Click);
+    send(focused_, PointerEvent::Click);
     return true;
 }
 

@@ -4,9 +4,11 @@
 // under a board or under its twin does not count). It moves by direction or in reading
 // order, and presses its button as a click does. While it shows, a button that reacts to
 // the pointer passing over it (a market good) is told the focus is over it.
+#include <functional>
 #include <optional>
 #include <vector>
 
+#include "platform/clip.h"
 #include "platform/clip_id.h"
 #include "platform/geometry.h"
 
@@ -48,11 +50,15 @@ public:
     // The focused button's box on the stage, while the ring shows.
     std::optional<Box> ring() const;
 
+    // Told of every event the focus sends a button, before it is sent.
+    std::function<void(ClipId target, PointerEvent kind)> onDispatch;
+
 private:
     bool isButton(ClipId id) const;
     std::optional<Point> centreOf(ClipId id) const;
     void focus(ClipId id);
     void hover(ClipId id);
+    void send(ClipId target, PointerEvent kind);
 
     Stage& stage_;
     ClipId focused_;

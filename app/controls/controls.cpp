@@ -40,7 +40,16 @@ bool isFirstChoice(const Stage& stage, ClipId id) {
 
 bool Controls::focusing() const { return keyboard_ && hasButtonFocus(screen_.kind); }
 
-void Controls::key(Key k) { stage_.keyDown(KeyEvent{k, 0}); }
+void Controls::observe(Observer observer) {
+    onKey_ = std::move(observer.key);
+    focus_.onDispatch = std::move(observer.pointer);
+}
+
+void Controls::key(Key k) {
+    const KeyEvent event{k, 0};
+    if (onKey_) onKey_(event);
+    stage_.keyDown(event);
+}
 
 // A new screen starts with its first choice focused, taken as soon as it can be clicked
 // (a board's buttons arrive as it animates in) unless the player moved on first; the focus

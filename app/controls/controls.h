@@ -4,6 +4,7 @@
 // moves over the buttons and Enter or Confirm presses the focused one; on the menu Enter
 // (and Confirm) starts a game at once. The pointer hides the focus until the next key.
 // Every front end routes its input through one of these.
+#include <functional>
 #include <optional>
 
 #include "app/common/screen.h"
@@ -16,6 +17,14 @@ namespace bc::controls {
 class Controls {
 public:
     explicit Controls(Stage& stage) : stage_(stage), focus_(stage) {}
+
+    // Told of everything the controls hand the game, before it reaches it (a recording of
+    // the session writes these down): keys, and the clicks, overs and outs of the focus.
+    struct Observer {
+        std::function<void(const KeyEvent&)> key;
+        std::function<void(ClipId target, PointerEvent kind)> pointer;
+    };
+    void observe(Observer observer);
 
     // One key or controller press, between ticks.
     void press(Input input);
@@ -41,6 +50,7 @@ private:
     Screen screen_;
     bool keyboard_ = true;  // the last input came from keys or a controller
     bool moved_ = false;    // the player moved the focus on this screen
+    std::function<void(const KeyEvent&)> onKey_;
 };
 
 }  // namespace bc::controls

@@ -158,6 +158,32 @@ TEST(Keyboard, OnTheGameOverBoardTheFocusStartsOnAgainAndEnterPressesIt) {
     EXPECT_FALSE(p.controls().ring());
 }
 
+// What a recording of the session would write down: the keys as the game got them, and
+// the focus's events by the clips they went to.
+TEST(Keyboard, AnObserverSeesWhatTheGameIsHandedBeforeItIsHanded) {
+    KeyboardPlayer p;
+    Names seen;
+    p.controls().observe({[&](const KeyEvent& k) { seen.push_back("key " + keyName(k)); },
+                          [&](ClipId target, PointerEvent kind) {
+                              const char* what = kind == PointerEvent::Click  ? "click "
+                                                 : kind == PointerEvent::Over ? "over "
+                                                                              : "out ";
+                              seen.push_back(what + p.stage().pathOf(target));
+                          }});
+    p.startGame();
+    p.tick(60);
+    p.press(Input::Confirm);
+    EXPECT_EQ(seen, (Names{"key Enter", "key Down"})) << "Space fires as Down";
+    seen.clear();
+    p.endLevel(100);
+    p.press(Input::Up);
+    p.press(Input::Down);
+    p.press(Input::Enter);
+    EXPECT_EQ(seen, (Names{"over AppRoot/Zaidimas/turgus1/Zerkles",
+                           "out AppRoot/Zaidimas/turgus1/Zerkles",
+                           "click AppRoot/Zaidimas/turgus1/button_2"}));
+}
+
 TEST(Keyboard, BackIsTheDeviceBackKeyOnEveryScreen) {
     HeadlessOptions arm;
     arm.cpu = "ARM";
