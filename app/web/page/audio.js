@@ -2,12 +2,14 @@
 // until the player touches or types, so the context starts on the first gesture; cues
 // before that are dropped, and the music starts then. Every voice goes through one gain
 // node that carries the global volume; the music lies under the cues, and a new loop fades
-// in as the old one fades out, as in the window's mixer.
+// in as the old one fades out and steps back while a cue plays, as in the window's mixer;
+// a limiter keeps the sum from clipping.
 'use strict';
 
 (function () {
   const VOICES = 12;  // as the window's mixer: the oldest voice gives way
   const MUSIC_LEVEL = 0.4;  // of the cues' level, as in the window's mixer
+  const DUCKED = 0.6;  // of the music's level while a cue plays
   const FADE = 0.6;  // seconds
 
   class Audio {
@@ -34,7 +36,14 @@
       this.context = new Context();
       this.output = this.context.createGain();
       this.output.gain.value = this.volume;
-      this.output.connect(this.context.destination);
+      const limiter = this.context.createDynamicsCompressor();
+      limiter.threshold.value = -3;
+      limiter.knee.value = 3;
+      limiter.ratio.value = 20;
+      limiter.attack.value = 0.002;
+      limiter.release.value = 0.1;
+      this.output.connect(limiter);
+      limiter.connect(this.context.destination);
     }
 
     setVolume(v) {
@@ -70,6 +79,13 @@
       };
       this.voices.push(node);
       node.start();
+      if (this.music) {
+        const now = this.context.currentTime;
+        const g = this.music.gain.gain;
+        g.cancelScheduledValues(now);
+        g.setTargetAtTime(MUSIC_LEVEL * DUCKED, now, 0.02);
+        g.setTargetAtTime(MUSIC_LEVEL, now + b.duration, 0.03);
+      }
     }
 
     // The loop the game wants now, by name ('' for none); called every frame.
@@ -79,6 +95,7 @@
       const now = this.context.currentTime;
       if (this.music) {
         const old = this.music;
+        old.gain.gain.cancelScheduledValues(now);
         old.gain.gain.setTargetAtTime(0, now, FADE / 4);
         old.node.stop(now + FADE);
       }
