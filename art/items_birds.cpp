@@ -100,6 +100,15 @@ double bobOf(int phase) {
     return bob[phase % 6];
 }
 
+// A closed eye over the open one, for a blink: skin over the eye and a lash line, in the
+// same pose and bob as the bird's idle frame.
+Shapes birdLid(const BirdLook& k, double bob) {
+    Shapes s{ink(Shape::circle(-1, -3, 3.5), lighter(k.body, 0.2f), 1.2),
+             Shape::line({{-4, -2.6}, {-1, -1.6}, {2.2, -2.6}}).stroked(kOutline, 1.3)};
+    Matrix pose = moveBy(0, bob) * at(0, 0, kHangSlope, k.scale, k.scale).matrix();
+    return transformed(s, pose);
+}
+
 }  // namespace
 
 Shapes smallBird(int phase, bool caught) {
@@ -116,6 +125,9 @@ Shapes bigBird(int phase, bool caught) {
     }
     return s;
 }
+
+Shapes smallBirdLid(int phase, bool) { return birdLid(kSmall, bobOf(phase)); }
+Shapes bigBirdLid(int phase, bool) { return birdLid(kBig, bobOf(phase) * 1.4); }
 
 // The ostrich, running to the left: head at the origin, body behind and below it.
 Shapes ostrich(int phase, bool caught) {

@@ -17,4 +17,8 @@ Shapes mysteryBox(int phase, bool caught);
 Shapes oldBoot(int phase, bool caught);
 Shapes tree(int phase, bool caught);
 
+// Look-only parts drawn over an idle body: the birds' closed eyes, shown as they blink.
+Shapes smallBirdLid(int phase, bool caught);
+Shapes bigBirdLid(int phase, bool caught);
+
 }  // namespace bc::art::lvl

@@ -14,12 +14,12 @@ namespace {
 // Level 1, a sunny meadow: small birds and chicks in the open, one big bird in the middle
 // and two trees at the bottom with nothing behind them.
 constexpr Slot kLevel1[] = {
-    {1, "Priesas1", 250, 200},    {2, "Priesas1", 530, 200},    {3, "Visciukas", 385, 250},
-    {4, "Priesas1", 120, 255},    {5, "Priesas1", 660, 255},    {6, "Visciukas", 215, 310},
-    {7, "Visciukas", 565, 305},   {8, "Priesas2", 345, 315},    {9, "Priesas1", 70, 330},
-    {10, "Priesas1", 690, 340},   {11, "Visciukas", 220, 380},  {12, "Visciukas", 580, 385},
-    {13, "Strutis", 400, 380},    {14, "Kitkavesa", 560, 430},  {15, "Kitkavesa", 250, 428},
-    {16, "Medisvesas", 140, 470}, {17, "Medisvesas", 660, 470},
+    {1, "Priesas1", 250, 200},    {2, "Priesas1", 555, 185},    {3, "Visciukas", 385, 250},
+    {4, "Priesas1", 120, 255},    {5, "Priesas1", 640, 240},    {6, "Visciukas", 215, 310},
+    {7, "Visciukas", 590, 318},   {8, "Priesas2", 345, 315},    {9, "Priesas1", 70, 330},
+    {10, "Priesas1", 710, 352},   {11, "Visciukas", 205, 372},  {12, "Visciukas", 545, 392},
+    {13, "Strutis", 400, 380},    {14, "Kitkavesa", 590, 436},  {15, "Kitkavesa", 250, 428},
+    {16, "Medisvesas", 140, 470}, {17, "Medisvesas", 690, 470},
 };
 
 // Level 2, the farm: a flock of small birds and chicks to pick off quickly; the first
@@ -37,8 +37,8 @@ constexpr Slot kLevel2[] = {
 
 // Level 3, by the pond: the first trees stand in front of the two big birds.
 constexpr Slot kLevel3[] = {
-    {1, "Medisvesas", 166, 247}, {2, "Priesas2", 30, 340},    {3, "Medisvesas", 634, 247},
-    {4, "Priesas2", 690, 340},   {5, "Medisvesas", 400, 460}, {6, "Priesas1", 230, 195},
+    {1, "Medisvesas", 166, 247}, {2, "Priesas2", 30, 340},    {3, "Medisvesas", 655, 262},
+    {4, "Priesas2", 705, 325},   {5, "Medisvesas", 400, 460}, {6, "Priesas1", 230, 195},
     {7, "Priesas1", 545, 195},   {8, "Priesas1", 300, 300},   {9, "Priesas1", 520, 310},
     {10, "Visciukas", 385, 240}, {11, "Visciukas", 140, 330}, {12, "Visciukas", 610, 300},
     {13, "Visciukas", 470, 250}, {14, "Kitkavesa", 530, 420}, {15, "Kitkavesa", 610, 400},
@@ -47,11 +47,11 @@ constexpr Slot kLevel3[] = {
 
 // Level 4, the forest edge: two eggs lie half behind trees, a big bird sits far out.
 constexpr Slot kLevel4[] = {
-    {1, "Priesas1", 250, 196},    {2, "Priesas1", 560, 200},     {3, "Medisvesas", 250, 380},
-    {4, "Medisvesas", 550, 385},  {5, "KiausisVienas", 92, 377}, {6, "KiausisVienas", 660, 372},
-    {7, "Priesas2", 30, 235},     {8, "Visciukas", 150, 300},    {9, "Visciukas", 640, 290},
+    {1, "Priesas1", 250, 196},    {2, "Priesas1", 585, 212},     {3, "Medisvesas", 250, 380},
+    {4, "Medisvesas", 570, 392},  {5, "KiausisVienas", 92, 377}, {6, "KiausisVienas", 680, 378},
+    {7, "Priesas2", 30, 235},     {8, "Visciukas", 150, 300},    {9, "Visciukas", 615, 280},
     {10, "Kitkavesa", 470, 205},  {11, "Kitkavesa", 520, 428},   {12, "Kitkavesa", 280, 428},
-    {13, "Kitkavesa", 640, 225},  {14, "Strutis", 380, 270},     {15, "Visciukas", 135, 190},
+    {13, "Kitkavesa", 660, 238},  {14, "Strutis", 380, 270},     {15, "Visciukas", 135, 190},
     {16, "Medisvesas", 400, 470}, {17, "Medisvesas", 740, 300},
 };
 
@@ -74,7 +74,7 @@ constexpr Slot kLevel6[] = {
     {7, "KiausisVienas", 620, 410}, {8, "Visciukas", 500, 220},   {9, "Visciukas", 225, 210},
     {10, "Kitkavesa", 150, 430},    {11, "Kitkavesa", 460, 430},  {12, "Kitkavesa", 225, 385},
     {13, "Kitkavesa", 680, 330},    {14, "Medisvesas", 330, 350}, {15, "Medisvesas", 110, 210},
-    {16, "Medisvesas", 690, 210},   {17, "Medisvesas", 560, 470},
+    {16, "Medisvesas", 670, 200},   {17, "Medisvesas", 560, 470},
 };
 
 // Level 7, sunset in the woods: three trees guard the middle and the big birds behind
@@ -82,21 +82,21 @@ constexpr Slot kLevel6[] = {
 constexpr Slot kLevel7[] = {
     {1, "Medisvesas", 280, 300},  {2, "Medisvesas", 400, 340},   {3, "Medisvesas", 520, 300},
     {4, "Priesas2", 263, 424},    {5, "Priesas2", 473, 424},     {6, "Priesas2", 30, 240},
-    {7, "Priesas2", 660, 210},    {8, "KiausisVienas", 83, 354}, {9, "Visciukas", 720, 340},
-    {10, "Kitkavesa", 187, 157},  {11, "Kitkavesa", 611, 148},   {12, "Medisvesas", 175, 470},
-    {13, "Medisvesas", 650, 470}, {14, "Kitkavesa", 130, 290},   {15, "Kitkavesa", 670, 290},
+    {7, "Priesas2", 660, 210},    {8, "KiausisVienas", 83, 354}, {9, "Visciukas", 705, 352},
+    {10, "Kitkavesa", 187, 157},  {11, "Kitkavesa", 630, 162},   {12, "Medisvesas", 175, 470},
+    {13, "Medisvesas", 625, 470}, {14, "Kitkavesa", 130, 290},   {15, "Kitkavesa", 690, 282},
     {16, "Kitkavesa", 750, 260},  {17, "Kitkavesa", 50, 320},
 };
 
 // Level 8, dusk: the ostrich runs below two trees; eggs lie out wide and deep in the middle,
 // big birds at the far sides.
 constexpr Slot kLevel8[] = {
-    {1, "Medisvesas", 255, 330},   {2, "Medisvesas", 545, 330},    {3, "Strutis", 380, 338},
-    {4, "KiausisVienas", 83, 325}, {5, "KiausisVienas", 400, 443}, {6, "KiausisVienas", 677, 325},
+    {1, "Medisvesas", 255, 330},   {2, "Medisvesas", 560, 322},    {3, "Strutis", 380, 338},
+    {4, "KiausisVienas", 83, 325}, {5, "KiausisVienas", 400, 443}, {6, "KiausisVienas", 700, 340},
     {7, "Priesas2", 30, 230},      {8, "Priesas2", 670, 205},      {9, "Priesas1", 390, 220},
     {10, "Visciukas", 750, 290},   {11, "Kitkavesa", 185, 230},    {12, "Kitkavesa", 622, 240},
-    {13, "Kitkavesa", 280, 430},   {14, "Kitkavesa", 545, 430},    {15, "Kitkavesa", 470, 215},
-    {16, "Medisvesas", 150, 470},  {17, "Medisvesas", 650, 470},
+    {13, "Kitkavesa", 280, 430},   {14, "Kitkavesa", 575, 426},    {15, "Kitkavesa", 470, 215},
+    {16, "Medisvesas", 150, 470},  {17, "Medisvesas", 675, 470},
 };
 
 // Level 9, the lantern night: no small fry; a row of trees half hides three big birds, a row
@@ -105,8 +105,8 @@ constexpr Slot kLevel9[] = {
     {1, "Medisvesas", 200, 380}, {2, "Medisvesas", 400, 400},   {3, "Medisvesas", 600, 380},
     {4, "Priesas2", 62, 316},    {5, "Priesas2", 674, 316},     {6, "Priesas2", 265, 431},
     {7, "Priesas2", 600, 175},   {8, "KiausisVienas", 90, 250}, {9, "Diezevesa", 30, 225},
-    {10, "Kitkavesa", 765, 232}, {11, "Kitkavesa", 300, 220},   {12, "Kitkavesa", 500, 230},
-    {13, "Kitkavesa", 200, 225}, {14, "Kitkavesa", 610, 225},   {15, "Kitkavesa", 500, 430},
+    {10, "Kitkavesa", 765, 232}, {11, "Kitkavesa", 300, 220},   {12, "Kitkavesa", 520, 240},
+    {13, "Kitkavesa", 200, 225}, {14, "Kitkavesa", 640, 215},   {15, "Kitkavesa", 500, 430},
     {16, "Kitkavesa", 400, 230}, {17, "Kitkavesa", 185, 153},
 };
 
@@ -114,9 +114,9 @@ constexpr Slot kLevel9[] = {
 // middle and junk sits in front of the best.
 constexpr Slot kLevel10[] = {
     {1, "Strutis", 330, 260},       {2, "Priesas2", 190, 385},   {3, "Priesas2", 470, 350},
-    {4, "Priesas2", 30, 260},       {5, "Priesas2", 665, 260},   {6, "KiausisVienas", 120, 380},
-    {7, "KiausisVienas", 660, 390}, {8, "Visciukas", 400, 425},  {9, "Medisvesas", 180, 215},
-    {10, "Medisvesas", 620, 215},   {11, "Kitkavesa", 200, 300}, {12, "Kitkavesa", 600, 300},
+    {4, "Priesas2", 30, 260},       {5, "Priesas2", 690, 250},   {6, "KiausisVienas", 120, 380},
+    {7, "KiausisVienas", 640, 398}, {8, "Visciukas", 400, 425},  {9, "Medisvesas", 180, 215},
+    {10, "Medisvesas", 640, 228},   {11, "Kitkavesa", 200, 300}, {12, "Kitkavesa", 585, 310},
     {13, "Kitkavesa", 300, 430},    {14, "Kitkavesa", 740, 330}, {15, "Kitkavesa", 90, 310},
     {16, "Kitkavesa", 520, 430},    {17, "Kitkavesa", 480, 220},
 };
@@ -126,20 +126,20 @@ constexpr Slot kLevel11[] = {
     {1, "Priesas2", 120, 360},     {2, "Priesas2", 600, 370},      {3, "Priesas2", 340, 420},
     {4, "KiausisVienas", 50, 320}, {5, "KiausisVienas", 700, 310}, {6, "Priesas1", 480, 430},
     {7, "Kitkavesa", 410, 300},    {8, "Kitkavesa", 230, 270},     {9, "Kitkavesa", 600, 250},
-    {10, "Kitkavesa", 200, 180},   {11, "Kitkavesa", 605, 180},    {12, "Kitkavesa", 455, 215},
-    {13, "Kitkavesa", 150, 250},   {14, "Medisvesas", 300, 360},   {15, "Medisvesas", 520, 360},
-    {16, "Medisvesas", 680, 230},  {17, "Medisvesas", 120, 230},
+    {10, "Kitkavesa", 200, 180},   {11, "Kitkavesa", 630, 168},    {12, "Kitkavesa", 455, 215},
+    {13, "Kitkavesa", 150, 250},   {14, "Medisvesas", 300, 360},   {15, "Medisvesas", 535, 352},
+    {16, "Medisvesas", 700, 245},  {17, "Medisvesas", 120, 230},
 };
 
 // Level 12, the festival at dawn: four mystery boxes, two far out and two deep either side
 // of the ostrich, with trees and junk between.
 constexpr Slot kLevel12[] = {
     {1, "Diezevesa", 40, 240},    {2, "Diezevesa", 760, 240},     {3, "Diezevesa", 230, 420},
-    {4, "Diezevesa", 570, 420},   {5, "Strutis", 380, 375},       {6, "Priesas2", 110, 230},
+    {4, "Diezevesa", 590, 412},   {5, "Strutis", 380, 375},       {6, "Priesas2", 110, 230},
     {7, "Priesas2", 630, 215},    {8, "KiausisVienas", 300, 210}, {9, "Kitkavesa", 110, 310},
     {10, "Kitkavesa", 490, 230},  {11, "Kitkavesa", 680, 330},    {12, "Kitkavesa", 400, 300},
     {13, "Kitkavesa", 700, 275},  {14, "Visciukas", 540, 200},    {15, "Medisvesas", 150, 470},
-    {16, "Medisvesas", 250, 360}, {17, "Medisvesas", 560, 360},
+    {16, "Medisvesas", 250, 360}, {17, "Medisvesas", 580, 352},
 };
 
 constexpr std::array<LevelLayout, 12> kLayouts{{

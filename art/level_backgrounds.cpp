@@ -1,6 +1,7 @@
 // The level backgrounds: a meadow under the machine's overhead rail, changing with the time
 // of day and the season as the campaign goes on; and the invisible field borders.
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "art/level_draw.h"
@@ -112,37 +113,57 @@ Shapes rail() {
     return s;
 }
 
-Shapes drawScene(const Scene& sc) {
+Shapes skyShapes(const Scene& sc) {
     const SceneColors& c = sc.colors;
     const Color skyTop = Color::rgb(c.skyTop), skyBottom = Color::rgb(c.skyBottom);
+    return {Shape::rect(0, 0, kW, kH)
+                .linear({0, 0}, {0, kHorizon + 20}, {{0, skyTop}, {1, skyBottom}})};
+}
+
+// Every other star of the night sky, so that two halves can twinkle apart.
+Shapes starShapes(int half) {
+    Shapes s;
+    for (int i = half; i < 40; i += 2) {
+        double x = std::fmod(23 + i * 181.3, kW), y = 18 + std::fmod(i * 47.9, 120);
+        s.push_back(Shape::polygon(starPoints(x, y, i % 5 == 0 ? 3.5 : 2, 0.8, 4, -90))
+                        .filled(withAlpha(kWhite, i % 3 == 0 ? 0.95f : 0.6f)));
+    }
+    return s;
+}
+
+Shapes glowShapes(const Scene& sc) {
+    Point p = sc.bodyAt;
+    if (sc.body == Sky::Sun)
+        return {Shape::circle(p.x, p.y, 46).filled(withAlpha(kGold, 0.18f)),
+                Shape::circle(p.x, p.y, 34).filled(withAlpha(kGold, 0.3f))};
+    if (sc.body == Sky::Moon) return {Shape::circle(p.x, p.y, 36).filled(withAlpha(kCream, 0.15f))};
+    return {};
+}
+
+Shapes bodyShapes(const Scene& sc) {
+    Point p = sc.bodyAt;
+    if (sc.body == Sky::Sun)
+        return {Shape::circle(p.x, p.y, 24)
+                    .radial({p.x - 6, p.y - 6}, 26,
+                            {{0, Color::rgb(0xfff6c0)}, {1, Color::rgb(0xffc23c)}})};
+    if (sc.body == Sky::Moon)
+        return {Shape::circle(p.x, p.y, 22).filled(Color::rgb(0xf4f0d8)),
+                Shape::circle(p.x + 9, p.y - 5, 18).filled(Color::rgb(sc.colors.skyTop))};
+    return {};
+}
+
+// Cloud i of a scene, about its own origin: the placement puts it in the sky.
+Shapes cloudOf(const Scene& sc, int i) {
+    return cloudShape(0, 0, 0.9 + (i % 2) * 0.3,
+                      withAlpha(mix(kWhite, Color::rgb(sc.colors.skyBottom), 0.15f), 0.92f));
+}
+
+Shapes landShapes(const Scene& sc) {
+    const SceneColors& c = sc.colors;
     const Color hillFar = Color::rgb(c.hillFar), hillNear = Color::rgb(c.hillNear);
     const Color groundTop = Color::rgb(c.groundTop), groundBottom = Color::rgb(c.groundBottom);
     const Color flower = Color::rgb(c.flower);
     Shapes s;
-    s.push_back(Shape::rect(0, 0, kW, kH)
-                    .linear({0, 0}, {0, kHorizon + 20}, {{0, skyTop}, {1, skyBottom}}));
-    if (sc.stars)
-        for (int i = 0; i < 40; ++i) {
-            double x = std::fmod(23 + i * 181.3, kW), y = 18 + std::fmod(i * 47.9, 120);
-            s.push_back(Shape::polygon(starPoints(x, y, i % 5 == 0 ? 3.5 : 2, 0.8, 4, -90))
-                            .filled(withAlpha(kWhite, i % 3 == 0 ? 0.95f : 0.6f)));
-        }
-    if (sc.body == Sky::Sun) {
-        Point p = sc.bodyAt;
-        s.push_back(Shape::circle(p.x, p.y, 46).filled(withAlpha(kGold, 0.18f)));
-        s.push_back(Shape::circle(p.x, p.y, 34).filled(withAlpha(kGold, 0.3f)));
-        s.push_back(Shape::circle(p.x, p.y, 24)
-                        .radial({p.x - 6, p.y - 6}, 26,
-                                {{0, Color::rgb(0xfff6c0)}, {1, Color::rgb(0xffc23c)}}));
-    } else if (sc.body == Sky::Moon) {
-        Point p = sc.bodyAt;
-        s.push_back(Shape::circle(p.x, p.y, 36).filled(withAlpha(kCream, 0.15f)));
-        s.push_back(Shape::circle(p.x, p.y, 22).filled(Color::rgb(0xf4f0d8)));
-        s.push_back(Shape::circle(p.x + 9, p.y - 5, 18).filled(skyTop));
-    }
-    for (int i = 0; i < sc.clouds; ++i)
-        append(s, cloudShape(60 + i * 230 + (i % 2) * 40, 96 + (i % 3) * 18, 0.9 + (i % 2) * 0.3,
-                             withAlpha(mix(kWhite, skyBottom, 0.15f), 0.92f)));
     append(s, hills(kHorizon - 6, 46, 0.7, hillFar));
     if (sc.extra == Extra::Forest)
         for (int i = 0; i < 14; ++i)
@@ -219,14 +240,131 @@ const Scene kScenes[] = {
 };
 // clang-format on
 
+// What falls or floats over a scene's ground: leaves in autumn and in the woods, fireflies
+// at dusk and by night, snow in winter.
+enum class Drift { None, Leaves, Fireflies, Snow };
+
+Drift driftOf(const Scene& sc) {
+    const std::string name = sc.symbol;
+    if (sc.extra == Extra::Snow) return Drift::Snow;
+    if (sc.stars || name == "Dangus7") return Drift::Fireflies;
+    if (sc.extra == Extra::Forest) return Drift::Leaves;
+    return Drift::None;
+}
+
+DrawMotion loop(DrawMotion::Wave wave, int period) {
+    DrawMotion m;
+    m.wave = wave;
+    m.period = period;
+    return m;
+}
+
+// A part of a scene: its own symbol, placed unnamed (the rules never look at scenery),
+// moving at draw time only. Where the tree holds it, it lies inside the sky, so the
+// scene's box stays the screen.
+void part(SymbolLibrary& lib, SymbolBuilder& scene, const std::string& name, Shapes shapes,
+          std::vector<DrawMotion> motions, Transform where = {}) {
+    SymbolBuilder b(name);
+    add(b, shapes);
+    for (const DrawMotion& m : motions) b.motion(m);
+    if (!lib.find(name)) lib.add(b.build());
+    scene.place(placed("", name, static_cast<int>(scene.def().children.size()) + 1, where));
+}
+
+void addDrift(SymbolLibrary& lib, SymbolBuilder& scene, const Scene& sc) {
+    const std::string base = std::string(sc.symbol) + "Drift";
+    switch (driftOf(sc)) {
+        case Drift::None:
+            return;
+        case Drift::Leaves:
+            for (int i = 0; i < 7; ++i) {
+                const Color leaf = i % 2 ? Color::rgb(0xe08a2e) : Color::rgb(0xc9a23a);
+                // From behind the top of the HUD to past the bottom edge.
+                DrawMotion fall = loop(DrawMotion::Wave::Ramp, 260 + i * 23);
+                fall.dy = kH;
+                DrawMotion flutter = loop(DrawMotion::Wave::Sine, 70 + i * 7);
+                flutter.dx = 24;
+                flutter.turn = 50;
+                part(lib, scene, base + std::to_string(i),
+                     {ink(Shape::ellipse(0, 0, 6, 2.8), leaf, 1.2)}, {fall, flutter},
+                     lvl::at(60 + i * 113, 12));
+            }
+            return;
+        case Drift::Fireflies:
+            for (int i = 0; i < 9; ++i) {
+                DrawMotion wander = loop(DrawMotion::Wave::Sine, 90 + i * 11);
+                wander.dx = 26;
+                wander.dy = 10;
+                DrawMotion glow = loop(DrawMotion::Wave::Sine, 40 + i * 5);
+                glow.fade = 0.8;
+                part(lib, scene, base + std::to_string(i),
+                     {Shape::circle(0, 0, 7).filled(withAlpha(Color::rgb(0xeaff7a), 0.25f)),
+                      Shape::circle(0, 0, 2.4).filled(Color::rgb(0xf6ffb0))},
+                     {wander, glow},
+                     lvl::at(50 + std::fmod(i * 271.0, 700), 220 + std::fmod(i * 97.0, 220)));
+            }
+            return;
+        case Drift::Snow:
+            for (int i = 0; i < 24; ++i) {
+                DrawMotion fall = loop(DrawMotion::Wave::Ramp, 200 + (i % 5) * 31);
+                fall.dy = kH;
+                DrawMotion sway = loop(DrawMotion::Wave::Sine, 60 + (i % 4) * 13);
+                sway.dx = 10;
+                part(lib, scene, base + std::to_string(i),
+                     {Shape::circle(0, 0, 1.8 + (i % 3)).filled(withAlpha(kWhite, 0.85f))},
+                     {fall, sway}, lvl::at(20 + std::fmod(17 + i * 67.3, kW - 40), 8));
+            }
+            return;
+    }
+}
+
+// A scene drawn back to front: sky, stars, the sun's or moon's glow and disc, clouds,
+// the land, then what drifts over it. The parts that move are children of their own.
+void addScene(SymbolLibrary& lib, const Scene& sc) {
+    const std::string name = sc.symbol;
+    SymbolBuilder b(name);
+    add(b, skyShapes(sc));
+    if (sc.stars)
+        for (int half = 0; half < 2; ++half) {
+            DrawMotion twinkle = loop(DrawMotion::Wave::Sine, 50 + half * 14);
+            twinkle.fade = 0.35;
+            part(lib, b, name + "Stars" + std::to_string(half), starShapes(half), {twinkle});
+        }
+    if (sc.body != Sky::None) {
+        DrawMotion pulse = loop(DrawMotion::Wave::Sine, 84);
+        pulse.pivot = sc.bodyAt;
+        pulse.growX = pulse.growY = 0.12;
+        part(lib, b, name + "Glow", glowShapes(sc), {pulse});
+        part(lib, b, name + "Body", bodyShapes(sc), {});
+    }
+    for (int i = 0; i < sc.clouds; ++i) {
+        // To and fro on the wind, slowly, each cloud at its own point of the way.
+        DrawMotion drift = loop(DrawMotion::Wave::Sine, 900 + i * 260);
+        drift.dx = 70;
+        part(lib, b, name + "Cloud" + std::to_string(i), cloudOf(sc, i), {drift},
+             lvl::at(60 + i * 230 + (i % 2) * 40, 96 + (i % 3) * 18));
+    }
+    const Shapes land = landShapes(sc);
+    // The land reaches a little past the screen's edges; the scene's own box still holds
+    // all of it, as when it was drawn in one piece.
+    std::optional<Box> reach;
+    for (const Shape& shape : land)
+        if (auto box = shapeBounds(shape, Matrix{})) {
+            if (reach)
+                reach->include(*box);
+            else
+                reach = box;
+        }
+    if (reach) b.shape(clear(Shape::rect(reach->x0, reach->y0, reach->width(), reach->height())));
+    part(lib, b, name + "Land", land, {});
+    addDrift(lib, b, sc);
+    lib.add(b.build());
+}
+
 }  // namespace
 
 void addBackgroundArt(SymbolLibrary& library) {
-    for (const Scene& sc : kScenes) {
-        SymbolBuilder b(sc.symbol);
-        add(b, drawScene(sc));
-        library.add(b.build());
-    }
+    for (const Scene& sc : kScenes) addScene(library, sc);
     // A unit square, scaled by each placement into one edge of the field. Invisible:
     // the field simply ends at the screen's edges.
     library.add(SymbolBuilder("Riba").shape(clear(Shape::rect(0, 0, 100, 100))).build());

@@ -89,18 +89,52 @@ void addGoalBanner(SymbolLibrary& lib) {
     lib.add(b.build());
 }
 
-Shapes stars(double spread, int lit) {
-    Shapes s;
-    for (int i = 0; i < 3; ++i) {
-        double x = (i - 1) * spread, y = i == 1 ? -10 : 0, r = i == 1 ? 30 : 24;
-        Color c = i < lit ? kGold : withAlpha(kMetalDark, 0.5f);
-        s.push_back(Shape::polygon(starPoints(x, y + 3, r, r * 0.48)).filled(kShade));
-        s.push_back(ink(Shape::polygon(starPoints(x, y, r, r * 0.48)), c, 3));
-        if (i < lit)
-            s.push_back(Shape::polygon(starPoints(x - r * 0.1, y - r * 0.15, r * 0.4, r * 0.2))
-                            .filled(withAlpha(kWhite, 0.6f)));
-    }
+// Star i of three (the middle one bigger and higher), lit or not, about its own centre.
+Shapes starShapes(int i, bool lit) {
+    const double r = i == 1 ? 30 : 24;
+    const Color c = lit ? kGold : withAlpha(kMetalDark, 0.5f);
+    Shapes s{Shape::polygon(starPoints(0, 3, r, r * 0.48)).filled(kShade),
+             ink(Shape::polygon(starPoints(0, 0, r, r * 0.48)), c, 3)};
+    if (lit)
+        s.push_back(Shape::polygon(starPoints(-r * 0.1, -r * 0.15, r * 0.4, r * 0.2))
+                        .filled(withAlpha(kWhite, 0.6f)));
     return s;
+}
+
+// The stars of the level-complete board: each rests unlit on frame 1; one the level
+// earned is played from frame 2 and lights up in its turn, after the row has arrived,
+// with a pop and a burst of sparkles.
+constexpr int kStarSpread = 70;
+constexpr int kStarPop = 8;
+
+void addStars(SymbolLibrary& lib) {
+    SymbolBuilder row("MadeItStars");
+    for (int i = 0; i < 3; ++i) {
+        const std::string name = "MadeItStar" + std::to_string(i + 1);
+        const int lit = 20 + 6 * i;  // the frame it lights on
+        const int last = lit + kStarPop;
+        SymbolBuilder star(name);
+        star.frames(last).stopAt(1).stopAt(last);
+        add(star, starShapes(i, false), 1, lit - 1);
+        add(star, starShapes(i, true), lit, last);
+        for (int k = 0; k < 6; ++k) {
+            const double a = radians(k * 60.0 + 30);
+            for (int f = lit; f < lit + 5; ++f) {
+                const double d = 30 + (f - lit) * 7;
+                add(star, sparkle(d * std::cos(a), d * std::sin(a), 7 - (f - lit), kWhite), f, f);
+            }
+        }
+        DrawMotion pop;
+        pop.clock = DrawMotion::Clock::Timeline;
+        pop.wave = DrawMotion::Wave::Hop;
+        pop.first = lit;
+        pop.last = lit + 25;  // the hop is the first fifth: an overshoot as it lights
+        pop.growX = pop.growY = 0.6;
+        star.motion(pop);
+        lib.add(star.build());
+        row.place(placed("", name, i + 1, at((i - 1) * kStarSpread, i == 1 ? -10 : 0)));
+    }
+    lib.add(row.build());
 }
 
 Shapes confetti(int frame) {
@@ -124,9 +158,7 @@ void addLevelComplete(SymbolLibrary& lib) {
     addText(lib, "MadeItTitle",
             textStyle("Level complete!", 34, kWhite, TextAlign::Center, {-170, -30, 170, 30}));
 
-    SymbolBuilder starRow("MadeItStars");
-    add(starRow, stars(70, 3));
-    lib.add(starRow.build());
+    addStars(lib);
 
     // Frame 1 rests and draws nothing; `grok` starts the show.
     SymbolBuilder b("tutorialascopy2");
@@ -202,6 +234,7 @@ void addDropBoard(SymbolLibrary& lib, const std::string& name, const std::string
 
     SymbolBuilder b(name);
     b.frames(52);
+    b.motion(countUp(16, 40));  // once the card has landed
     dimFrom(b, 2, 8, 0.5f, 52);
     const std::vector<Key> drop{
         {2, at(kCx, -200)}, {12, at(kCx, 262)}, {15, at(kCx, 236)}, {18, at(kCx, 250)}};

@@ -12,6 +12,7 @@ namespace bc::art::lvl {
 using screens::add;
 using screens::addText;
 using screens::append;
+using screens::countUp;
 using screens::mix;
 using screens::placed;
 using screens::Shapes;

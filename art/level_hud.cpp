@@ -217,9 +217,76 @@ void addPopups(SymbolLibrary& lib) {
             textStyle("+1", 22, kWhite, TextAlign::Center, {-4, -16, 38, 16}));
 }
 
+// What a catch earned, shown where it arrived: a number that pops in, rises and fades
+// over one second, bigger and warmer the more it is worth; a grey nought for nothing.
+// Drawn motion only, on the clip's own timeline (see DrawMotion).
+struct PointsPop {
+    const char* symbol;
+    double size;
+    Color color;
+    double rise;
+};
+const PointsPop kPointsPops[] = {
+    {"PointsPopNone", 20, Color::rgb(0xd8d2c8), 22},
+    {"PointsPopSmall", 24, kWhite, 40},
+    {"PointsPopMid", 30, kGold, 46},
+    {"PointsPopBig", 38, Color::rgb(0xff8a3c), 54},
+};
+constexpr int kPopFrames = 24;
+
+void addPointsPops(SymbolLibrary& lib) {
+    using Wave = DrawMotion::Wave;
+    for (const PointsPop& pop : kPointsPops) {
+        SymbolBuilder b(pop.symbol);
+        b.text(textStyle("+0", pop.size, pop.color, TextAlign::Center,
+                         {-80, -pop.size * 0.7, 80, pop.size * 0.7}));
+        b.frames(kPopFrames).stopAt(kPopFrames);
+        DrawMotion grow;
+        grow.clock = DrawMotion::Clock::Timeline;
+        grow.wave = Wave::Hop;  // an overshoot as it appears
+        grow.last = kPopFrames;
+        grow.growX = grow.growY = 0.45;
+        DrawMotion rise = grow;
+        rise.wave = Wave::Ramp;
+        rise.growX = rise.growY = 0;
+        rise.dy = -pop.rise;
+        DrawMotion fade = rise;
+        fade.wave = Wave::Late;
+        fade.dy = 0;
+        fade.fade = 1;
+        b.motion(rise).motion(grow).motion(fade);
+        lib.add(b.build());
+    }
+}
+
+// The points panel lights up as points come in: a glow round the score that swells and
+// fades, shown with each pop-up that brings points.
+void addScoreFlash(SymbolLibrary& lib) {
+    SymbolBuilder b("ScorePanelFlash");
+    const Box w{14, 25, 120, 57};
+    b.frames(12).stopAt(12);
+    b.shape(Shape::roundRect(w.x0 - 3, w.y0 - 3, w.width() + 6, w.height() + 6, 10)
+                .filled(withAlpha(kGold, 0.12f))
+                .stroked(withAlpha(kGold, 0.95f), 4));
+    DrawMotion swell;
+    swell.clock = DrawMotion::Clock::Timeline;
+    swell.wave = DrawMotion::Wave::Ramp;
+    swell.last = 12;
+    swell.pivot = {(w.x0 + w.x1) / 2, (w.y0 + w.y1) / 2};
+    swell.growX = 0.12;
+    swell.growY = 0.3;
+    DrawMotion fade = swell;
+    fade.growX = fade.growY = 0;
+    fade.fade = 1;
+    b.motion(swell).motion(fade);
+    lib.add(b.build());
+}
+
 }  // namespace
 
 void addHudArt(SymbolLibrary& library) {
+    addPointsPops(library);
+    addScoreFlash(library);
     addPanels(library);
     addScissorsCounter(library);
     addButtons(library);

@@ -2,6 +2,7 @@
 // in the top-left corner, the description cloud, the five goods on a shelf and Continue.
 #include <string>
 
+#include "art/market_icons.h"
 #include "art/screens_kit.h"
 #include "art/screens_parts.h"
 
@@ -76,9 +77,54 @@ void addScreenParts(SymbolLibrary& library) {
     library.add(sign.build());
 }
 
+// A good just bought flashes where it stood and flies into the money panel, shrinking and
+// fading as it goes: drawn motion on the clip's own timeline, so the market's clips stay
+// where the rules put them. The market shows one where a bought good stood.
+constexpr int kFlightFrames = 16;
+
+void addFlights(SymbolLibrary& library) {
+    struct Flight {
+        const char* symbol;
+        Shapes (*icon)(double cx, double cy, double s);
+    };
+    const Flight flights[] = {{"BoughtPasaga", horseshoe},
+                              {"BoughtKolba", flask},
+                              {"BoughtKiausis", egg},
+                              {"BoughtSienas", hay},
+                              {"BoughtZerkles", scissors}};
+    for (int i = 0; i < 5; ++i) {
+        const Point from{96.0 + i * 152, kShelfY - 26};  // the icon's centre on the shelf
+        SymbolBuilder b(flights[i].symbol);
+        b.frames(kFlightFrames).stopAt(kFlightFrames);
+        for (int f = 1; f <= 5; ++f) {
+            const double r = 34 + f * 10;
+            const float a = 0.8f * float(6 - f) / 5.0f;
+            b.shape(f, f, Shape::circle(0, -26, r).filled(withAlpha(kGold, a * 0.35f)));
+            b.shape(f, f, Shape::circle(0, -26, r).stroked(withAlpha(kWhite, a), 5));
+        }
+        add(b, flights[i].icon(0, -26, 0.8));
+        DrawMotion fly;
+        fly.clock = DrawMotion::Clock::Timeline;
+        fly.wave = DrawMotion::Wave::Ease;
+        fly.first = 4;
+        fly.last = kFlightFrames;
+        fly.pivot = {0, -26};
+        fly.dx = kCoin.x - from.x;
+        fly.dy = kCoin.y - from.y;
+        fly.growX = fly.growY = -0.65;
+        DrawMotion fade = fly;
+        fade.wave = DrawMotion::Wave::Late;
+        fade.dx = fade.dy = fade.growX = fade.growY = 0;
+        fade.fade = 1;
+        b.motion(fly).motion(fade);
+        library.add(b.build());
+    }
+}
+
 }  // namespace
 
 void addMarketArt(SymbolLibrary& library) {
+    addFlights(library);
     addContinue(library);
     addScreenParts(library);
     const char* goods[][2] = {{"Pasaga", "GoodPasaga"},

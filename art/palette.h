@@ -30,15 +30,17 @@ inline const Color kShade = Color{0, 0, 0, 0.25f};
 inline const Color kPanel = Color::rgb(0xfff1c9);
 inline const Color kPanelEdge = Color::rgb(0xc98b3a);
 
-// A text style with the game's look: bold, outlined for contrast on any background.
-inline TextStyle textStyle(const char* text, double size, Color color, TextAlign align,
-                           Box box, bool outlined = true) {
+// A text style with the game's look: the display face, bold, outlined for contrast on any
+// background.
+inline TextStyle textStyle(const char* text, double size, Color color, TextAlign align, Box box,
+                           bool outlined = true) {
     TextStyle t;
     t.text = text;
     t.size = size;
     t.color = color;
     t.align = align;
     t.bold = true;
+    t.face = TextFace::Display;
     t.box = box;
     if (outlined) {
         t.outline = kOutline;

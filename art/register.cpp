@@ -1,5 +1,6 @@
 #include "art/register.h"
 
+#include "art/app_icon.h"
 #include "art/parts.h"
 
 namespace bc {
@@ -7,6 +8,7 @@ namespace bc {
 void registerArt(SymbolLibrary& library) {
     art::registerLevelArt(library);
     art::registerScreenArt(library);
+    art::registerAppIcon(library);
 }
 
 }  // namespace bc

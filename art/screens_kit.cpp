@@ -32,6 +32,16 @@ Color mix(Color a, Color b, float t) {
             a.a + (b.a - a.a) * t};
 }
 
+DrawMotion countUp(int first, int last) {
+    DrawMotion m;
+    m.clock = DrawMotion::Clock::Timeline;
+    m.wave = DrawMotion::Wave::Ease;
+    m.first = first;
+    m.last = last;
+    m.countUp = true;
+    return m;
+}
+
 void addText(SymbolLibrary& library, const std::string& symbol, TextStyle style) {
     library.add(SymbolBuilder(symbol, SymbolKind::Text).text(std::move(style)).build());
 }

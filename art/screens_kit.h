@@ -23,6 +23,10 @@ void addText(SymbolLibrary& library, const std::string& symbol, TextStyle style)
 void placeText(SymbolLibrary& library, SymbolBuilder& owner, const std::string& symbol, int depth,
                TextStyle style, int first = 1, int last = 0);
 
+// A board's points counting up from 0 over its frames first..last (drawn only: the field
+// holds the true number throughout).
+DrawMotion countUp(int first, int last);
+
 using Shapes = std::vector<Shape>;
 void add(SymbolBuilder& b, const Shapes& shapes, int first = 1, int last = 0);
 void append(Shapes& to, const Shapes& more);

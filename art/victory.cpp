@@ -134,6 +134,7 @@ void addVictoryArt(SymbolLibrary& library) {
     SymbolBuilder b("pergale");
     b.frames(kFrames);
     b.stopAt(kFrames);
+    b.motion(countUp(12, kFrames - 2));
     b.sound(1, "win");
     add(b, sunburst());
     fallWithBoard(b, "board", "PergaleBoard", 1, 0);

@@ -2,7 +2,7 @@
 // with cairo, and the window's real frame (in-between positions, only the changed region).
 #include <benchmark/benchmark.h>
 
-#include "app/headless/session.h"
+#include "app/script/session.h"
 #include "render/cairo_canvas.h"
 #include "render/stage_draw.h"
 #include "render/stage_size.h"

@@ -2,7 +2,7 @@
 // the timer, and the runtime's advance of every playing clip.
 #include <benchmark/benchmark.h>
 
-#include "app/headless/session.h"
+#include "app/script/session.h"
 
 namespace {
 

@@ -90,6 +90,7 @@ void Market::buyPowerUp(Good g) {
         return;
     }
     pay(g);
+    showBought(g);
     cloud().gotoAndStop("defoult");
     good(g).setVisible(false);  // hidden goods get no clicks: one of each per market
     if (RunState* state = runState()) *powerUpFlag(*state, g) = true;
@@ -105,12 +106,23 @@ void Market::buyScissors() {
     }
     self().child("GoldSound").gotoAndPlay(2);
     pay(Good::Zerkles);
+    showBought(Good::Zerkles);
     cloud().gotoAndStop("defoult");
     RunState* state = runState();
     if (!state) return;
     state->Zerkles = true;
     state->KiekZirkliu += 1;
     if (state->KiekZirkliu >= kScissorsLimit) good(Good::Zerkles).setVisible(false);
+}
+
+// Look only: the good flies from where it stood into the money panel, an unnamed clip of
+// the market that no rule looks at and the pointer passes through.
+void Market::showBought(Good g) {
+    ClipRef stand = good(g);
+    ClipRef flight = stage().createChild(id(), std::string("Bought") + info(g).name, "");
+    if (flight && stand) flight.setPosition({stand.x(), stand.y()});
+    // The flash stands over the good for a moment; clicks still reach the good.
+    if (Clip* c = stage().get(flight.id())) c->takesPointer = false;
 }
 
 // The campaign's frame change releases this market: nothing may follow it.

@@ -28,6 +28,7 @@ private:
     int money() const;
     int price(Good good) const;
     void pay(Good good);
+    void showBought(Good good);
 
     ClipRef good(Good g) const;
     ClipRef cloud() const { return self().child("debesis"); }

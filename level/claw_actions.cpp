@@ -1,6 +1,7 @@
 // The player's two actions, fire and cut, and the tree's hold on the rope.
 #include "level/item.h"
 #include "level/level.h"
+#include "level/points_popup.h"
 #include "level/tuning.h"
 #include "platform/stage.h"
 
@@ -37,6 +38,8 @@ void Level::Medis() {
     if (MedzioLaikas >= 1) return;
     TraukimoGreitis = kEmptyBack;
     MedzioLaikas = kTreeHold;
+    // The tree stays rooted: the shot earned nothing.
+    showPoints(self(), claw().tongs.localToStage({0, 0}), 0);
     for (ClipId id : Priesai) {
         if (Item* item = stage().ref(id).as<Item>()) item->arPagauta = false;
     }

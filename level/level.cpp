@@ -4,6 +4,7 @@
 
 #include "campaign/points_text.h"
 #include "level/item.h"
+#include "level/result_boards.h"
 #include "level/tuning.h"
 #include "platform/stage.h"
 
@@ -45,6 +46,7 @@ void Level::setUp() {
         if (ClipRef slot = part("P" + std::to_string(n))) Priesai.push_back(slot.id());
     }
     KiekVistu = static_cast<int>(Priesai.size());
+    startScore_ = rs.Score;
     part("Score").setText(pointsText(rs.Score));
 
     Stage& st = stage();
@@ -89,10 +91,16 @@ void Level::Stop() {
         ClipRef board = part(row_.missBoard);
         board.bringToFront();
         board.gotoAndPlay(2);
+        veilBadge(self(), false);
     } else {
         ClipRef made = part("MadeIt");
         made.gotoAndPlay("grok");
         made.bringToFront();
+        const auto table = levelTable();
+        const int before =
+            row_.number > 1 ? table[static_cast<std::size_t>(row_.number - 2)].goal : 0;
+        veilBadge(self(), true);
+        lightStars(made, starsEarned(points - startScore_, row_.goal - before));
     }
 }
 

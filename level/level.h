@@ -75,7 +75,8 @@ private:
     void restLength(const Claw& c);
 
     void scoreCatch(ClipRef clip);
-    void awardBox();
+    // The box's gift; returns the points it gave, 0 for nothing, -1 for a gift with a cue.
+    int awardBox();
     void addPoints(int points);
     void playCue(std::string_view name);
 
@@ -83,7 +84,8 @@ private:
     ClipRef part(std::string_view name) const;
 
     const LevelRow& row_;
-    RunState spare_;  // stands in when the level is shown outside a campaign
+    int startScore_ = 0;  // the points the level began with, for the board's stars
+    RunState spare_;      // stands in when the level is shown outside a campaign
 };
 
 }  // namespace bc

@@ -17,6 +17,24 @@ struct TextField {
     TextStyle style;  // style.text is the current text
 };
 
+// Geometry the stage works out on demand and keeps until something it depends on changes:
+// the local matrix until the transform is set, the stage matrix until the transform of the
+// clip or of an ancestor or its parent changes, the bounds until any of that, a frame, or a
+// child list in its subtree changes.
+struct GeometryCache {
+    Matrix local;
+    Matrix world;                // local to stage
+    Matrix inverse;              // stage to local, when invertible
+    std::optional<Box> bounds;   // stage bounds of the content and descendants
+    std::optional<Box> ownHit;   // a box no point hitting the clip's own shapes lies outside
+    std::optional<Box> treeHit;  // the same for the clip and its descendants
+    bool localValid = false;
+    bool worldValid = false;
+    bool inverseValid = false;
+    bool invertible = false;
+    bool boundsValid = false;
+};
+
 struct Clip {
     ClipId id;
     std::string name;  // instance name
@@ -30,7 +48,10 @@ struct Clip {
     int frame = 1;
     bool playing = true;
     bool visible = true;
-    Transform transform;
+    // False for a look-only clip drawn over buttons: the pointer passes through it and
+    // everything under it to what lies beneath.
+    bool takesPointer = true;
+    Transform transform;  // set it through the stage (or ClipRef), which keeps the cache
     std::optional<TextField> text;
     std::unique_ptr<Behaviour> behaviour;
 
@@ -38,6 +59,8 @@ struct Clip {
     // Bumped whenever the transform is set by a new placement or a frame jump, so a
     // renderer that smooths motion knows to snap instead of sweeping.
     unsigned jumps = 0;
+
+    mutable GeometryCache geometry;
 
     int totalFrames() const { return symbol ? symbol->totalFrames() : 1; }
 };

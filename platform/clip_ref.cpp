@@ -115,19 +115,33 @@ double ClipRef::rotation() const {
     return c ? c->transform.rotation : 0;
 }
 void ClipRef::setX(double v) const {
-    if (Clip* c = get()) c->transform.x = v;
+    if (Clip* c = get()) {
+        Transform t = c->transform;
+        t.x = v;
+        stage_->setTransform(id_, t);
+    }
 }
 void ClipRef::setY(double v) const {
-    if (Clip* c = get()) c->transform.y = v;
+    if (Clip* c = get()) {
+        Transform t = c->transform;
+        t.y = v;
+        stage_->setTransform(id_, t);
+    }
 }
 void ClipRef::setPosition(Point p) const {
     if (Clip* c = get()) {
-        c->transform.x = p.x;
-        c->transform.y = p.y;
+        Transform t = c->transform;
+        t.x = p.x;
+        t.y = p.y;
+        stage_->setTransform(id_, t);
     }
 }
 void ClipRef::setRotation(double degrees) const {
-    if (Clip* c = get()) c->transform.rotation = degrees;
+    if (Clip* c = get()) {
+        Transform t = c->transform;
+        t.rotation = degrees;
+        stage_->setTransform(id_, t);
+    }
 }
 double ClipRef::height() const { return stage_ ? stage_->height(id_) : 0; }
 void ClipRef::setHeight(double h) const {

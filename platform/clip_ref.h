@@ -4,7 +4,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 
+#include "platform/behaviour.h"
 #include "platform/clip_id.h"
 #include "platform/geometry.h"
 
@@ -33,7 +36,12 @@ public:
     Behaviour* behaviour() const;
     template <class B>
     B* as() const {
-        return dynamic_cast<B*>(behaviour());
+        Behaviour* b = behaviour();
+        // Most asks name the behaviour's own class: answer those without a cast search.
+        if constexpr (std::is_base_of_v<Behaviour, B>) {
+            if (b && typeid(*b) == typeid(B)) return static_cast<B*>(b);
+        }
+        return dynamic_cast<B*>(b);
     }
 
     // ---- frames

@@ -174,8 +174,12 @@ bool HeadlessServices::exited() const { return impl_->app.exited(); }
 double HeadlessServices::volume() const { return impl_->sound.volume(); }
 
 void HeadlessServices::record(const std::string& line) {
-    log_.push_back(line);
-    if (sink_) sink_(line);
+    // With a sink the lines stream out; only a bundle without one keeps them, for tests.
+    if (sink_) {
+        sink_(line);
+    } else {
+        log_.push_back(line);
+    }
 }
 
 }  // namespace bc

@@ -37,6 +37,7 @@ public:
     // The advert service reports that an interstitial was received.
     void adReceived();
 
+    // Every line so far, when the bundle was made without a sink.
     const std::vector<std::string>& log() const { return log_; }
     void clearLog() { log_.clear(); }
     bool exited() const;

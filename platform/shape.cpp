@@ -263,19 +263,30 @@ ShapeGeometry prepare(const Shape& s) {
         if (s.kind == ShapeKind::Rect)
             g.hull = {{s.x, s.y}, {s.x + s.w, s.y}, {s.x + s.w, s.y + s.h}, {s.x, s.y + s.h}};
         g.box = shapeBounds(s, g, Matrix{});
+        g.outlined = true;  // nothing to keep
         return g;
     }
     std::vector<Point> all;
-    for (auto& p : outline(s)) {
-        all.insert(all.end(), p.pts.begin(), p.pts.end());
-        g.closed.push_back(p.closed);
-        p.pts.shrink_to_fit();
-        g.polys.push_back(std::move(p.pts));
-    }
+    for (auto& p : outline(s)) all.insert(all.end(), p.pts.begin(), p.pts.end());
     g.hull = convexHull(std::move(all));
     g.box = shapeBounds(s, g, Matrix{});
     return g;
 }
+
+namespace {
+
+const ShapeGeometry& outlined(const Shape& s, const ShapeGeometry& g) {
+    if (g.outlined) return g;
+    for (auto& p : outline(s)) {
+        g.closed.push_back(p.closed);
+        p.pts.shrink_to_fit();
+        g.polys.push_back(std::move(p.pts));
+    }
+    g.outlined = true;
+    return g;
+}
+
+}  // namespace
 
 std::vector<std::vector<Point>> flatten(const Shape& s) {
     std::vector<std::vector<Point>> out;
@@ -292,9 +303,11 @@ std::optional<Box> shapeBounds(const Shape& s, const Matrix& m) {
     return shapeBounds(s, prepare(s), m);
 }
 
-bool shapeContains(const Shape& s, const ShapeGeometry& g, Point p) {
-    if (g.box && (p.x < g.box->x0 || p.x > g.box->x1 || p.y < g.box->y0 || p.y > g.box->y1))
+bool shapeContains(const Shape& s, const ShapeGeometry& prepared, Point p) {
+    if (prepared.box && (p.x < prepared.box->x0 || p.x > prepared.box->x1 ||
+                         p.y < prepared.box->y0 || p.y > prepared.box->y1))
         return false;
+    const ShapeGeometry& g = outlined(s, prepared);
     if (hasFill(s)) {
         if (s.kind == ShapeKind::Ellipse) {
             if (s.w > 0 && s.h > 0) {

@@ -73,9 +73,12 @@ PathOp closePath();
 
 // What hit tests and bounds need of a shape, worked out once: its outline as polylines
 // (closed or open), the convex hull of all their points, and its box in its own space.
+// The outline is flattened again the first time a point is tested against the shape and
+// kept from then on: most shapes are only ever drawn and bounded, and bounds need the hull.
 struct ShapeGeometry {
-    std::vector<std::vector<Point>> polys;
-    std::vector<bool> closed;
+    mutable std::vector<std::vector<Point>> polys;
+    mutable std::vector<bool> closed;
+    mutable bool outlined = false;  // polys and closed hold the outline
     std::vector<Point> hull;
     std::optional<Box> box;  // stroke included; nullopt for a shape with no extent
 };

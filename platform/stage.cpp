@@ -1,6 +1,9 @@
 #include "platform/stage.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <deque>
 
 namespace bc {
 
@@ -14,6 +17,34 @@ struct Subscription {
     PointerEvent kind = PointerEvent::Click;
     Handler handler;
     KeyHandler keyHandler;
+    bool live = true;
+};
+
+// Handlers of one source. While they are being called an ended subscription stays in place,
+// marked, so the running handler and the order of the rest are kept; it goes afterwards.
+struct Subscriptions {
+    std::deque<Subscription> list;  // a deque, so adding one moves none of the others
+    int dispatching = 0;
+    std::size_t ended = 0;
+
+    template <class Pred>
+    void end(Pred pred) {
+        for (Subscription& s : list) {
+            if (s.live && pred(s)) {
+                s.live = false;
+                ++ended;
+            }
+        }
+        tidy();
+    }
+    void tidy() {
+        if (dispatching > 0 || ended == 0) return;
+        list.erase(
+            std::remove_if(list.begin(), list.end(), [](const Subscription& s) { return !s.live; }),
+            list.end());
+        ended = 0;
+    }
+    std::size_t size() const { return list.size() - ended; }
 };
 
 struct FrameEntry {
@@ -24,16 +55,11 @@ struct FrameEntry {
 }  // namespace
 
 struct Stage::Impl {
-    Impl(Stage& s, const BehaviourRegistry& b) : stage(s), behaviours(b) {}
+    Impl(Stage& s, const BehaviourRegistry& b) : stage(s), behaviours(b), slots(s.slots_) {}
 
     Stage& stage;
     const BehaviourRegistry& behaviours;
-
-    struct Slot {
-        std::unique_ptr<Clip> clip;
-        std::uint32_t generation = 1;
-    };
-    std::vector<Slot> slots;
+    std::vector<Slot>& slots;
     std::vector<std::uint32_t> freeSlots;
     std::vector<ClipId> graveyard;  // released roots, freed when the outermost event ends
     std::vector<ClipId> adopted;    // timeline children displayed under another parent
@@ -41,7 +67,11 @@ struct Stage::Impl {
     std::vector<FrameEntry>* queue = nullptr;  // while clips advance in a tick
 
     std::uint64_t nextSubscription = 1;
-    std::vector<Subscription> ticks, stageKeys, appKeys, pointers;
+    Subscriptions ticks, stageKeys, appKeys, pointers;
+    // Reused by every tick, so a tick allocates nothing once they have grown.
+    std::vector<ClipId> playing;
+    std::vector<FrameEntry> entered;
+    bool ticking = false;
     ClipId focus;
 
     // ---- storage
@@ -100,6 +130,35 @@ struct Stage::Impl {
         freeSlots.push_back(id.index);
     }
 
+    // ---- geometry cache invalidation
+    // A clip whose stage matrix is stale has stale descendants too; one whose bounds are
+    // stale has stale ancestors. Both walks stop where that already holds.
+    void staleWorld(const Clip& c) const {
+        GeometryCache& g = c.geometry;
+        if (!g.worldValid && !g.boundsValid) return;
+        g.worldValid = false;
+        g.inverseValid = false;
+        g.boundsValid = false;
+        for (ClipId k : c.children)
+            if (const Clip* kc = raw(k)) staleWorld(*kc);
+    }
+    void staleBounds(const Clip* c) const {
+        for (; c && c->geometry.boundsValid; c = raw(c->parent)) c->geometry.boundsValid = false;
+    }
+    void placementChanged(Clip& c) {
+        staleWorld(c);
+        staleBounds(raw(c.parent));
+    }
+    static bool sameBits(const Transform& a, const Transform& b) {
+        return std::memcmp(&a, &b, sizeof(Transform)) == 0;
+    }
+    void setTransform(Clip& c, const Transform& t) {
+        if (sameBits(c.transform, t)) return;
+        c.transform = t;
+        c.geometry.localValid = false;
+        placementChanged(c);
+    }
+
     // ---- tree
     void insertByDepth(Clip& parent, Clip& child) {
         auto& list = parent.children;
@@ -113,14 +172,17 @@ struct Stage::Impl {
         }
         list.insert(pos, child.id);
         child.parent = parent.id;
+        placementChanged(child);
     }
 
     void detach(Clip& c) {
         if (Clip* p = raw(c.parent)) {
             auto& list = p->children;
             list.erase(std::remove(list.begin(), list.end(), c.id), list.end());
+            staleBounds(p);
         }
         c.parent = {};
+        staleWorld(c);
     }
 
     void noteAdoption(Clip& c) {
@@ -156,62 +218,106 @@ struct Stage::Impl {
                 c.behaviour = (*f)(stage, id);
             }
         }
-        placeChildren(id, 0, 1);
+        placeChildren(id, 1);
         enter(id, 1);
         return id;
     }
 
+    // Lists placeChildren works on, one set per level of nesting (creating a child places
+    // the child's children), kept so that a frame advance allocates nothing.
+    struct PlaceLists {
+        std::vector<ClipId> timeline;
+        std::vector<std::string_view> kept;
+        std::vector<int> keptUnnamed;  // placements of unnamed children
+        std::vector<int> fresh;
+    };
+    std::vector<std::unique_ptr<PlaceLists>> placeLists;
+    std::size_t placeDepth = 0;
+
     // Timeline children of a clip, wherever they are displayed now.
-    std::vector<ClipId> timelineChildren(const Clip& c) const {
-        std::vector<ClipId> out;
+    void timelineChildren(const Clip& c, std::vector<ClipId>& out) const {
+        out.clear();
         for (ClipId k : c.children)
             if (Clip* kc = live(k); kc && kc->timelineParent == c.id) out.push_back(k);
         for (ClipId k : adopted)
             if (Clip* kc = live(k); kc && kc->timelineParent == c.id) out.push_back(k);
-        return out;
     }
 
-    void placeChildren(ClipId id, int oldFrame, int newFrame) {
+    void placeChildren(ClipId id, int newFrame) {
         Clip* c = live(id);
-        if (!c || !c->symbol) return;
+        // Only the symbol's own placements make timeline children: none, nothing to do.
+        if (!c || !c->symbol || c->symbol->children.empty()) return;
+        if (placeLists.size() <= placeDepth) placeLists.push_back(std::make_unique<PlaceLists>());
+        PlaceLists& lists = *placeLists[placeDepth];
+        struct Nest {
+            std::size_t& depth;
+            ~Nest() { --depth; }
+        } nest{++placeDepth};
         const SymbolDef& def = *c->symbol;
         int total = def.totalFrames();
-        auto placedAt = [&](const std::string& name) -> int {
+        // A named child is its name's placement on the new frame; an unnamed one (look-only
+        // decoration) has no name to be found by, so it is its own placement while that
+        // placement lasts.
+        auto placedAt = [&](const Clip& kc) -> int {
+            if (kc.name.empty()) {
+                const int i = kc.placement;
+                const bool lasts = i >= 0 && i < static_cast<int>(def.children.size()) &&
+                                   def.children[i].name.empty() &&
+                                   def.children[i].covers(newFrame, total);
+                return lasts ? i : -1;
+            }
             for (size_t i = 0; i < def.children.size(); ++i) {
                 const Placement& p = def.children[i];
-                if (p.name == name && p.covers(newFrame, total)) return static_cast<int>(i);
+                if (p.name == kc.name && p.covers(newFrame, total)) return static_cast<int>(i);
             }
             return -1;
         };
-        std::vector<std::string> kept;
-        for (ClipId k : timelineChildren(*c)) {
+        std::vector<std::string_view>& kept = lists.kept;
+        std::vector<int>& keptUnnamed = lists.keptUnnamed;
+        kept.clear();
+        keptUnnamed.clear();
+        timelineChildren(*c, lists.timeline);
+        for (ClipId k : lists.timeline) {
             Clip* kc = live(k);
             if (!kc) continue;
-            int p = placedAt(kc->name);
-            if (p < 0 || def.children[p].symbol != (kc->symbol ? kc->symbol->name : "")) {
+            int p = placedAt(*kc);
+            std::string_view symbol = kc->symbol ? std::string_view(kc->symbol->name) : "";
+            if (p < 0 || def.children[p].symbol != symbol) {
                 release(k);
                 continue;
             }
             const Placement& pl = def.children[p];
             if (p != kc->placement || pl.tweenTo) {
-                kc->transform = pl.at(newFrame, total);
+                setTransform(*kc, pl.at(newFrame, total));
                 if (p != kc->placement) ++kc->jumps;
                 kc->placement = p;
             }
-            kept.push_back(kc->name);
+            if (kc->name.empty())
+                keptUnnamed.push_back(p);
+            else
+                kept.push_back(kc->name);
         }
-        (void)oldFrame;
-        std::vector<int> fresh;
+        std::vector<int>& fresh = lists.fresh;
+        fresh.clear();
         for (size_t i = 0; i < def.children.size(); ++i) {
             const Placement& p = def.children[i];
             if (!p.covers(newFrame, total)) continue;
-            if (std::find(kept.begin(), kept.end(), p.name) != kept.end()) continue;
-            kept.push_back(p.name);
+            if (p.name.empty()) {
+                const int index = static_cast<int>(i);
+                if (std::find(keptUnnamed.begin(), keptUnnamed.end(), index) != keptUnnamed.end())
+                    continue;
+                keptUnnamed.push_back(index);
+            } else {
+                if (std::find(kept.begin(), kept.end(), p.name) != kept.end()) continue;
+                kept.push_back(p.name);
+            }
             fresh.push_back(static_cast<int>(i));
         }
+        if (fresh.empty()) return;
         std::stable_sort(fresh.begin(), fresh.end(), [&](int a, int b) {
             return def.children[a].depth < def.children[b].depth;
         });
+        // Creating a child places its own children with the lists of the next level down.
         for (int i : fresh) {
             const Placement& p = def.children[i];
             if (!live(id)) return;  // a child's script released this clip
@@ -222,9 +328,9 @@ struct Stage::Impl {
     void changeFrame(ClipId id, int frame) {
         Clip* c = live(id);
         if (!c) return;
-        int old = c->frame;
         c->frame = frame;
-        placeChildren(id, old, frame);
+        staleBounds(c);
+        placeChildren(id, frame);
     }
 
     // A frame was entered: run its script now, or after the advance step of a tick.
@@ -284,11 +390,8 @@ struct Stage::Impl {
     void markReleased(Clip& c) {
         c.released = true;
         ClipId id = c.id;
-        auto drop = [id](std::vector<Subscription>& subs) {
-            subs.erase(std::remove_if(
-                           subs.begin(), subs.end(),
-                           [id](const Subscription& s) { return s.owner == id || s.target == id; }),
-                       subs.end());
+        auto drop = [id](Subscriptions& subs) {
+            subs.end([id](const Subscription& s) { return s.owner == id || s.target == id; });
         };
         drop(ticks);
         drop(stageKeys);
@@ -308,53 +411,181 @@ struct Stage::Impl {
     }
 
     // ---- subscriptions
-    bool subscribe(std::vector<Subscription>& list, Subscription s) {
-        for (const Subscription& e : list)
-            if (e.owner == s.owner && e.name == s.name && e.target == s.target && e.kind == s.kind)
+    bool subscribe(Subscriptions& subs, Subscription s) {
+        for (const Subscription& e : subs.list)
+            if (e.live && e.owner == s.owner && e.name == s.name && e.target == s.target &&
+                e.kind == s.kind)
                 return false;
         s.id = nextSubscription++;
-        list.push_back(std::move(s));
+        subs.list.push_back(std::move(s));
         return true;
     }
-    bool subscribeKey(std::vector<Subscription>& list, ClipId owner, std::string_view name,
-                      KeyHandler h) {
+    bool subscribeKey(Subscriptions& subs, ClipId owner, std::string_view name, KeyHandler h) {
         Subscription s;
         s.owner = owner;
         s.name = std::string(name);
         s.keyHandler = std::move(h);
-        return subscribe(list, std::move(s));
+        return subscribe(subs, std::move(s));
     }
-    void unsubscribe(std::vector<Subscription>& list, ClipId owner, std::string_view name,
-                     ClipId target, PointerEvent kind) {
-        list.erase(std::remove_if(list.begin(), list.end(),
-                                  [&](const Subscription& e) {
-                                      return e.owner == owner && e.name == name &&
-                                             e.target == target && e.kind == kind;
-                                  }),
-                   list.end());
+    void unsubscribe(Subscriptions& subs, ClipId owner, std::string_view name, ClipId target,
+                     PointerEvent kind) {
+        subs.end([&](const Subscription& e) {
+            return e.owner == owner && e.name == name && e.target == target && e.kind == kind;
+        });
     }
-    // Copy-safe dispatch: each handler runs only if it is still subscribed when its turn
-    // comes, and runs from a copy, so it may change any subscription, itself included.
+    // Each handler subscribed when the dispatch starts runs if it is still subscribed when
+    // its turn comes; it may change any subscription, itself included.
     template <class Call>
-    void each(std::vector<Subscription>& list, Call call) {
-        std::vector<std::uint64_t> ids;
-        ids.reserve(list.size());
-        for (const Subscription& s : list) ids.push_back(s.id);
-        for (std::uint64_t sid : ids) {
-            auto it = std::find_if(list.begin(), list.end(),
-                                   [sid](const Subscription& s) { return s.id == sid; });
-            if (it == list.end()) continue;
-            Subscription copy = *it;
-            call(copy);
+    void each(Subscriptions& subs, Call call) {
+        ++subs.dispatching;
+        const std::size_t n = subs.list.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            Subscription& s = subs.list[i];
+            if (s.live) call(s);
         }
+        --subs.dispatching;
+        subs.tidy();
     }
 
     // ---- geometry
+    const Matrix& local(const Clip& c) const {
+        GeometryCache& g = c.geometry;
+        if (!g.localValid) {
+            g.local = c.transform.matrix();
+            g.localValid = true;
+        }
+        return g.local;
+    }
+
+    // The stage matrix, as the product of the ancestors' from the top down.
+    const Matrix& world(const Clip& c) const {
+        GeometryCache& g = c.geometry;
+        if (g.worldValid) return g.world;
+        if (!c.parent.valid()) {
+            g.world = local(c);
+        } else if (const Clip* p = raw(c.parent)) {
+            g.world = world(*p) * local(c);
+        } else {
+            g.world = Matrix{} * local(c);
+        }
+        g.worldValid = true;
+        g.inverseValid = false;
+        return g.world;
+    }
+
+    const Matrix* inverse(const Clip& c) const {
+        const Matrix& m = world(c);
+        GeometryCache& g = c.geometry;
+        if (!g.inverseValid) {
+            auto inv = m.inverse();
+            g.invertible = inv.has_value();
+            if (inv) g.inverse = *inv;
+            g.inverseValid = true;
+        }
+        return g.invertible ? &g.inverse : nullptr;
+    }
+
     Matrix stageMatrix(ClipId id) const {
         const Clip* c = raw(id);
-        if (!c) return {};
-        if (!c->parent.valid()) return c->transform.matrix();
-        return stageMatrix(c->parent) * c->transform.matrix();
+        return c ? world(*c) : Matrix{};
+    }
+
+    static void unite(std::optional<Box>& box, const std::optional<Box>& b) {
+        if (!b) return;
+        if (box)
+            box->include(*b);
+        else
+            box = b;
+    }
+
+    // How far a stroke can reach outside the box shapeBounds gives, at most: the matrix
+    // may shear, and then its column lengths understate its stretch.
+    static double strokeReach(const Shape& s, const Matrix& m) {
+        if (!s.stroke.visible() || s.strokeWidth <= 0) return 0;
+        return s.strokeWidth / 2 * std::sqrt(m.a * m.a + m.b * m.b + m.c * m.c + m.d * m.d);
+    }
+
+    // The box of a clip's own shapes seen through m, and how far its strokes may reach out
+    // of it for a hit test.
+    void shapeBox(const Clip& c, const Matrix& m, std::optional<Box>& box, double& reach) const {
+        const SymbolDef* def = c.symbol;
+        if (def && def->frameShapes.size() == def->frames.size() && m.b == 0 && m.c == 0 &&
+            m.a > 0 && m.d > 0) {
+            // No turn: every shape's box moves and scales alike, so their union does too.
+            const FrameShapes& fs = *def->frameShapes[c.frame - 1];
+            if (fs.box)
+                box = Box{m.a * fs.box->x0 + m.tx, m.d * fs.box->y0 + m.ty, m.a * fs.box->x1 + m.tx,
+                          m.d * fs.box->y1 + m.ty};
+            reach = fs.strokeHalf * std::sqrt(m.a * m.a + m.d * m.d);
+        } else if (def && def->frameShapes.size() == def->frames.size()) {
+            const FrameShapes::Turned& fs =
+                def->frameShapes[c.frame - 1]->turned(*def, def->shapesByFrame[c.frame - 1]);
+            for (Point p : fs.extremes) unite(box, Box::around(m.apply(p)));
+            if (!fs.stroked.empty()) {
+                // As shapeBounds pads a stroked outline.
+                const double sx = std::sqrt(m.a * m.a + m.b * m.b);
+                const double sy = std::sqrt(m.c * m.c + m.d * m.d);
+                const double frob = std::sqrt(m.a * m.a + m.b * m.b + m.c * m.c + m.d * m.d);
+                for (const auto& g : fs.stroked) {
+                    std::optional<Box> outline;
+                    for (Point p : g.extremes) unite(outline, Box::around(m.apply(p)));
+                    if (!outline) continue;
+                    const double half = g.width / 2 * std::max(sx, sy);
+                    unite(box, Box{outline->x0 - half, outline->y0 - half, outline->x1 + half,
+                                   outline->y1 + half});
+                    reach = std::max(reach, g.width / 2 * frob);
+                }
+            }
+            for (int i : fs.oneByOne) {
+                const ShapeSpan& span = def->shapes[i];
+                unite(box, shapeBounds(span.shape, *span.geometry, m));
+                reach = std::max(reach, strokeReach(span.shape, m));
+            }
+        } else {
+            eachShape(c, [&](const Shape& s, const ShapeGeometry& sg) {
+                unite(box, shapeBounds(s, sg, m));
+                reach = std::max(reach, strokeReach(s, m));
+            });
+        }
+    }
+
+    // Stage bounds and hit boxes of a clip and its subtree, worked out once per change.
+    const GeometryCache& bounded(const Clip& c) const {
+        GeometryCache& g = c.geometry;
+        if (g.boundsValid) return g;
+        const Matrix& m = world(c);
+        std::optional<Box> box;
+        double reach = 0;
+        shapeBox(c, m, box, reach);
+        g.ownHit = box;
+        if (g.ownHit) {
+            constexpr double kSlack = 0.01;  // rounding between stage and local points
+            reach += kSlack;
+            g.ownHit = Box{box->x0 - reach, box->y0 - reach, box->x1 + reach, box->y1 + reach};
+        }
+        g.treeHit = g.ownHit;
+        if (c.text) {
+            const Box& tb = c.text->style.box;
+            Box out = Box::around(m.apply({tb.x0, tb.y0}));
+            out.include(m.apply({tb.x1, tb.y0}));
+            out.include(m.apply({tb.x0, tb.y1}));
+            out.include(m.apply({tb.x1, tb.y1}));
+            unite(box, out);
+        }
+        for (ClipId k : c.children) {
+            if (const Clip* kc = raw(k)) {
+                const GeometryCache& kg = bounded(*kc);
+                unite(box, kg.bounds);
+                unite(g.treeHit, kg.treeHit);
+            }
+        }
+        g.bounds = box;
+        g.boundsValid = true;
+        return g;
+    }
+
+    static bool inside(const std::optional<Box>& b, Point p) {
+        return b && p.x >= b->x0 && p.x <= b->x1 && p.y >= b->y0 && p.y <= b->y1;
     }
 
     template <class F>
@@ -387,7 +618,10 @@ struct Stage::Impl {
             else
                 box = b;
         };
-        eachShape(c, [&](const Shape& s, const ShapeGeometry& g) { add(shapeBounds(s, g, m)); });
+        std::optional<Box> own;
+        double reach = 0;
+        shapeBox(c, m, own, reach);
+        add(own);
         if (c.text) {
             const Box& tb = c.text->style.box;
             Box out = Box::around(m.apply({tb.x0, tb.y0}));
@@ -397,42 +631,42 @@ struct Stage::Impl {
             add(out);
         }
         for (ClipId k : c.children)
-            if (const Clip* kc = raw(k)) boundsOf(*kc, m * kc->transform.matrix(), box);
+            if (const Clip* kc = raw(k)) boundsOf(*kc, m * local(*kc), box);
     }
 
-    bool hits(const Clip& c, const Matrix& m, Point p) const {
-        if (auto inv = m.inverse()) {
-            Point local = inv->apply(p);
-            bool hit = false;
-            eachShape(c, [&](const Shape& s, const ShapeGeometry& g) {
-                hit = hit || shapeContains(s, g, local);
-            });
-            if (hit) return true;
-        }
+    bool ownShapesHit(const Clip& c, Point p) const {
+        const Matrix* inv = inverse(c);
+        if (!inv) return false;
+        Point local = inv->apply(p);
+        bool hit = false;
+        eachShape(c, [&](const Shape& s, const ShapeGeometry& g) {
+            hit = hit || shapeContains(s, g, local);
+        });
+        return hit;
+    }
+
+    bool hits(const Clip& c, Point p) const {
+        const GeometryCache& g = bounded(c);
+        if (!inside(g.treeHit, p)) return false;
+        if (inside(g.ownHit, p) && ownShapesHit(c, p)) return true;
         for (ClipId k : c.children)
-            if (const Clip* kc = raw(k); kc && hits(*kc, m * kc->transform.matrix(), p))
-                return true;
+            if (const Clip* kc = raw(k); kc && hits(*kc, p)) return true;
         return false;
     }
 
     // Front-most shown clip whose own shapes contain p; text fields do not block.
-    ClipId pickShape(const Clip& c, const Matrix& m, Point p) const {
-        if (!c.visible) return {};
+    ClipId pickShape(const Clip& c, Point p) const {
+        if (!c.visible || !c.takesPointer) return {};
+        const GeometryCache& g = bounded(c);
+        if (!inside(g.treeHit, p)) return {};
         for (auto it = c.children.rbegin(); it != c.children.rend(); ++it) {
             const Clip* kc = raw(*it);
             if (!kc) continue;
-            ClipId found = pickShape(*kc, m * kc->transform.matrix(), p);
+            ClipId found = pickShape(*kc, p);
             if (found.valid()) return found;
         }
         if (c.text) return {};
-        if (auto inv = m.inverse()) {
-            Point local = inv->apply(p);
-            bool hit = false;
-            eachShape(c, [&](const Shape& s, const ShapeGeometry& g) {
-                hit = hit || shapeContains(s, g, local);
-            });
-            if (hit) return c.id;
-        }
+        if (inside(g.ownHit, p) && ownShapesHit(c, p)) return c.id;
         return {};
     }
 
@@ -465,9 +699,6 @@ ClipRef Stage::start(std::string_view symbol, std::string_view name) {
     return ref(id);
 }
 
-Clip* Stage::get(ClipId id) { return impl_->live(id); }
-const Clip* Stage::get(ClipId id) const { return impl_->live(id); }
-
 ClipRef Stage::find(std::string_view path) { return ref(top_).path(path); }
 
 std::string Stage::pathOf(ClipId id) const {
@@ -498,25 +729,29 @@ void Stage::stop(ClipId id) {
 }
 
 void Stage::setTransform(ClipId id, const Transform& t) {
-    if (Clip* c = get(id)) c->transform = t;
+    if (Clip* c = get(id)) impl_->setTransform(*c, t);
 }
 
 double Stage::height(ClipId id) const {
     const Clip* c = get(id);
     if (!c) return 0;
     std::optional<Box> box;
-    impl_->boundsOf(*c, c->transform.matrix(), box);
+    impl_->boundsOf(*c, impl_->local(*c), box);
     return box ? box->height() : 0;
 }
 
 void Stage::setHeight(ClipId id, double h) {
     Clip* c = get(id);
     if (!c) return;
-    Transform t = c->transform;
-    c->transform.scaleY = 1;
-    double unit = height(id);
-    c->transform = t;
-    if (unit > 0) c->transform.scaleY = h / unit;
+    Transform unscaled = c->transform;
+    unscaled.scaleY = 1;
+    std::optional<Box> box;
+    impl_->boundsOf(*c, unscaled.matrix(), box);
+    double unit = box ? box->height() : 0;
+    if (unit > 0) {
+        unscaled.scaleY = h / unit;
+        impl_->setTransform(*c, unscaled);
+    }
 }
 
 void Stage::setVisible(ClipId id, bool visible) {
@@ -553,6 +788,7 @@ void Stage::moveInto(ClipId id, ClipId parent) {
     c->depth = impl_->frontDepth(*p);
     p->children.push_back(id);
     c->parent = parent;
+    impl_->placementChanged(*c);
     impl_->noteAdoption(*c);
 }
 
@@ -565,14 +801,18 @@ Point Stage::localToStage(ClipId id, Point local) const { return stageMatrix(id)
 std::optional<Box> Stage::stageBounds(ClipId id) const {
     const Clip* c = get(id);
     if (!c) return std::nullopt;
-    std::optional<Box> box;
-    impl_->boundsOf(*c, stageMatrix(id), box);
-    return box;
+    return impl_->bounded(*c).bounds;
+}
+
+std::optional<Box> Stage::hitBox(ClipId id) const {
+    const Clip* c = get(id);
+    if (!c) return std::nullopt;
+    return impl_->bounded(*c).treeHit;
 }
 
 bool Stage::hitTest(ClipId id, Point p) const {
     const Clip* c = get(id);
-    return c && impl_->hits(*c, stageMatrix(id), p);
+    return c && impl_->hits(*c, p);
 }
 
 bool Stage::boundsOverlap(ClipId a, ClipId b) const {
@@ -621,28 +861,41 @@ void Stage::offPointer(ClipId target, PointerEvent kind, ClipId owner, std::stri
     impl_->unsubscribe(impl_->pointers, owner, name, target, kind);
 }
 bool Stage::listens(ClipId target, PointerEvent kind) const {
-    for (const Subscription& s : impl_->pointers)
-        if (s.target == target && s.kind == kind) return true;
+    for (const Subscription& s : impl_->pointers.list)
+        if (s.live && s.target == target && s.kind == kind) return true;
     return false;
 }
 bool Stage::listensAny(ClipId target) const {
-    for (const Subscription& s : impl_->pointers)
-        if (s.target == target) return true;
+    for (const Subscription& s : impl_->pointers.list)
+        if (s.live && s.target == target) return true;
     return false;
 }
 std::size_t Stage::tickHandlerCount() const { return impl_->ticks.size(); }
+std::size_t Stage::tickHandlerCount(ClipId owner, std::string_view name) const {
+    return static_cast<std::size_t>(std::count_if(
+        impl_->ticks.list.begin(), impl_->ticks.list.end(),
+        [&](const Subscription& e) { return e.live && e.owner == owner && e.name == name; }));
+}
 std::size_t Stage::stageKeyHandlerCount() const { return impl_->stageKeys.size(); }
 std::size_t Stage::appKeyHandlerCount() const { return impl_->appKeys.size(); }
 
 void Stage::tick() {
     Impl::Scope scope(*impl_);
     ++ticks_;
-    std::vector<ClipId> playing;
+    // A tick started from inside a tick works on its own lists.
+    std::vector<ClipId> ownPlaying;
+    std::vector<FrameEntry> ownEntered;
+    const bool nested = impl_->ticking;
+    std::vector<ClipId>& playing = nested ? ownPlaying : impl_->playing;
+    std::vector<FrameEntry>& entered = nested ? ownEntered : impl_->entered;
+    impl_->ticking = true;
+    playing.clear();
+    entered.clear();
     impl_->collectPlaying(top_, playing);
     impl_->each(impl_->ticks, [](Subscription& s) {
         if (s.handler) s.handler();
     });
-    std::vector<FrameEntry> entered;
+    std::vector<FrameEntry>* outer = impl_->queue;
     impl_->queue = &entered;
     for (ClipId id : playing) {
         Clip* c = get(id);
@@ -651,8 +904,12 @@ void Stage::tick() {
         impl_->changeFrame(id, next);
         entered.push_back({id, next});
     }
-    impl_->queue = nullptr;
-    for (const FrameEntry& e : entered) impl_->runScript(e.id, e.frame);
+    impl_->queue = outer;
+    for (std::size_t i = 0; i < entered.size(); ++i) {
+        FrameEntry e = entered[i];
+        impl_->runScript(e.id, e.frame);
+    }
+    impl_->ticking = nested;
 }
 
 void Stage::keyDown(const KeyEvent& key) {
@@ -676,7 +933,7 @@ void Stage::dispatch(ClipId target, PointerEvent kind) {
 ClipId Stage::pick(Point p) const {
     const Clip* t = get(top_);
     if (!t) return {};
-    ClipId hit = impl_->pickShape(*t, t->transform.matrix(), p);
+    ClipId hit = impl_->pickShape(*t, p);
     for (const Clip* c = get(hit); c; c = get(c->parent))
         if (listensAny(c->id)) return c->id;
     return {};

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/behaviour.h"
@@ -30,8 +31,13 @@ public:
     ClipRef start(std::string_view symbol, std::string_view name);
 
     // ---- lookup
-    Clip* get(ClipId id);  // nullptr once released
-    const Clip* get(ClipId id) const;
+    Clip* get(ClipId id) { return const_cast<Clip*>(std::as_const(*this).get(id)); }
+    const Clip* get(ClipId id) const {  // nullptr once released
+        if (!id.valid() || id.index >= slots_.size()) return nullptr;
+        const Slot& s = slots_[id.index];
+        if (s.generation != id.generation || !s.clip || s.clip->released) return nullptr;
+        return s.clip.get();
+    }
     ClipRef ref(ClipId id) { return ClipRef(this, id); }
     ClipId top() const { return top_; }  // the top of the display; its children are screens
     // Slash-separated instance names from the top of the display, e.g. "AppRoot/menustart".
@@ -62,6 +68,8 @@ public:
     Point localToStage(ClipId id, Point local) const;
     std::optional<Box> stageBounds(ClipId id) const;  // content and descendants; hidden count
     bool hitTest(ClipId id, Point stagePoint) const;  // shape-accurate; hidden count
+    // A stage box that every point hitTest would accept lies in (nullopt: none would).
+    std::optional<Box> hitBox(ClipId id) const;
     bool boundsOverlap(ClipId a, ClipId b) const;
     void setText(ClipId id, std::string text);
 
@@ -80,6 +88,8 @@ public:
     bool listens(ClipId target, PointerEvent kind) const;
     bool listensAny(ClipId target) const;
     std::size_t tickHandlerCount() const;
+    // How many tick handlers `owner` has under `name` (0 or 1 while the rule above holds).
+    std::size_t tickHandlerCount(ClipId owner, std::string_view name) const;
     std::size_t stageKeyHandlerCount() const;
     std::size_t appKeyHandlerCount() const;
 
@@ -112,7 +122,12 @@ public:
     void release(ClipId id);
 
 private:
+    struct Slot {
+        std::unique_ptr<Clip> clip;
+        std::uint32_t generation = 1;
+    };
     struct Impl;
+    std::vector<Slot> slots_;  // indexed by ClipId::index
     std::unique_ptr<Impl> impl_;
     const SymbolLibrary& library_;
     Services& services_;

@@ -1,5 +1,7 @@
 #include "platform/symbol.h"
 
+#include <algorithm>
+
 namespace bc {
 
 namespace {
@@ -118,10 +120,95 @@ SymbolBuilder& SymbolBuilder::place(std::string name, std::string symbol, int de
     return place(std::move(p));
 }
 
+SymbolBuilder& SymbolBuilder::motion(DrawMotion m) {
+    def_.motions.push_back(m);
+    return *this;
+}
+
+SymbolBuilder& SymbolBuilder::drawLoop(int first, int last) {
+    def_.drawLoop = {first, last};
+    return *this;
+}
+
 SymbolBuilder& SymbolBuilder::text(TextStyle style) {
     def_.kind = SymbolKind::Text;
     def_.text = std::move(style);
     return *this;
+}
+
+namespace {
+
+// Points no other point matches or beats in both sx*x and sy*y, for each sign pair.
+std::vector<Point> paretoFronts(const std::vector<Point>& pts) {
+    std::vector<Point> out;
+    for (double sx : {1.0, -1.0}) {
+        for (double sy : {1.0, -1.0}) {
+            std::vector<Point> q = pts;
+            std::sort(q.begin(), q.end(), [&](Point a, Point b) {
+                if (sx * a.x != sx * b.x) return sx * a.x > sx * b.x;
+                return sy * a.y > sy * b.y;
+            });
+            bool any = false;
+            double best = 0;
+            for (Point p : q) {
+                if (any && !(sy * p.y > best)) continue;
+                out.push_back(p);
+                best = sy * p.y;
+                any = true;
+            }
+        }
+    }
+    std::sort(out.begin(), out.end(),
+              [](Point a, Point b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    out.erase(std::unique(out.begin(), out.end(),
+                          [](Point a, Point b) { return a.x == b.x && a.y == b.y; }),
+              out.end());
+    return out;
+}
+
+}  // namespace
+
+static FrameShapes frameShapesOf(const SymbolDef& def, const std::vector<int>& shapes) {
+    FrameShapes fs;
+    for (int i : shapes) {
+        const ShapeSpan& span = def.shapes[i];
+        if (!span.geometry->box || !shapeBounds(span.shape, *span.geometry, Matrix{})) continue;
+        const Box& b = *span.geometry->box;
+        if (fs.box)
+            fs.box->include(b);
+        else
+            fs.box = b;
+        if (span.shape.stroke.visible() && span.shape.strokeWidth > 0)
+            fs.strokeHalf = std::max(fs.strokeHalf, span.shape.strokeWidth / 2);
+    }
+    return fs;
+}
+
+const FrameShapes::Turned& FrameShapes::turned(const SymbolDef& def,
+                                               const std::vector<int>& shapes) const {
+    if (turned_) return *turned_;
+    Turned t;
+    for (int i : shapes) {
+        const ShapeSpan& span = def.shapes[i];
+        if (!span.geometry->box || !shapeBounds(span.shape, *span.geometry, Matrix{})) continue;
+        const bool stroked = span.shape.stroke.visible() && span.shape.strokeWidth > 0;
+        const std::vector<Point>& hull = span.geometry->hull;
+        if (span.shape.kind == ShapeKind::Ellipse) {
+            t.oneByOne.push_back(i);
+        } else if (stroked) {
+            auto group = std::find_if(t.stroked.begin(), t.stroked.end(),
+                                      [&](auto& g) { return g.width == span.shape.strokeWidth; });
+            if (group == t.stroked.end())
+                group = t.stroked.insert(t.stroked.end(), {span.shape.strokeWidth, {}});
+            group->extremes.insert(group->extremes.end(), hull.begin(), hull.end());
+        } else {
+            t.extremes.insert(t.extremes.end(), hull.begin(), hull.end());
+        }
+    }
+    t.extremes = paretoFronts(t.extremes);
+    for (auto& g : t.stroked) g.extremes = paretoFronts(g.extremes);
+    turned_ = std::make_shared<const Turned>(std::move(t));
+    return *turned_;
 }
 
 void SymbolLibrary::add(SymbolDef def) {
@@ -132,6 +219,14 @@ void SymbolLibrary::add(SymbolDef def) {
         for (size_t i = 0; i < def.shapes.size(); ++i)
             if (def.shapes[i].covers(f, def.totalFrames()))
                 def.shapesByFrame[f - 1].push_back(static_cast<int>(i));
+    // Frames that show the same shapes share what bounds need of them.
+    std::map<std::vector<int>, std::shared_ptr<const FrameShapes>> made;
+    def.frameShapes.clear();
+    for (const std::vector<int>& shapes : def.shapesByFrame) {
+        auto& fs = made[shapes];
+        if (!fs) fs = std::make_shared<const FrameShapes>(frameShapesOf(def, shapes));
+        def.frameShapes.push_back(fs);
+    }
     std::string name = def.name;
     symbols_[name] = std::move(def);
 }

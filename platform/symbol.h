@@ -15,6 +15,11 @@ namespace bc {
 
 enum class TextAlign { Left, Center, Right };
 
+// Which of the game's two type faces a text is set in: the rounded display face for
+// titles, buttons and numbers, the plain one for small print. The families themselves
+// are chosen in one place, render/type_faces.h.
+enum class TextFace { Plain, Display };
+
 // A text field. Its box is in the field clip's own coordinates; text is laid out inside it
 // (one line per '\n'), vertically centred.
 struct TextStyle {
@@ -23,6 +28,7 @@ struct TextStyle {
     Color color;
     TextAlign align = TextAlign::Left;
     bool bold = false;
+    TextFace face = TextFace::Plain;
     Box box{0, 0, 100, 20};
     Color outline{0, 0, 0, 0};  // optional outline for contrast (alpha 0: none)
     double outlineWidth = 0;
@@ -72,15 +78,82 @@ struct FrameDef {
 
 enum class SymbolKind { Clip, Button, Text };
 
+// Motion that only the renderer adds, as it draws a clip of the symbol: the tree, its
+// bounds and its hit tests never see it, so the rules and the scripted player find every
+// clip where its timeline put it. A weight w from the wave moves, turns and stretches the
+// clip about its pivot and fades it, each by its amount at w = 1.
+struct DrawMotion {
+    // What drives the cycle: the stage's ticks (a loop of `period` ticks, each clip at a
+    // point of its own unless inStep), or the clip's own timeline (frame 1 to the last).
+    enum class Clock { Ticks, Timeline };
+    // One cycle, phase p from 0 to 1: Sine sin(2 pi p); Hop a quick jump up to 1 and back
+    // in the first fifth, else 0; Blink 0 for the first twentieth, else 1; Ramp p; Late 0
+    // for the first half, then up to 1; Ease from 0 to 1, fast and then slowing. On the timeline p
+    // runs from 0 on frame `first` to 1 on frame `last` and holds outside them; on ticks the motion
+    // applies on those frames only.
+    enum class Wave { Sine, Hop, Blink, Ramp, Late, Ease };
+    Clock clock = Clock::Ticks;
+    Wave wave = Wave::Sine;
+    int period = 48;
+    bool inStep = false;
+    int first = 1, last = 0;  // the clip's frames it applies on (last 0: through the end)
+    Point pivot;
+    double dx = 0, dy = 0;        // moved
+    double turn = 0;              // degrees
+    double growX = 0, growY = 0;  // stretched by 1 + grow
+    double fade = 0;              // opacity lost
+    // Numbers in the texts of the clip and its children are shown at w times their value
+    // (a count up to the true number as w reaches 1).
+    bool countUp = false;
+};
+
+// Frames first..last of a looping idle animation that the renderer shows shifted by a
+// phase of each clip's own, so that neighbours started together do not move in step. What
+// the tree holds, and so every hit test, stays on the clip's true frame.
+struct DrawLoop {
+    int first = 0, last = 0;  // 0: none
+};
+
+struct SymbolDef;
+
+// What bounds need of one frame's shapes: the union of their boxes in the symbol's own
+// space (the shapes that draw nothing left out) and the widest stroke's half width.
+struct FrameShapes {
+    std::optional<Box> box;
+    double strokeHalf = 0;
+    // For a turned clip, worked out the first time one is bounded (few symbols ever turn):
+    // the outline points of the plain filled shapes that can be the furthest in some
+    // direction (the others lie behind one of these in both x and y, so no matrix can take
+    // them further out), the same for stroked outlines by stroke width, and the ellipses,
+    // bounded one by one. Together they give the same box as bounding every shape alone.
+    struct Stroked {
+        double width = 0;
+        std::vector<Point> extremes;  // of the outlines stroked this wide
+    };
+    struct Turned {
+        std::vector<Point> extremes;
+        std::vector<Stroked> stroked;  // strokes of one width share their padding
+        std::vector<int> oneByOne;     // indices into SymbolDef::shapes
+    };
+    const Turned& turned(const SymbolDef& def, const std::vector<int>& shapes) const;
+
+private:
+    mutable std::shared_ptr<const Turned> turned_;
+};
+
 struct SymbolDef {
     std::string name;
     SymbolKind kind = SymbolKind::Clip;
     std::vector<FrameDef> frames{FrameDef{}};  // frames[0] is frame 1
     std::vector<ShapeSpan> shapes;             // drawn under the children, in order
     std::vector<Placement> children;
-    std::optional<TextStyle> text;  // SymbolKind::Text
+    std::optional<TextStyle> text;    // SymbolKind::Text
+    std::vector<DrawMotion> motions;  // look only, applied in order
+    DrawLoop drawLoop;                // look only
     // Indices into `shapes` drawn on each frame (index 0: frame 1), by SymbolLibrary::add.
     std::vector<std::vector<int>> shapesByFrame;
+    // Index 0: frame 1, by SymbolLibrary::add; frames showing the same shapes share one.
+    std::vector<std::shared_ptr<const FrameShapes>> frameShapes;
 
     int totalFrames() const { return static_cast<int>(frames.size()); }
     int frameOfLabel(std::string_view label) const;  // 0 when absent
@@ -104,6 +177,8 @@ public:
     SymbolBuilder& place(std::string name, std::string symbol, int depth,
                          Transform t);  // all frames
     SymbolBuilder& text(TextStyle style);
+    SymbolBuilder& motion(DrawMotion m);
+    SymbolBuilder& drawLoop(int first, int last);
     SymbolDef build() const { return def_; }
     SymbolDef& def() { return def_; }
 

@@ -2,18 +2,24 @@
 
 #include <string>
 
+#include "render/type_faces.h"
+
 namespace bc {
 
 namespace {
 
-constexpr const char* kFace = "DejaVu Sans";
+cairo_font_face_t* make(const char* family, bool bold) {
+    return cairo_toy_font_face_create(family, CAIRO_FONT_SLANT_NORMAL,
+                                      bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+}
 
-// The two faces are made once; cairo keeps their glyphs cached between frames.
-cairo_font_face_t* face(bool bold) {
-    static cairo_font_face_t* regular =
-        cairo_toy_font_face_create(kFace, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-    static cairo_font_face_t* heavy =
-        cairo_toy_font_face_create(kFace, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+// The faces are made once; cairo keeps their glyphs cached between frames.
+cairo_font_face_t* face(TextFace which, bool bold) {
+    static cairo_font_face_t* display =
+        make(typeFace(TextFace::Display).family, typeFace(TextFace::Display).bold);
+    static cairo_font_face_t* regular = make(typeFace(TextFace::Plain).family, false);
+    static cairo_font_face_t* heavy = make(typeFace(TextFace::Plain).family, true);
+    if (which == TextFace::Display) return display;
     return bold ? heavy : regular;
 }
 
@@ -21,7 +27,7 @@ cairo_font_face_t* face(bool bold) {
 
 void cairoDrawText(cairo_t* cr, const DrawList& list, const DrawText& t) {
     std::string_view all = list.chars(t);
-    cairo_set_font_face(cr, face(t.bold));
+    cairo_set_font_face(cr, face(t.face, t.bold));
     cairo_set_font_size(cr, t.size);
     cairo_font_extents_t fe;
     cairo_font_extents(cr, &fe);

@@ -1,5 +1,5 @@
 #pragma once
-// Text runs with cairo's own text calls and the game's face, "DejaVu Sans".
+// Text runs with cairo's own text calls, in the faces of render/type_faces.h.
 #include <cairo.h>
 
 #include "render/draw_list.h"

@@ -91,10 +91,11 @@ void DrawList::push(DrawCommand::Kind kind, std::uint32_t index, const Box& boun
     commands_.push_back({kind, index, group_, ordinal_++, bounds});
 }
 
-DrawPaint DrawList::copyPaint(const Paint& p) {
+DrawPaint DrawList::copyPaint(const Paint& p, float alpha) {
     DrawPaint d;
     d.kind = p.kind;
     d.color = p.color;
+    d.color.a *= alpha;
     d.p0 = p.p0;
     d.p1 = p.p1;
     d.r0 = p.r0;
@@ -103,31 +104,36 @@ DrawPaint DrawList::copyPaint(const Paint& p) {
         d.stopFirst = static_cast<std::uint32_t>(stops_.size());
         d.stopCount = static_cast<std::uint32_t>(p.stops.size());
         stops_.insert(stops_.end(), p.stops.begin(), p.stops.end());
+        if (alpha < 1)
+            for (std::size_t i = d.stopFirst; i < stops_.size(); ++i) stops_[i].color.a *= alpha;
     }
     return d;
 }
 
-void DrawList::addShape(const Shape& shape, const Matrix& m) {
+void DrawList::addShape(const Shape& shape, const Matrix& m, float alpha) {
     bool fill = shape.kind != ShapeKind::Line && paintShows(shape.fill);
     bool stroke = shape.strokeWidth > 0 && paintShows(shape.stroke);
-    if (!fill && !stroke) return;
+    if ((!fill && !stroke) || alpha <= 0) return;
     DrawPath p;
     p.matrix = m;
     p.opFirst = static_cast<std::uint32_t>(ops_.size());
     appendShapePath(shape, ops_);
     p.opCount = static_cast<std::uint32_t>(ops_.size()) - p.opFirst;
     if (p.opCount == 0) return;
-    if (fill) p.fill = copyPaint(shape.fill);
+    if (fill) p.fill = copyPaint(shape.fill, alpha);
     if (stroke) {
-        p.stroke = copyPaint(shape.stroke);
+        p.stroke = copyPaint(shape.stroke, alpha);
         p.strokeWidth = shape.strokeWidth;
     }
     paths_.push_back(p);
     push(DrawCommand::Kind::Path, static_cast<std::uint32_t>(paths_.size() - 1), pathBounds(p));
 }
 
-void DrawList::addText(const TextStyle& style, std::string_view text, const Matrix& m) {
-    if (text.empty() || style.size <= 0 || (style.color.a <= 0 && style.outline.a <= 0)) return;
+void DrawList::addText(const TextStyle& style, std::string_view text, const Matrix& m,
+                       float alpha) {
+    if (text.empty() || style.size <= 0 || alpha <= 0 ||
+        (style.color.a <= 0 && style.outline.a <= 0))
+        return;
     DrawText t;
     t.matrix = m;
     t.charFirst = static_cast<std::uint32_t>(chars_.size());
@@ -135,11 +141,14 @@ void DrawList::addText(const TextStyle& style, std::string_view text, const Matr
     chars_.append(text);
     t.size = style.size;
     t.color = style.color;
+    t.color.a *= alpha;
     t.align = style.align;
     t.bold = style.bold;
+    t.face = style.face;
     t.box = style.box;
     if (style.outline.a > 0 && style.outlineWidth > 0) {
         t.outline = style.outline;
+        t.outline.a *= alpha;
         t.outlineWidth = style.outlineWidth;
     }
     texts_.push_back(t);
@@ -234,7 +243,7 @@ bool DrawList::sameCommand(std::size_t i, const DrawList& other, std::size_t j) 
     const DrawText& s = text(a);
     const DrawText& t = other.text(b);
     return same(s.matrix, t.matrix) && s.size == t.size && same(s.color, t.color) &&
-           s.align == t.align && s.bold == t.bold && same(s.box, t.box) &&
+           s.align == t.align && s.bold == t.bold && s.face == t.face && same(s.box, t.box) &&
            same(s.outline, t.outline) && s.outlineWidth == t.outlineWidth &&
            chars(s) == other.chars(t);
 }

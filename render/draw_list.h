@@ -42,6 +42,7 @@ struct DrawText {
     Color color;
     TextAlign align = TextAlign::Left;
     bool bold = false;
+    TextFace face = TextFace::Plain;
     Box box;
     Color outline{0, 0, 0, 0};
     double outlineWidth = 0;
@@ -86,10 +87,11 @@ public:
     void endNode();
     const std::vector<DrawNode>& nodes() const { return nodes_; }
 
-    // Adds nothing for a shape with neither a visible fill nor a visible stroke.
-    void addShape(const Shape& shape, const Matrix& m);
+    // Adds nothing for a shape with neither a visible fill nor a visible stroke. Every
+    // colour's opacity is multiplied by alpha.
+    void addShape(const Shape& shape, const Matrix& m, float alpha = 1);
     // Adds nothing for empty or fully transparent text.
-    void addText(const TextStyle& style, std::string_view text, const Matrix& m);
+    void addText(const TextStyle& style, std::string_view text, const Matrix& m, float alpha = 1);
 
     const std::vector<DrawCommand>& commands() const { return commands_; }
     const DrawPath& path(const DrawCommand& c) const { return paths_[c.index]; }
@@ -107,7 +109,7 @@ public:
     friend bool operator==(const DrawList& a, const DrawList& b);
 
 private:
-    DrawPaint copyPaint(const Paint& p);
+    DrawPaint copyPaint(const Paint& p, float alpha);
     void push(DrawCommand::Kind kind, std::uint32_t index, const Box& bounds);
     Box pathBounds(const DrawPath& p) const;
     Box textBounds(const DrawText& t) const;

@@ -9,5 +9,7 @@ shift || true
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 # Debian's cache is prebuilt and frozen: another one would need downloads.
 unset EM_CACHE
-emcmake cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
+# (emcmake says on standard error how it runs cmake: only cmake's own messages are kept.)
+emcmake cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null \
+  2> >(grep -v '^configure:' >&2 || true)
 cmake --build "$dir" -j "$(nproc 2>/dev/null || echo 2)"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Regenerates docs/screenshots/ from scripted play: the headless driver plays a whole game
 # with its scripted player (`autoplay`) and takes a `shot` of every screen; the window itself, under
-# SDL's dummy video driver, takes the advert card and the rating dialog.
+# SDL's dummy video driver, takes the advert card and the rating dialog; a few seconds of the
+# driver's own frames make the animated preview (preview.png).
 # Usage: scripts/screenshots.sh BUILD_DIR        (./play --screenshots does this)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -187,6 +188,23 @@ if [ -x "$window" ]; then
 else
   echo "no $window: the overlays' screenshots are left as they were" >&2
 fi
+# ---- the animated preview at the top of README: three and a half seconds of level 1 as
+# the scripted player plays it, a shot every other tick (12 a second), packed by
+# scripts/preview.py
+mkdir -p "$work/preview"
+{
+  echo "random $(printf '0.95 %.0s' $(seq 100))"
+  echo "tick 30"
+  echo "click AppRoot/menustart/go"
+  echo "autoplay 50"
+  for i in $(seq -w 1 42); do
+    echo "autoplay 2"
+    echo "shot $work/preview/f$i.png"
+  done
+} >"$work/preview.txt"
+"$headless" --seed 7 --script "$work/preview.txt" >/dev/null
+python3 scripts/preview.py "$out/preview.png" 12 "$work"/preview/f*.png
+
 echo "Screenshots in $out/:"
 ls "$out"
 [ ! -f "$work/incomplete" ] || exit 3

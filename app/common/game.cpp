@@ -8,8 +8,18 @@
 
 namespace bc {
 
-Game::Game(Services& services) {
-    registerArt(library_);
+namespace {
+const SymbolLibrary& art() {
+    static const SymbolLibrary library = [] {
+        SymbolLibrary l;
+        registerArt(l);
+        return l;
+    }();
+    return library;
+}
+}  // namespace
+
+Game::Game(Services& services) : library_(art()) {
     registerShell(behaviours_);
     registerCampaign(behaviours_);
     registerLevel(behaviours_);

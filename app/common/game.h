@@ -18,7 +18,7 @@ public:
     const SymbolLibrary& library() const { return library_; }
 
 private:
-    SymbolLibrary library_;
+    const SymbolLibrary& library_;  // built once per process and shared: the art never changes
     BehaviourRegistry behaviours_;
     std::unique_ptr<Stage> stage_;
     ClipRef root_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/desktop/quiet_stderr.h"
 #include "app/sound/cue_synth.h"
 
 namespace bc::desktop {
@@ -16,6 +17,7 @@ AudioOutput::~AudioOutput() {
 
 bool AudioOutput::open() {
     if (device_) return true;
+    QuietStderr quiet;
     if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     SDL_AudioSpec want{};
     want.freq = sound::kSampleRate;
@@ -27,7 +29,11 @@ bool AudioOutput::open() {
     SDL_AudioSpec got{};
     // SDL converts to whatever the device wants.
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &got, 0);
-    if (!device_) return false;
+    if (!device_) {
+        // Also ends the driver's device watcher, which would go on failing aloud.
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
     SDL_PauseAudioDevice(device_, 0);
     return true;
 }

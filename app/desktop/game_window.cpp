@@ -12,9 +12,13 @@ namespace {
 
 double now() { return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency()); }
 
-DesktopHooks hooks(const WindowOptions& o) {
+DesktopHooks hooks(const WindowOptions& o, script::Recorder& recorder, OpenerNote& note) {
     DesktopHooks h;
+    h.openFailed = [&note](const std::string& url) { note.show(url); };
     h.seed = o.seed;
+    h.adReceived = [&recorder] { recorder.adReceived(); };
+    // The trace is for developers; players see nothing of it unless they ask.
+    if (!o.settings.trace) h.trace = nullptr;
     return h;
 }
 
@@ -22,9 +26,10 @@ DesktopHooks hooks(const WindowOptions& o) {
 
 GameWindow::GameWindow(WindowOptions options)
     : options_(std::move(options)),
-      services_(options_.settings, audio_, hooks(options_)),
+      services_(options_.settings, audio_, hooks(options_, recorder_, openerNote_)),
       clock_(kTicksPerSecond) {
     overlays_.push_back(&pauseNote_);
+    overlays_.push_back(&openerNote_);
 }
 
 GameWindow::~GameWindow() {
@@ -51,14 +56,32 @@ bool GameWindow::shot(const std::string& file) const {
     return writePng(list, file);
 }
 
+std::string GameWindow::dumpLine() {
+    if (!game_) return {};
+    script::HostState state{services_.services().sound.volume(), services_.exitRequested()};
+    return script::jsonLine(script::dumpDisplay(stage(), state));
+}
+
 void GameWindow::tickGame() {
     motion_.capture(stage());
     stage().tick();
+    recorder_.tick();
     if (script_) script_->ticked();
 }
 
 int GameWindow::run() {
     double started = now();
+    if (!options_.settings.record.empty()) {
+        // The head names the game as it really is: the seed drawn, the family reported.
+        options::Options game = options_.settings;
+        game.seed = services_.seed();
+        game.cpu = services_.app().cpuFamily();
+        std::string error;
+        if (!recorder_.open(options_.settings.record, options::gameArguments(game), error)) {
+            std::fprintf(stderr, "birdclaw: %s\n", error.c_str());
+            return kBadUsageExit;
+        }
+    }
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
@@ -75,13 +98,15 @@ int GameWindow::run() {
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
     if (!audio_.open()) std::fprintf(stderr, "birdclaw: no sound device, playing silently\n");
     game_ = std::make_unique<Game>(services_.services());
+    window_.setIcon(game_->library());
     servicesOverlay_ = std::make_unique<ServicesOverlay>(services_, stage());
     overlays_.insert(overlays_.begin(), servicesOverlay_.get());
     input_ = std::make_unique<InputRouter>(
         stage(), overlays_,
         InputRouter::Hooks{[this](double x, double y) { return window_.toStage(x, y); },
                            [this](double x, double y) { return window_.fractionToStage(x, y); },
-                           [this] { window_.toggleFullscreen(); }});
+                           [this] { window_.toggleFullscreen(); },
+                           recorder_.recording() ? &recorder_ : nullptr});
     focusRing_ = std::make_unique<FocusRing>(input_->controls());
     overlays_.insert(overlays_.begin(), focusRing_.get());
     if (!options_.settings.script.empty()) {
@@ -99,6 +124,7 @@ int GameWindow::run() {
     double last = now();
     double lastPresent = 0;
     while (!ended()) {
+        if (options_.eachFrame) options_.eachFrame(stage().tickCount());
         SDL_Event e;
         while (SDL_PollEvent(&e)) input_->handle(e);
         pauseNote_.setShown(input_->presence().away());
@@ -155,6 +181,7 @@ int GameWindow::run() {
             if (SDL_WaitEventTimeout(&e, int(wait * 1000) + 1)) input_->handle(e);
         }
     }
+    recorder_.flush();
     return 0;
 }
 

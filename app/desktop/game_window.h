@@ -2,6 +2,7 @@
 // The game in a window: the fixed-step clock, input between ticks, smooth drawing at the
 // display's rate, pausing while the window is away, and the overlays over it all.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,13 +13,15 @@
 #include "app/desktop/fixed_clock.h"
 #include "app/desktop/focus_ring.h"
 #include "app/desktop/input_router.h"
+#include "app/desktop/opener_note.h"
 #include "app/desktop/overlay.h"
 #include "app/desktop/pause_note.h"
 #include "app/desktop/script_player.h"
 #include "app/desktop/sdl_window.h"
 #include "app/desktop/services/desktop_services.h"
-#include "app/desktop/services/settings.h"
+#include "app/desktop/services/window_options.h"
 #include "app/desktop/services_overlay.h"
+#include "app/script/recorder.h"
 #include "render/cairo_canvas.h"
 #include "render/draw_list.h"
 #include "render/motion.h"
@@ -30,6 +33,9 @@ struct WindowOptions {
     std::string scriptText;             // the lines of settings.script, read by the caller
     std::optional<std::uint64_t> seed;  // empty: a new seed every run
     bool reportTiming = false;          // say how long the first frame took
+    // Called once a frame, with the game's tick count, before the window reads its events
+    // (tests feed SDL events here).
+    std::function<void(std::uint64_t ticks)> eachFrame;
 };
 
 class GameWindow {
@@ -45,6 +51,9 @@ public:
     // Overlays are drawn over the game in the order added; the window does not own them.
     void addOverlay(Overlay& overlay) { overlays_.push_back(&overlay); }
 
+    // The whole display as the script's `dump` prints it (after run(), the final state).
+    std::string dumpLine();
+
 private:
     Stage& stage() { return game_->stage(); }
     bool ended() const { return (input_ && input_->quitRequested()) || services_.exitRequested(); }
@@ -58,8 +67,10 @@ private:
     };
 
     WindowOptions options_;
+    script::Recorder recorder_;
     SdlLibrary sdl_;
     AudioOutput audio_;
+    OpenerNote openerNote_;  // told by the services' browser opener
     DesktopServices services_;
     std::unique_ptr<Game> game_;
     std::unique_ptr<ServicesOverlay> servicesOverlay_;

@@ -1,30 +1,25 @@
 #include "app/desktop/input_router.h"
 
 #include "app/desktop/keys.h"
+#include "app/script/pointer.h"
 
 namespace bc::desktop {
 
-namespace {
-
-// A mouse that leaves the window leaves every clip: it is sent far off the stage.
-constexpr Point kNowhere{-10000, -10000};
-
-}  // namespace
-
 InputRouter::InputRouter(Stage& stage, const std::vector<Overlay*>& overlays, Hooks hooks)
-    : stage_(stage), overlays_(overlays), hooks_(std::move(hooks)), controls_(stage) {}
+    : stage_(stage), overlays_(overlays), hooks_(std::move(hooks)), controls_(stage) {
+    // The focus's clicks, overs and outs are written down by the clip they went to; a
+    // replay sends them there again.
+    if (script::Recorder* r = hooks_.recorder)
+        controls_.observe({[r](const KeyEvent& k) { r->key(k); },
+                           [r, &stage](ClipId target, PointerEvent kind) {
+                               r->pointer(stage.pathOf(target), kind);
+                           }});
+}
 
 bool InputRouter::gamePaused() const {
     for (const Overlay* o : overlays_)
         if (o->shown() && o->pausesGame()) return true;
     return false;
-}
-
-// Not a use of the pointer, so the keyboard focus stays shown.
-void InputRouter::leave() {
-    for (auto it = overlays_.rbegin(); it != overlays_.rend(); ++it)
-        if ((*it)->shown() && (*it)->pointer(PointerAction::Move, kNowhere)) return;
-    if (!gamePaused()) stage_.pointerMove(kNowhere);
 }
 
 bool InputRouter::takePresentRequest() {
@@ -35,9 +30,27 @@ bool InputRouter::takePresentRequest() {
 
 void InputRouter::pointer(PointerAction action, Point p) {
     controls_.pointerUsed();
+    route(action, p);
+}
+
+// Not a use of the pointer, so the keyboard focus stays shown.
+void InputRouter::leave() { route(PointerAction::Move, script::kPointerGone); }
+
+void InputRouter::route(PointerAction action, Point p) {
     for (auto it = overlays_.rbegin(); it != overlays_.rend(); ++it)
         if ((*it)->shown() && (*it)->pointer(action, p)) return;
     if (gamePaused()) return;
+    if (script::Recorder* r = hooks_.recorder) {
+        if (action == PointerAction::Down) {
+            r->press(p);
+        } else if (action == PointerAction::Up) {
+            r->release(p);
+        } else if (script::isPointerGone(p)) {
+            r->leave();
+        } else {
+            r->move(p);
+        }
+    }
     stage_.pointerMove(p);
     if (action == PointerAction::Down) stage_.pointerDown(p);
     if (action == PointerAction::Up) stage_.pointerUp(p);

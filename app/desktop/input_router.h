@@ -4,7 +4,7 @@
 // same clip make a click (the runtime's rule); a finger moves the pointer where it touches
 // and leaves it where it lifted; a mouse leaving the window leaves every clip. Keys and
 // game controllers go through the shared controls, which give the market and the boards
-// their keyboard focus.
+// their keyboard focus. What reaches the game is what a recording writes down.
 #include <SDL.h>
 
 #include <functional>
@@ -14,6 +14,7 @@
 #include "app/desktop/gamepads.h"
 #include "app/desktop/overlay.h"
 #include "app/desktop/presence.h"
+#include "app/script/recorder.h"
 #include "platform/stage.h"
 
 namespace bc::desktop {
@@ -24,6 +25,7 @@ public:
         std::function<Point(double x, double y)> windowToStage;      // mouse coordinates
         std::function<Point(double fx, double fy)> fractionToStage;  // touch coordinates
         std::function<void()> toggleFullscreen;
+        script::Recorder* recorder = nullptr;  // writes down what reaches the game
     };
 
     InputRouter(Stage& stage, const std::vector<Overlay*>& overlays, Hooks hooks);
@@ -40,6 +42,7 @@ public:
 private:
     void pointer(PointerAction action, Point p);
     void input(controls::Input in);
+    void route(PointerAction action, Point p);
     void leave();
 
     Stage& stage_;

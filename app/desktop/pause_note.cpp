@@ -12,6 +12,7 @@ PauseNote::PauseNote() {
     title_.text = "Paused";
     title_.size = 48;
     title_.bold = true;
+    title_.face = TextFace::Display;
     title_.color = Color::rgb(0xffc93c);
     title_.outline = Color::rgb(0x2b1d14);
     title_.outlineWidth = 5;

@@ -1,8 +1,47 @@
 #include "app/desktop/sdl_window.h"
 
+#include <SDL_syswm.h>
+
+#include <algorithm>
+
+#include "app/desktop/window_icon.h"
 #include "render/stage_size.h"
 
+#ifdef BIRDCLAW_X11
+#include <X11/Xlib.h>
+#endif
+
 namespace bc::desktop {
+
+namespace {
+
+// Whether a window manager runs, to carry out fullscreen requests. On X11 one announces
+// itself on the root window; elsewhere the system always does.
+bool windowManagerRuns(SDL_Window* window) {
+#ifdef BIRDCLAW_X11
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11) {
+        Display* display = info.info.x11.display;
+        Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
+        if (check == None) return false;
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0, rest = 0;
+        unsigned char* data = nullptr;
+        int rc = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False,
+                                    AnyPropertyType, &type, &format, &count, &rest, &data);
+        const bool found = rc == Success && data && count > 0;
+        if (data) XFree(data);
+        return found;
+    }
+#else
+    (void)window;
+#endif
+    return true;
+}
+
+}  // namespace
 
 SdlWindow::~SdlWindow() {
     if (texture_) SDL_DestroyTexture(texture_);
@@ -27,9 +66,32 @@ bool SdlWindow::open(const char* title, std::string& error) {
     return true;
 }
 
+void SdlWindow::setIcon(const SymbolLibrary& art) { setWindowIcon(window_, art); }
+
 void SdlWindow::toggleFullscreen() {
     fullscreen_ = !fullscreen_;
-    SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (fullscreen_) {
+        SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+        SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+    }
+    if (windowManagerRuns(window_)) {
+        SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        return;
+    }
+    // With no window manager nobody honours a fullscreen request: SDL would take the
+    // window for the whole display while it stays as it was, and draw a cropped, enlarged
+    // picture into it, then keep that size when asked back. Cover the display by hand.
+    if (fullscreen_) {
+        SDL_Rect display{0, 0, kDrawWidth, kDrawHeight};
+        SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &display);
+        SDL_SetWindowBordered(window_, SDL_FALSE);
+        SDL_SetWindowPosition(window_, display.x, display.y);
+        SDL_SetWindowSize(window_, display.w, display.h);
+    } else {
+        SDL_SetWindowBordered(window_, SDL_TRUE);
+        SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+        SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+    }
 }
 
 Letterbox SdlWindow::letterbox() const {

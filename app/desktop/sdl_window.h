@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/desktop/letterbox.h"
+#include "platform/symbol.h"
 #include "render/cairo_canvas.h"
 
 namespace bc::desktop {
@@ -20,6 +21,8 @@ public:
     SdlWindow& operator=(const SdlWindow&) = delete;
 
     bool open(const char* title, std::string& error);
+    // The application's icon in the title bar, drawn from the game's art.
+    void setIcon(const SymbolLibrary& art);
     void toggleFullscreen();
     Uint32 id() const { return SDL_GetWindowID(window_); }
 
@@ -41,6 +44,7 @@ private:
     SDL_Texture* texture_ = nullptr;
     int textureW_ = 0, textureH_ = 0;
     bool fullscreen_ = false;
+    SDL_Rect windowed_{0, 0, 0, 0};  // where the window stood before fullscreen
 };
 
 }  // namespace bc::desktop

@@ -1,64 +1,105 @@
 // birdclaw-headless: the game without a window, driven by a script.
 #include <cstdio>
-#include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/headless/options.h"
-#include "app/headless/session.h"
+#include "app/options/options.h"
+#include "app/script/header.h"
+#include "app/script/session.h"
 #if BIRDCLAW_HAVE_CAIRO
 #include "render/cairo_png.h"
 #endif
 
 namespace {
 
+constexpr const char* kName = "birdclaw-headless";
+
+const bc::options::Program& driverProgram() {
+    using bc::options::Flag;
+    static const bc::options::Program program{
+        kName,
+        "Runs the game without a window and executes a script, one command a line\n"
+        "('#' starts a comment), from --script FILE or standard input. Every service\n"
+        "call prints a line as it happens.",
+        {Flag::Seed, Flag::Cpu, Flag::NoAds, Flag::Script, Flag::AdUnit, Flag::MoreGamesHost},
+        "1",
+        bc::script::commandHelp()};
+    return program;
+}
+
 void printLine(const std::string& line) {
     std::fwrite(line.data(), 1, line.size(), stdout);
     std::fputc('\n', stdout);
 }
 
+int refuse(const std::string& line) {
+    std::fprintf(stderr, "%s: %s\n", kName, line.c_str());
+    return bc::options::kBadUsageExit;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
-    bc::headless::DriverOptions options;
-    std::string error;
-    if (!bc::headless::parseOptions(args, options, error)) {
-        std::fprintf(stderr, "birdclaw-headless: %s\n%s", error.c_str(), bc::headless::usageText());
-        return 2;
-    }
-    if (options.help) {
-        std::fputs(bc::headless::usageText(), stdout);
-        return 0;
-    }
+    bc::options::Parsed parsed = bc::options::parse(driverProgram(), argc, argv);
+    std::fputs(parsed.output.c_str(), stdout);
+    if (!parsed.error.empty()) std::fprintf(stderr, "%s\n", parsed.error.c_str());
+    if (!parsed.start) return parsed.exitCode;
+    bc::options::Options& o = parsed.options;
 
-    std::ifstream file;
+    std::istringstream fromFile;
     std::istream* in = &std::cin;
-    if (!options.script.empty()) {
-        file.open(options.script);
-        if (!file) {
-            std::fprintf(stderr, "birdclaw-headless: cannot read %s\n", options.script.c_str());
-            return 2;
-        }
-        in = &file;
+    if (!o.script.empty()) {
+        std::string text, error;
+        if (!bc::script::readScriptFile(o.script, text, error)) return refuse(error);
+        fromFile.str(std::move(text));
+        in = &fromFile;
     }
 
-    bc::HeadlessSession session(options.session, printLine);
+    // The head of the script is read before the game starts: it may set the game's options.
+    std::vector<std::string> head;
+    std::vector<std::string> headArgs;
+    std::string line;
+    bool more = false;
+    while ((more = bool(std::getline(*in, line)))) {
+        head.push_back(line);
+        if (!bc::script::headLine(line, headArgs)) break;
+    }
+    std::string error;
+    if (!bc::script::applyHead(headArgs, o, error)) {
+        // The interpreter names the line when it runs it; here the game has not started.
+        return refuse(error);
+    }
+
+    bc::HeadlessOptions session;
+    session.seed = o.seed.value_or(1);
+    session.cpu = o.cpu;
+    session.adsSupported = o.adsEnabled;
+    session.settings = o.game;
+    bc::HeadlessSession game(session, printLine);
+    // The driver prints every line at once; a long session keeps none of them.
+    game.keepOutput(false);
 #if BIRDCLAW_HAVE_CAIRO
-    session.setShotHook(
+    game.setShotHook(
         [](const bc::Stage& stage, const std::string& file) { return bc::writePng(stage, file); });
 #endif
     std::fflush(stdout);
-    if (session.exited()) return 0;
+    if (game.exited()) return 0;
 
-    std::string line;
-    while (std::getline(*in, line)) {
-        bc::CommandResult result = session.run(line);
+    auto runLine = [&](const std::string& text) {
+        bc::CommandResult result = game.run(text);
         std::fflush(stdout);
-        if (result.ok()) continue;
         if (!result.message.empty()) std::fprintf(stderr, "%s\n", result.message.c_str());
-        return result.exitCode();
+        return result;
+    };
+    for (const std::string& text : head) {
+        bc::CommandResult result = runLine(text);
+        if (!result.ok()) return result.exitCode();
+    }
+    while (more && std::getline(*in, line)) {
+        bc::CommandResult result = runLine(line);
+        if (!result.ok()) return result.exitCode();
     }
     return 0;
 }

@@ -1,7 +1,9 @@
-# Compiler settings of the browser build, made before any target. -O2 with link-time
-# optimisation runs fastest (-Os and -Oz stop inlining the small geometry helpers); the art,
-# run once at start, is made small instead (app/web/CMakeLists.txt).
-set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
+# Compiler settings of the browser build, made before any target. The code is made small
+# (-Oz), with link-time optimisation; the runtime, the renderer and the art are made fast
+# (-O2: -Oz stops inlining their small geometry helpers), see app/web/CMakeLists.txt. The
+# page and the driver for node are linked at -O2.
+set(BIRDCLAW_WEB_OPTIMIZE "-Oz" CACHE STRING "Optimisation of the browser build's game code")
+set(CMAKE_CXX_FLAGS_RELEASE "${BIRDCLAW_WEB_OPTIMIZE} -DNDEBUG")
 set(CMAKE_EXECUTABLE_SUFFIX ".js")
 add_compile_options(-flto)
 add_link_options(-flto)

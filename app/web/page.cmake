@@ -13,7 +13,11 @@ foreach(f ${files} birdclaw.js birdclaw.wasm)
     file(COPY ${SRC}/${f} DESTINATION ${dir})
   endif()
   string(APPEND digests ${d})
-  string(APPEND cached ", '${f}'")
+  # Kept ahead: what every visit needs. The install icons are for installing, which happens
+  # online; the fonts are there for browsers without the face, and kept when first used.
+  if(NOT f MATCHES "(-192\\.png|-512\\.png|\\.txt|\\.woff)$")
+    string(APPEND cached ", '${f}'")
+  endif()
 endforeach()
 string(SHA256 version "${digests}")
 string(SUBSTRING ${version} 0 16 BUILD_VERSION)

@@ -1,34 +1,30 @@
 #pragma once
-// One line of the driver's script language run on the page's own game, for tests and the
-// console (window.birdclaw.run). The commands and their words are the driver's; ticks run
-// at once rather than in real time.
-#include <memory>
-#include <string>
+// The script language on the page's own game, for tests and the console
+// (window.birdclaw.run and dump): the one interpreter, running ticks at once.
 #include <string_view>
-#include <vector>
 
-#include "app/headless/autoplayer.h"
-#include "app/headless/dump.h"
+#include "app/script/interpreter.h"
 #include "app/web/web_game.h"
 
 namespace bc::web {
 
-struct LineResult {
-    int status = 0;  // 0 done, 1 an expect did not hold, 2 the line cannot be run
-    std::vector<std::string> output;
-    std::string message;
-};
-
-class PageScript {
+class PageScript : private script::Host {
 public:
-    explicit PageScript(WebGame& game) : game_(game) {}
-    LineResult run(std::string_view line);
-    // PATH as the driver reads it; null when it names nothing.
-    headless::Json dump(std::string_view path);
+    explicit PageScript(WebGame& game);
+    script::Result run(std::string_view line) { return interpreter_.run(line); }
+    // PATH as `dump` reads it; null when it names nothing.
+    script::Json dump(std::string_view path) { return interpreter_.dump(path); }
 
 private:
+    Stage& stage() override { return game_.stage(); }
+    void adReceived() override;
+    SeededRandom& random() override { return game_.services().random(); }
+    script::HostState state() const override;
+    // The page's own tick, so the motion between ticks stays right.
+    void tick() override { game_.tick(); }
+
     WebGame& game_;
-    std::unique_ptr<AutoPlayer> player_;
+    script::Interpreter interpreter_;
 };
 
 }  // namespace bc::web

@@ -26,7 +26,7 @@ bool ServicesLayer::pointer(desktop::PointerAction action, Point p) {
 
 bool ServicesLayer::key(controls::Input input) { return services_.input(input); }
 
-WebGame::WebGame(const desktop::DesktopOptions& options, std::uint64_t seed)
+WebGame::WebGame(const options::Options& options, std::uint64_t seed)
     : services_(options, seed),
       game_(std::make_unique<Game>(services_.services())),
       controls_(game_->stage()),

@@ -40,7 +40,7 @@ private:
 
 class WebGame {
 public:
-    WebGame(const desktop::DesktopOptions& options, std::uint64_t seed);
+    WebGame(const options::Options& options, std::uint64_t seed);
     ~WebGame();
     WebGame(const WebGame&) = delete;
     WebGame& operator=(const WebGame&) = delete;

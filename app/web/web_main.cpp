@@ -2,14 +2,13 @@
 #include <emscripten/emscripten.h>
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/controls/input.h"
-#include "app/headless/script_line.h"
 #include "app/sound/cue_synth.h"
 #include "app/sound/music.h"
+#include "app/web/page_options.h"
 #include "app/web/page_script.h"
 #include "app/web/web_game.h"
 
@@ -34,48 +33,19 @@ std::vector<std::string> splitArgs(const char* text) {
     return out;
 }
 
-// The page's settings are query parameters: the window's messages name them so.
-std::string pageWording(std::string line) {
-    if (line.rfind("birdclaw: ", 0) == 0) line.erase(0, 10);
-    for (std::size_t at; (at = line.find("--")) != std::string::npos;) {
-        std::size_t end = line.find_first_of(" :)", at);
-        std::string name = line.substr(at + 2, end == std::string::npos ? end : end - at - 2);
-        line.replace(at, end == std::string::npos ? std::string::npos : end - at,
-                     "the setting " + name);
-    }
-    return line;
-}
-
 }  // namespace
 
 extern "C" {
 
 // Starts the game; nullptr, or the one line that says which setting is wrong and why.
 EMSCRIPTEN_KEEPALIVE const char* bc_web_start(const char* argLines, double randomSeed) {
-    std::vector<std::string> args = splitArgs(argLines);
-    std::optional<std::uint64_t> seed;
-    std::vector<std::string> rest;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] != "--seed") {
-            rest.push_back(args[i]);
-            continue;
-        }
-        std::uint64_t n = 0;
-        if (i + 1 >= args.size() || !bc::headless::parseUnsigned(args[i + 1], n)) {
-            reply = pageWording("--seed needs a whole number, 0 or more");
-            return reply.c_str();
-        }
-        seed = n;
-        ++i;
-    }
-    bc::desktop::SettingsResult settings = bc::desktop::readSettings(rest, nullptr);
+    bc::options::Parsed settings = bc::web::readPageSettings(splitArgs(argLines));
     if (!settings.start) {
-        reply = pageWording(settings.error.empty() ? "this setting is for the window only"
-                                                   : settings.error);
+        reply = settings.error.empty() ? "this setting is not for the page" : settings.error;
         return reply.c_str();
     }
-    game = std::make_unique<bc::web::WebGame>(settings.options,
-                                              seed ? *seed : std::uint64_t(randomSeed));
+    const bc::options::Options& o = settings.options;
+    game = std::make_unique<bc::web::WebGame>(o, o.seed ? *o.seed : std::uint64_t(randomSeed));
     script = std::make_unique<bc::web::PageScript>(*game);
     return nullptr;
 }
@@ -116,32 +86,23 @@ EMSCRIPTEN_KEEPALIVE void bc_web_pad_stick(int pad, double x, double y) {
 
 EMSCRIPTEN_KEEPALIVE void bc_web_set_away(int away) { game->setAway(away != 0); }
 EMSCRIPTEN_KEEPALIVE int bc_web_exited() { return game && game->exited() ? 1 : 0; }
-EMSCRIPTEN_KEEPALIVE const char* bc_web_cpu() {
-    reply = game->services().app().cpuFamily();
-    return reply.c_str();
-}
 
 EMSCRIPTEN_KEEPALIVE const char* bc_web_dump(const char* path) {
-    bc::headless::Json j = script->dump(path);
-    reply = j.is_null() ? "" : bc::headless::jsonLine(j);
+    bc::script::Json j = script->dump(path);
+    reply = j.is_null() ? "" : bc::script::jsonLine(j);
     return reply.c_str();
 }
 
 // The line's output lines, then (after a line holding only "\x01") its status and message.
 EMSCRIPTEN_KEEPALIVE const char* bc_web_run(const char* line) {
-    bc::web::LineResult r = script->run(line);
+    bc::script::Result r = script->run(line);
     reply.clear();
     for (const std::string& out : r.output) reply += out + "\n";
-    reply += "\x01\n" + std::to_string(r.status) + "\n" + r.message;
+    reply += "\x01\n" + std::to_string(r.exitCode()) + "\n" + r.message;
     return reply.c_str();
 }
 
-// The cue names, one a line, and each cue's mono samples at bc_web_sample_rate().
-EMSCRIPTEN_KEEPALIVE const char* bc_web_cue_names() {
-    reply.clear();
-    for (const std::string& name : bc::sound::cueNames()) reply += name + "\n";
-    return reply.c_str();
-}
+// A cue's mono samples at bc_web_sample_rate(), made when the page first plays it.
 EMSCRIPTEN_KEEPALIVE const float* bc_web_cue(const char* name) {
     samples = bc::sound::synthesiseCue(name);
     return samples.data();

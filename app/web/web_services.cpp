@@ -15,7 +15,7 @@ void PageSound::playCue(std::string_view cue) { bc_page_play_cue(std::string(cue
 
 void PageBrowser::open(const std::string& url) { bc_page_open_url(url.c_str()); }
 
-WebServices::WebServices(const desktop::DesktopOptions& options, std::uint64_t seed)
+WebServices::WebServices(const options::Options& options, std::uint64_t seed)
     : app_(desktop::cpuFamily(options.cpu)),
       ads_(browser_, options.game, options.adsEnabled),
       rating_(browser_),

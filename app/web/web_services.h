@@ -9,7 +9,7 @@
 #include "app/desktop/services/cpu.h"
 #include "app/desktop/services/house_ads.h"
 #include "app/desktop/services/rating_prompt.h"
-#include "app/desktop/services/settings.h"
+#include "app/options/options.h"
 #include "platform/services.h"
 #include "platform/stage.h"
 
@@ -34,7 +34,7 @@ public:
 
 class WebServices {
 public:
-    WebServices(const desktop::DesktopOptions& options, std::uint64_t seed);
+    WebServices(const options::Options& options, std::uint64_t seed);
     WebServices(const WebServices&) = delete;
     WebServices& operator=(const WebServices&) = delete;
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -164,6 +165,34 @@ TEST_P(LevelClip, ButtonsTakeATapWhereTheyAreDrawn) {
         stage.onPointer(button.id(), PointerEvent::Click, button.id(), "tap", [&taps] { ++taps; });
         stage.tap({button.x(), button.y()});
         EXPECT_EQ(taps, 1) << name;
+    }
+}
+
+// Look-only parts (scenery, eyelids, glints) are unnamed clips inside their owner's box:
+// without them every named clip of the field has the same bounds, for grabbing and dumps.
+TEST_P(LevelClip, LookOnlyPartsLeaveEveryNamedBoxAsItWas) {
+    Stage& stage = field.stage();
+    ClipRef level = field.level();
+    std::vector<ClipId> named, unnamed;
+    std::function<void(ClipId)> walk = [&](ClipId id) {
+        for (ClipId k : stage.get(id)->children) {
+            (stage.get(k)->name.empty() ? unnamed : named).push_back(k);
+            walk(k);
+        }
+    };
+    walk(level.id());
+    ASSERT_FALSE(unnamed.empty());
+    std::vector<std::optional<Box>> before;
+    for (ClipId id : named) before.push_back(stage.stageBounds(id));
+    for (ClipId id : unnamed) stage.release(id);
+    for (std::size_t i = 0; i < named.size(); ++i) {
+        const auto after = stage.stageBounds(named[i]);
+        ASSERT_EQ(before[i].has_value(), after.has_value()) << stage.pathOf(named[i]);
+        if (!after) continue;
+        EXPECT_DOUBLE_EQ(before[i]->x0, after->x0) << stage.pathOf(named[i]);
+        EXPECT_DOUBLE_EQ(before[i]->y0, after->y0) << stage.pathOf(named[i]);
+        EXPECT_DOUBLE_EQ(before[i]->x1, after->x1) << stage.pathOf(named[i]);
+        EXPECT_DOUBLE_EQ(before[i]->y1, after->y1) << stage.pathOf(named[i]);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -25,9 +26,11 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir_); }
 
-    Outcome birdclaw(const std::string& args) {
-        std::string cmd = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " +
-                          std::string(BIRDCLAW_BINARY_DIR) + "/birdclaw " + args + " 2>&1";
+    // env: extra NAME=VALUE words put before the command.
+    Outcome birdclaw(const std::string& args, const std::string& env = "") {
+        std::string cmd = "env -u BIRDCLAW_TRACE SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " +
+                          env + " " + std::string(BIRDCLAW_BINARY_DIR) + "/birdclaw " + args +
+                          " 2>&1";
         Outcome r;
         FILE* p = popen(cmd.c_str(), "r");
         if (!p) return r;
@@ -56,9 +59,30 @@ TEST_F(Smoke, AScriptPlaysInTheWindowAndTheWindowClosesAtItsEnd) {
                                                        "tick 6\n"
                                                        "expect AppRoot frame 5\n"));
     EXPECT_EQ(r.code, 0) << r.output;
-    EXPECT_NE(r.output.find("Mouse clicked"), std::string::npos) << r.output;
     ASSERT_TRUE(fs::exists(shot));
     EXPECT_GT(fs::file_size(shot), 1000u);
+}
+
+// The game's debug lines reach the terminal only when asked for.
+TEST_F(Smoke, TheTraceIsQuietUnlessAskedFor) {
+    const std::string play = script("tick 6\nclick AppRoot/menustart/go\ntick 6\n");
+    Outcome quiet = birdclaw("--script " + play);
+    EXPECT_EQ(quiet.code, 0) << quiet.output;
+    EXPECT_EQ(quiet.output, "");
+    Outcome traced = birdclaw("--trace --script " + play);
+    EXPECT_NE(traced.output.find("Mouse clicked"), std::string::npos) << traced.output;
+    Outcome fromEnv = birdclaw("--script " + play, "BIRDCLAW_TRACE=1");
+    EXPECT_NE(fromEnv.output.find("Mouse clicked"), std::string::npos) << fromEnv.output;
+}
+
+// With the sound drivers tried in their usual order, whatever they find, the terminal
+// shows at most the window's own line about playing silently.
+TEST_F(Smoke, SoundDriversTriedAtStartSayNothing) {
+    Outcome r = birdclaw("--script " + script("tick 6\n"), "SDL_AUDIODRIVER=");
+    EXPECT_EQ(r.code, 0) << r.output;
+    std::istringstream lines(r.output);
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_EQ(line, "birdclaw: no sound device, playing silently");
 }
 
 TEST_F(Smoke, AFailedExpectEndsTheRunWithCodeOne) {
@@ -74,6 +98,19 @@ TEST_F(Smoke, TheCommandLineIsCheckedBeforeAnyWindowOpens) {
     EXPECT_EQ(birdclaw("--bogus").code, 2);
     EXPECT_EQ(birdclaw("--script").code, 2);
     EXPECT_EQ(birdclaw("--script " + (dir_ / "missing.txt").string()).code, 2);
+    // The same checks and one-line refusals as the driver.
+    Outcome folder = birdclaw("--script " + dir_.string());
+    EXPECT_EQ(folder.code, 2);
+    EXPECT_EQ(folder.output,
+              "birdclaw: cannot read script \"" + dir_.string() + "\": it is a folder\n");
+    Outcome record = birdclaw("--record " + (dir_ / "no" / "such" / "x.txt").string());
+    EXPECT_EQ(record.code, 2);
+    EXPECT_NE(record.output.find("cannot write the recording"), std::string::npos) << record.output;
+    Outcome seed = birdclaw("--seed=-1");
+    EXPECT_EQ(seed.code, 2);
+    EXPECT_EQ(seed.output,
+              "birdclaw: bad seed \"-1\" from --seed: it must be a whole number from 0 to "
+              "18446744073709551615\n");
 }
 
 }  // namespace

@@ -8,7 +8,5 @@
 #include "app/desktop/services/overlay_model.cpp"
 #include "app/desktop/services/overlay_pointer.cpp"
 #include "app/desktop/services/rating_prompt.cpp"
-#include "app/desktop/services/settings.cpp"
 #include "app/desktop/services/url_opener.cpp"
-#include "app/desktop/services/validate.cpp"
 #endif

@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "app/desktop/services/settings.h"
+#include "app/desktop/services/window_options.h"
 #include "tests/desktop_services/desktop_game.h"
 #include "tests/desktop_services/fake_opener.h"
 
@@ -23,8 +23,14 @@ class UrlOpenerTest : public ::testing::Test {
 protected:
     FakeOpener fake;
     std::vector<std::string> errors;
-    UrlOpener opener{FakeOpener::kProgram,
-                     [this](const std::string& line) { errors.push_back(line); }};
+    std::vector<std::string> failed;  // the addresses the failure hook was told
+    ErrorSink recordError() {
+        return [this](const std::string& line) { errors.push_back(line); };
+    }
+    FailureSink recordFailure() {
+        return [this](const std::string& url) { failed.push_back(url); };
+    }
+    UrlOpener opener{FakeOpener::kProgram, recordError(), recordFailure()};
 };
 
 class Address : public UrlOpenerTest, public ::testing::WithParamInterface<std::string> {};
@@ -38,6 +44,7 @@ TEST_P(Address, ReachesTheOpenerVerbatimAsOneArgument) {
     EXPECT_EQ(opener.running(), 0u);
     EXPECT_EQ(fake.calls(), (Calls{{url}}));
     EXPECT_TRUE(errors.empty()) << errors.front();
+    EXPECT_TRUE(failed.empty());
     EXPECT_FALSE(std::filesystem::exists(kMarker)) << "a shell ran the address";
 }
 
@@ -80,12 +87,11 @@ TEST_F(UrlOpenerTest, FinishedOpenersAreCollectedWithoutWaiting) {
     EXPECT_EQ(opener.running(), 0u);
 }
 
-TEST(UrlOpener, MissingOpenerIsOneLineAndTheGameGoesOn) {
-    std::vector<std::string> errors;
-    UrlOpener opener("birdclaw-no-such-opener",
-                     [&](const std::string& line) { errors.push_back(line); });
-    opener.open("https://example.com/");
-    opener.waitAll();
+TEST_F(UrlOpenerTest, MissingOpenerIsOneLineAndTheGameGoesOn) {
+    UrlOpener missing("birdclaw-no-such-opener", recordError(), recordFailure());
+    missing.open("https://example.com/");
+    missing.waitAll();
+    EXPECT_EQ(failed, std::vector<std::string>{"https://example.com/"});
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("birdclaw-no-such-opener"), std::string::npos) << errors[0];
     EXPECT_NE(errors[0].find("https://example.com/"), std::string::npos) << errors[0];
@@ -94,10 +100,11 @@ TEST(UrlOpener, MissingOpenerIsOneLineAndTheGameGoesOn) {
 
 TEST_F(UrlOpenerTest, FailingOpenerIsOneLine) {
     fake.addProgram("birdclaw-failing-opener", "exit 3\n");
-    UrlOpener failing("birdclaw-failing-opener",
-                      [this](const std::string& line) { errors.push_back(line); });
+    UrlOpener failing("birdclaw-failing-opener", recordError(), recordFailure());
     failing.open("https://example.com/");
+    EXPECT_TRUE(failed.empty()) << "told before the opener ended";
     failing.waitAll();
+    EXPECT_EQ(failed, std::vector<std::string>{"https://example.com/"});
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("exit status 3"), std::string::npos) << errors[0];
 }

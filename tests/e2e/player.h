@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/common/game.h"
-#include "app/headless/autoplayer.h"
+#include "app/script/autoplayer.h"
 #include "platform/headless_services.h"
 
 namespace bc::testing {

@@ -21,25 +21,28 @@ std::string report(const Player& p) {
 // Twelve levels of about 65 seconds each, with banners, boards and markets.
 constexpr int kWholeGame = 12 * 24 * 75;
 
-TEST(WholeGame, AGoodPlayerWinsAllTwelveLevelsWithoutSpending) {
-    for (std::uint64_t seed : {1u, 2u, 3u}) {
-        Player p(seed);
-        p.playGame(kWholeGame);
-        ASSERT_TRUE(p.won()) << "seed " << seed << "\n" << report(p);
-        EXPECT_TRUE(p.stage().find("AppRoot/Zaidimas/pergale")) << "the victory board shows";
-        EXPECT_EQ(p.results().size(), 12u) << report(p);
-    }
+// One test per seed, so that ctest runs the long games side by side.
+class WholeGameSeed : public ::testing::TestWithParam<std::uint64_t> {};
+
+TEST_P(WholeGameSeed, AGoodPlayerWinsAllTwelveLevelsWithoutSpending) {
+    const std::uint64_t seed = GetParam();
+    Player p(seed);
+    p.playGame(kWholeGame);
+    ASSERT_TRUE(p.won()) << "seed " << seed << "\n" << report(p);
+    EXPECT_TRUE(p.stage().find("AppRoot/Zaidimas/pergale")) << "the victory board shows";
+    EXPECT_EQ(p.results().size(), 12u) << report(p);
 }
 
-TEST(WholeGame, AShakyPlayerStillWinsTheFirstFourLevelsWithoutSpending) {
-    for (std::uint64_t seed : {1u, 2u, 3u}) {
-        Player p(seed, kWeak);
-        p.playGame(kWholeGame, 4);
-        ASSERT_FALSE(p.lost()) << "seed " << seed << "\n" << report(p);
-        ASSERT_EQ(p.results().size(), 4u) << "seed " << seed << "\n" << report(p);
-        EXPECT_EQ(p.campaign().currentFrame(), 8) << "the fourth market is open";
-    }
+TEST_P(WholeGameSeed, AShakyPlayerStillWinsTheFirstFourLevelsWithoutSpending) {
+    const std::uint64_t seed = GetParam();
+    Player p(seed, kWeak);
+    p.playGame(kWholeGame, 4);
+    ASSERT_FALSE(p.lost()) << "seed " << seed << "\n" << report(p);
+    ASSERT_EQ(p.results().size(), 4u) << "seed " << seed << "\n" << report(p);
+    EXPECT_EQ(p.campaign().currentFrame(), 8) << "the fourth market is open";
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, WholeGameSeed, ::testing::Values(1u, 2u, 3u));
 
 TEST(WholeGame, APlayerWhoNeverFiresLosesAndStartsAgainFromZero) {
     Player p(3);

@@ -94,6 +94,34 @@ TEST_F(CommandTest, TapElsewhereSendsPointerOutToTheClipLeft) {
     EXPECT_EQ(at("AppRoot").currentFrame(), 1);
 }
 
+// press, release, move and leave are the window's mouse: a press and a release on the same
+// clip click it, a pointer that moves onto a clip is over it, one that leaves is out.
+TEST_F(CommandTest, PointerCommandsActAsTheMouseDoes) {
+    auto centre = [&](const char* path) {
+        auto b = at(path).bounds();
+        EXPECT_TRUE(b) << path;
+        return b ? std::to_string((b->x0 + b->x1) / 2) + " " + std::to_string((b->y0 + b->y1) / 2)
+                 : std::string("0 0");
+    };
+    const std::string go = centre("AppRoot/menustart/go");
+    const std::string instruction = centre("AppRoot/menustart/instruction");
+    const char* tutorial = "AppRoot/menustart/totorial";
+
+    // Pressed on Go, released off it: no click.
+    CommandResult r = ok("press " + go + "\nrelease 5 5");
+    EXPECT_THAT(r.output, ::testing::Not(Contains("trace: \"Mouse clicked\"")));
+    EXPECT_EQ(at("AppRoot").currentFrame(), 1);
+
+    ok("move " + instruction + "\ntick 2");
+    EXPECT_GT(at(tutorial).currentFrame(), 1) << "moved onto the instructions: over";
+    ok("leave");
+    EXPECT_EQ(at(tutorial).currentFrame(), 1) << "the pointer left: out";
+
+    r = ok("press " + go + "\ntick 3\nrelease " + go);
+    EXPECT_THAT(r.output, Contains("trace: \"Mouse clicked\""));
+    EXPECT_EQ(at("AppRoot").currentFrame(), 5);
+}
+
 TEST_F(CommandTest, AdReceivedRunsTheSubscribedHandlersAsOneEvent) {
     int calls = 0;
     session->services().services().ads.subscribeReceived("test", [&] {
@@ -146,7 +174,7 @@ TEST_F(CommandTest, DumpPrintsOneLineOfJson) {
     for (const char* line : {"dump", "dump /", "dump AppRoot", "dump AppRoot/menustart/go"}) {
         CommandResult r = ok(line);
         ASSERT_EQ(r.output.size(), 1u) << line;
-        headless::Json parsed = headless::Json::parse(r.output[0], nullptr, false);
+        script::Json parsed = script::Json::parse(r.output[0], nullptr, false);
         EXPECT_FALSE(parsed.is_discarded()) << line;
         EXPECT_EQ(r.output[0].find('\n'), std::string::npos);
     }
@@ -181,6 +209,24 @@ TEST_F(CommandTest, ThePrinterSeesEveryLineAsItHappens) {
     ASSERT_GE(printed.size(), 2u);
     EXPECT_EQ(printed.front(), "trace: \"Mouse clicked\"");
     EXPECT_EQ(printed.back().rfind("{\"name\":\"Zaidimas\"", 0), 0u);
+}
+
+// A session that prints keeps no line once printed, so a long one does not grow.
+TEST(PrintingSession, KeepsNoLinesOncePrinted) {
+    HeadlessOptions options;
+    options.seed = 7;
+    std::size_t printed = 0;
+    HeadlessSession session(options, [&](const std::string&) { ++printed; });
+    session.keepOutput(false);
+    for (int game = 0; game < 3; ++game) {
+        CommandResult r = session.runScript(
+            "click AppRoot/menustart/go\ntick 1500\n"
+            "click AppRoot/Zaidimas/Levelis1/Lentele/asd/Again\ntick\ndump AppRoot\n");
+        ASSERT_TRUE(r.ok()) << r.message;
+        EXPECT_THAT(r.output, IsEmpty());
+    }
+    EXPECT_GE(printed, 9u);
+    EXPECT_THAT(session.services().log(), IsEmpty());
 }
 
 }  // namespace

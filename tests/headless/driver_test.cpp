@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,8 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "app/headless/dump.h"
-#include "app/headless/options.h"
+#include "app/script/dump.h"
 
 namespace bc::testing {
 namespace {
@@ -79,7 +79,7 @@ TEST_F(DriverTest, TicksThenDumpPrintsTheDisplayAsValidJson) {
     EXPECT_EQ(r.code, 0) << r.err;
     std::vector<std::string> lines = linesOf(r.out);
     ASSERT_FALSE(lines.empty());
-    headless::Json top = headless::Json::parse(lines.back(), nullptr, false);
+    script::Json top = script::Json::parse(lines.back(), nullptr, false);
     ASSERT_FALSE(top.is_discarded()) << lines.back();
     EXPECT_EQ(top["platform"]["tick"], 5);
     EXPECT_EQ(top["children"][0]["name"], "AppRoot");
@@ -100,10 +100,14 @@ TEST_F(DriverTest, ExitCodesFollowTheScript) {
         {"--cpu x86_64", "key Back\nfly\n", 2, "line 2"},
         {"--seed", "", 2, "--seed needs a value"},
         {"--seed -3", "", 2, "bad seed"},
-        {"--seed 12 --no-ads --ad-unit u1 --more-games-host h.example", "tick\n", 0, ""},
-        {"--fast", "", 2, "unknown option --fast"},
-        {"stray", "", 2, "unknown option stray"},
-        {"--script /nonexistent/x.txt", "", 2, "cannot read /nonexistent/x.txt"},
+        {"--seed 12 --no-ads --ad-unit ca-app-pub-1234567890123456/1234567890 "
+         "--more-games-host h.example",
+         "tick\n", 0, ""},
+        {"--seed=12 --cpu=ARM --more-games-host=h.example:8080", "tick\n", 0, ""},
+        {"--fast", "", 2, "unknown option \"--fast\""},
+        {"stray", "", 2, "unknown option \"stray\""},
+        {"--script /nonexistent/x.txt", "", 2,
+         "cannot read script \"/nonexistent/x.txt\": No such file or directory"},
     };
     for (const Case& c : cases) {
         Outcome r = run(c.args, c.input);
@@ -113,6 +117,39 @@ TEST_F(DriverTest, ExitCodesFollowTheScript) {
             EXPECT_EQ(r.err, "") << c.args << " / " << c.input;
         }
     }
+}
+
+// A script that cannot be read is refused with the reason, before the game starts.
+TEST_F(DriverTest, ScriptsThatCannotBeReadAreRefusedWithTheReason) {
+    std::string locked = file("locked.txt", "tick\n");
+    ASSERT_EQ(chmod(locked.c_str(), 0), 0);
+    struct Case {
+        std::string path;
+        const char* why;
+    } cases[] = {{dir_, "it is a folder"},
+                 {dir_ + "/none.txt", "No such file or directory"},
+                 {locked, "Permission denied"}};
+    for (const Case& c : cases) {
+        if (c.path == locked && access(locked.c_str(), R_OK) == 0) continue;  // run as root
+        Outcome r = run("--script '" + c.path + "'");
+        EXPECT_EQ(r.code, 2) << c.path;
+        EXPECT_EQ(r.out, "") << c.path;
+        EXPECT_EQ(r.err,
+                  "birdclaw-headless: cannot read script \"" + c.path + "\": " + c.why + "\n");
+    }
+}
+
+// The head of a script sets the game's options and wins over the command line.
+TEST_F(DriverTest, TheHeadOfAScriptSetsTheGame) {
+    std::string script = "# a recording\noptions --seed 7 --cpu ARM\ntick\nkey Back\n";
+    Outcome r = run("--seed 1 --cpu x86_64 --script '" + file("rec.txt", script) + "'");
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_THAT(r.out, HasSubstr("exit\n")) << "ARM: Back ends the app";
+    Outcome fromInput = run("--seed 1", script);
+    EXPECT_EQ(fromInput.out, r.out);
+    Outcome bad = run("", "options --seed x\ntick\n");
+    EXPECT_EQ(bad.code, 2);
+    EXPECT_THAT(bad.err, HasSubstr("bad seed \"x\""));
 }
 
 TEST_F(DriverTest, AppExitPrintsExitAndStopsReading) {
@@ -187,7 +224,7 @@ TEST_F(DriverTest, AnswersEachCommandBeforeTheNextOneArrives) {
         do {
             ASSERT_TRUE(readLine(line)) << "no answer in round " << round;
         } while (line.rfind("{", 0) != 0);
-        headless::Json root = headless::Json::parse(line, nullptr, false);
+        script::Json root = script::Json::parse(line, nullptr, false);
         ASSERT_FALSE(root.is_discarded()) << line;
         EXPECT_EQ(root["name"], "AppRoot");
     }
@@ -210,36 +247,6 @@ TEST_F(DriverTest, ShotWritesAPictureOfTheStage) {
     EXPECT_EQ(r.code, 2);
     EXPECT_THAT(r.err, HasSubstr("line 2: shot"));
 #endif
-}
-
-TEST(DriverOptions, ReachTheSessionOptions) {
-    headless::DriverOptions o;
-    std::string error;
-    ASSERT_TRUE(
-        headless::parseOptions({"--seed", "42", "--cpu", "ARM", "--no-ads", "--script", "a.txt",
-                                "--ad-unit", "unit-9", "--more-games-host", "games.example.org"},
-                               o, error))
-        << error;
-    EXPECT_EQ(o.session.seed, 42u);
-    EXPECT_EQ(o.session.cpu, "ARM");
-    EXPECT_FALSE(o.session.adsSupported);
-    EXPECT_EQ(o.script, "a.txt");
-    EXPECT_EQ(o.session.settings.adUnitId, "unit-9");
-    EXPECT_EQ(o.session.settings.moreGamesHost, "games.example.org");
-    EXPECT_FALSE(o.help);
-
-    headless::DriverOptions defaults;
-    ASSERT_TRUE(headless::parseOptions({}, defaults, error));
-    EXPECT_EQ(defaults.session.cpu, "");
-    EXPECT_TRUE(defaults.session.adsSupported);
-    EXPECT_EQ(defaults.session.settings.adUnitId, GameSettings::kDefaultAdUnitId);
-
-    for (std::vector<std::string> bad : std::vector<std::vector<std::string>>{
-             {"--more-games-host", ""}, {"--ad-unit"}, {"--seed", "1x"}, {"-x"}}) {
-        headless::DriverOptions ignored;
-        EXPECT_FALSE(headless::parseOptions(bad, ignored, error)) << bad[0];
-        EXPECT_FALSE(error.empty());
-    }
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 namespace bc::testing {
 namespace {
 
-using headless::Json;
+using script::Json;
 
 std::vector<std::string> keys(const Json& j) {
     std::vector<std::string> out;

@@ -46,6 +46,16 @@ const BadLine kBadLines[] = {
     {"expect AppRoot frame", "usage: expect PATH PROPERTY VALUE"},
     {"expect AppRoot nosuch 1", "AppRoot has no property nosuch"},
     {"shot", "usage: shot FILE"},
+    {"move 1", "usage: move X Y"},
+    {"press 1 y", "bad y \"y\""},
+    {"release nan 1", "bad x"},
+    {"leave now", "too many arguments"},
+    {"click AppRoot//menustart/go", "bad path \"AppRoot//menustart/go\": an empty name"},
+    {"click AppRoot/menustart/", "an empty name between slashes"},
+    {"dump /AppRoot", "an empty name between slashes"},
+    {"expect AppRoot name \"AppRoot", "bad value \"\\\"AppRoot\": a quoted text needs its closing"},
+    {"expect AppRoot name \"App\\qRoot\"", "bad value"},
+    {"options --seed 3", "only at the head of a script"},
 };
 
 class ErrorTest : public SessionTest, public ::testing::WithParamInterface<BadLine> {};
@@ -60,6 +70,41 @@ TEST_P(ErrorTest, StopsWithCodeTwoNamingTheLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, ErrorTest, ::testing::ValuesIn(kBadLines));
+
+// What a message quotes of a bad line is cut short and shows only printable UTF-8.
+TEST_F(SessionTest, MessagesQuoteBadLinesShortAndPrintable) {
+    struct Case {
+        std::string line;
+        std::string says;
+    } cases[] = {
+        {"tick " + std::string(10'000'000, '9'),
+         "bad tick count \"" + std::string(60, '9') + "\xE2\x80\xA6\""},
+        {"key " + std::string(5000, 'x'),
+         "unknown key \"" + std::string(60, 'x') + "\xE2\x80\xA6\""},
+        {"fly\xff\xfe", "unknown command \"fly\\xFF\\xFE\""},
+        {"fly\xc3\xa4\x1b", "unknown command \"fly\xc3\xa4\\u001b\""},  // UTF-8 kept, ESC escaped
+        {"click A/\xe2\x82", "no clip at A/\\xE2\\x82"},                // a cut-off sequence
+    };
+    for (const Case& c : cases) {
+        session = newSession();
+        CommandResult r = session->run(c.line);
+        EXPECT_EQ(r.status, CommandStatus::Error);
+        EXPECT_THAT(r.message, ::testing::HasSubstr(c.says)) << c.says;
+        EXPECT_LT(r.message.size(), 300u);
+    }
+}
+
+TEST_F(SessionTest, OptionsAtTheHeadOnlyAreChecked) {
+    EXPECT_EQ(session->runScript("# recorded\noptions --seed 3 --cpu ARM --no-ads\n").status,
+              CommandStatus::Ok);
+    session = newSession();
+    CommandResult r = session->run("options --seed=x");
+    EXPECT_EQ(r.status, CommandStatus::Error);
+    EXPECT_THAT(r.message, ::testing::HasSubstr("line 1: options: bad seed \"x\""));
+    session = newSession();
+    r = session->run("options --stay");
+    EXPECT_THAT(r.message, ::testing::HasSubstr("unknown option \"--stay\""));
+}
 
 TEST_F(SessionTest, BlankLinesCommentsAndOddSpacingRunFine) {
     CommandResult r = session->runScript(

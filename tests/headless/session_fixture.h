@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/headless/session.h"
+#include "app/script/session.h"
 
 namespace bc {
 inline void PrintTo(CommandStatus s, std::ostream* os) {
@@ -32,7 +32,7 @@ protected:
         EXPECT_EQ(r.status, CommandStatus::Ok) << script << "\n" << r.message;
         return r;
     }
-    headless::Json dump(std::string_view path) { return session->dump(path); }
+    script::Json dump(std::string_view path) { return session->dump(path); }
     ClipRef at(std::string_view path) { return session->find(path); }
     // Menu -> Go: the first level is on screen.
     void startGame() { ok("click AppRoot/menustart/go"); }

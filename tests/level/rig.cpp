@@ -127,6 +127,10 @@ void Rig::buildArt() {
 
     library_.add(SymbolBuilder("Riba").shape(solid(Shape::rect(0, 0, 1, 1))).build());
     library_.add(SymbolBuilder("RigText").text(TextStyle{}).build());
+    // The look-only pop-ups a catch leaves behind, as plain texts that play once.
+    for (const char* pop : {"PointsPopNone", "PointsPopSmall", "PointsPopMid", "PointsPopBig"})
+        library_.add(SymbolBuilder(pop).text(TextStyle{}).frames(4).stopAt(4).build());
+    library_.add(SymbolBuilder("ScorePanelFlash").frames(4).stopAt(4).build());
     TextStyle time;
     time.text = "60";
     library_.add(SymbolBuilder("RigTime").text(time).build());

@@ -2,6 +2,7 @@
 // catches in the level's last tick, and the emptied item afterwards.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,80 @@ INSTANTIATE_TEST_SUITE_P(Kinds, KindAward,
                                                  "130"},
                                            Award{"Junk", "Kitkavesa", false, 7, "9"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// ---- what a catch shows: look-only clips that the rules and the scripted player never see
+
+struct Shown {
+    std::string symbol;
+    std::string text;
+};
+
+// The level's unnamed children that show points, front to back of the level.
+std::vector<Shown> popsOf(Rig& rig) {
+    std::vector<Shown> out;
+    for (bc::ClipId id : rig.level().get()->children) {
+        bc::ClipRef c = rig.stage().ref(id);
+        if (c.name().empty() && c.symbol().starts_with("PointsPop"))
+            out.push_back({c.symbol(), c.text()});
+    }
+    return out;
+}
+
+struct PopCase {
+    const char* name;
+    const char* symbol;
+    double random;  // the box's draw
+    int scissors;   // owned before
+    Shown shown;
+};
+
+class CatchShows : public ::testing::TestWithParam<PopCase> {};
+
+TEST_P(CatchShows, WhatItEarnedWhereItArrived) {
+    const PopCase& p = GetParam();
+    Rig rig(itemBelow(p.symbol));
+    rig.host().random().force({p.random});
+    rig.run().KiekZirkliu = p.scissors;
+    rig.start();
+    const std::vector<std::string> before = [&] {
+        std::vector<std::string> names;
+        for (bc::ClipId id : rig.level().get()->children)
+            names.push_back(rig.stage().ref(id).name());
+        return names;
+    }();
+    ASSERT_TRUE(rig.catchItem(1));
+    const std::vector<Shown> pops = popsOf(rig);
+    ASSERT_EQ(pops.size(), 1u);
+    EXPECT_EQ(pops[0].symbol, p.shown.symbol);
+    EXPECT_EQ(pops[0].text, p.shown.text);
+    // Nothing with a name came or went: what the rules look for is as it was.
+    std::vector<std::string> named;
+    for (bc::ClipId id : rig.level().get()->children)
+        if (std::string n = rig.stage().ref(id).name(); !n.empty()) named.push_back(n);
+    std::vector<std::string> namedBefore;
+    for (const std::string& n : before)
+        if (!n.empty()) namedBefore.push_back(n);
+    std::sort(named.begin(), named.end());
+    std::sort(namedBefore.begin(), namedBefore.end());
+    EXPECT_EQ(named, namedBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Catches, CatchShows,
+    ::testing::Values(PopCase{"SmallBird", "Priesas1", 0, 0, {"PointsPopSmall", "+10"}},
+                      PopCase{"BigBird", "Priesas2", 0, 0, {"PointsPopMid", "+50"}},
+                      PopCase{"BoxOfPoints", "Diezevesa", 0.95, 0, {"PointsPopBig", "+90"}},
+                      PopCase{
+                          "BoxOfScissorsAtTheCap", "Diezevesa", 0.05, 5, {"PointsPopNone", "0"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CatchShows, NoPopUpForAGiftWithACueOfItsOwn) {
+    Rig rig(itemBelow("Diezevesa"));
+    rig.host().random().force({0.15});  // time
+    rig.start();
+    ASSERT_TRUE(rig.catchItem(1));
+    EXPECT_TRUE(popsOf(rig).empty());
+}
 
 enum class Reward { Scissors, Time, Strength, Points };
 

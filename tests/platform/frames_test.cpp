@@ -82,6 +82,38 @@ TEST_F(Frames, ChildrenThatStayKeepTheirState) {
     EXPECT_EQ(kid.currentFrame(), 3);
 }
 
+// Unnamed placements (look-only decoration) have no name to be found by: each is its own
+// clip for as long as its placement lasts, beside named ones of the same symbol.
+TEST(UnnamedPlacements, EachIsItsOwnClipWhileItsPlacementLasts) {
+    SymbolLibrary library;
+    SymbolBuilder root("Root");
+    root.frames(3);
+    root.place(placement("", "Kid", 1, Transform{10, 0}, 1, 2));
+    root.place(placement("", "Kid", 2, Transform{20, 0}));
+    root.place(placement("kid", "Kid", 3, Transform{30, 0}));
+    library.add(root.build());
+    library.add(SymbolBuilder("Kid").frames(5).build());
+    BehaviourRegistry registry;
+    HeadlessServices host{HeadlessOptions{}};
+    Stage stage(library, registry, host.services());
+    ClipRef r = stage.start("Root", "Root");
+    auto xs = [&] {
+        std::vector<double> out;
+        for (ClipId id : r.get()->children) out.push_back(stage.ref(id).x());
+        return out;
+    };
+    ASSERT_EQ(xs(), (std::vector<double>{10, 20, 30}));
+    const ClipId second = r.get()->children[1];
+    stage.ref(second).gotoAndStop(4);
+    r.gotoAndStop(2);
+    EXPECT_EQ(xs(), (std::vector<double>{10, 20, 30}));
+    EXPECT_EQ(r.get()->children[1], second) << "kept, not made again";
+    EXPECT_EQ(stage.ref(second).currentFrame(), 4);
+    r.gotoAndStop(3);
+    EXPECT_EQ(xs(), (std::vector<double>{20, 30})) << "the first one's placement ended";
+    EXPECT_EQ(r.child("kid").x(), 30);
+}
+
 TEST_F(Frames, PlayingClipWrapsFromItsLastFrameToFrameOne) {
     ClipRef root = start("Root");
     root.gotoAndPlay(4);

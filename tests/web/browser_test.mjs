@@ -62,6 +62,67 @@ const field = (page, clipPath, name) =>
   page.evaluate(([p, n]) => window.birdclaw.dump(p).fields[n], [clipPath, name]);
 const text = (page, clipPath) => page.evaluate((p) => window.birdclaw.dump(p).text, clipPath);
 
+// Pages that must never start the game, and the end of the app on ARM; without a service
+// worker, so that each page's own routes see its requests.
+async function withoutWorker(url) {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'birdclaw-chromium-'));
+  const context = await chromium.launchPersistentContext(profile, {
+    executablePath: process.env.BIRDCLAW_CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    args: process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : [],
+    serviceWorkers: 'block',
+    ...PHONE,
+  });
+  try {
+    const message = (page) => page.evaluate(() => {
+      const m = document.getElementById('message');
+      return m.hidden ? '' : m.textContent;
+    });
+    const cases = [
+      ['without WebAssembly', (page) => page.addInitScript(() => { delete window.WebAssembly; }), /no WebAssembly/],
+      ['with the wasm file missing', (page) => page.route('**/birdclaw.wasm', (r) => r.fulfill({status: 404, body: ''})),
+       /birdclaw\.wasm was not found/],
+      ['with the wasm file damaged', (page) => page.route('**/birdclaw.wasm', (r) =>
+        r.fulfill({status: 200, contentType: 'application/wasm', body: Buffer.from('\0asm garbage')})),
+       /birdclaw\.wasm is damaged/],
+    ];
+    for (const [what, setUp, expected] of cases) {
+      const page = await context.newPage();
+      await setUp(page);
+      await page.goto(url);
+      await until(page, () => !document.getElementById('message').hidden, null, what);
+      const text = await message(page);
+      check(expected.test(text), what + ', the page says: ' + text);
+      await page.close();
+    }
+
+    // On ARM the Back key ends the app at once: the page goes back where it came from,
+    // or, as the first page of its tab, says the game is closed.
+    const opener = await context.newPage();
+    await opener.goto(url + 'manifest.webmanifest');
+    const [first] = await Promise.all([context.waitForEvent('page'),
+                                       opener.evaluate((u) => { window.open(u); }, url + '?cpu=ARM')]);
+    await first.waitForLoadState();
+    await first.evaluate(() => window.birdclaw.ready);
+    await first.keyboard.press('Escape');
+    await until(first, () => document.getElementById('message').textContent === 'Game closed', null, 'closed');
+    check(await message(first) === 'Game closed', 'ARM: Back on the first page of a tab shows "Game closed"');
+    await first.close();
+    await opener.close();
+    const second = await context.newPage();
+    await second.goto(url + 'manifest.webmanifest');
+    await second.goto(url + '?cpu=ARM');
+    await second.evaluate(() => window.birdclaw.ready);
+    await second.keyboard.press('Escape');
+    await second.waitForURL(/manifest\.webmanifest$/, {timeout: 5000}).catch(() => {});
+    check(second.url().endsWith('manifest.webmanifest'), 'ARM: Back goes back to the page before (' + second.url() + ')');
+    await second.close();
+  } finally {
+    await context.close();
+    fs.rmSync(profile, {recursive: true, force: true});
+  }
+}
+
 async function main() {
   const {server, url} = await serve();
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'birdclaw-chromium-'));
@@ -100,6 +161,8 @@ async function main() {
     await tap(page, 'AppRoot/menustart/Symbol7');
     await page.waitForTimeout(1000);
     check(opened.length === 1, 'More games opens one new page (' + opened.length + ')');
+    check(await page.evaluate(() => { const c = window.birdclaw.audio.context; return c !== null && c.state === 'running'; }),
+          'the first touch starts the sound');
     if (opened.length) {
       await opened[0].waitForLoadState().catch(() => {});
       const address = opened[0].url();
@@ -120,18 +183,20 @@ async function main() {
     await tap(page, 'AppRoot/menustart/go');
     const level = 'AppRoot/Zaidimas/Levelis1';
     check(await until(page, (p) => window.birdclaw.dump(p) !== null, level, 'level 1'), 'a tap on Play starts level 1');
-    // Its banner ends play's wait after 44 ticks; then the rope swings.
-    await until(page, (p) => window.birdclaw.dump(p + '/GoalBe').playing === false, level, 'banner');
+    // Its banner ends play's wait after 44 ticks; then the clock runs and the rope swings.
+    await until(page, (p) => window.birdclaw.dump(p).fields.Timeris < 1430, level, 'play');
     await page.waitForTimeout(500);
     if (shots) await page.screenshot({path: path.join(shots, 'web-level.png'), scale: 'css'});
 
     // A tap on fire sends the rope out; playing on, a catch raises the points.
     await tap(page, level + '/sageatajos');
-    check(await until(page, (p) => window.birdclaw.dump(p).fields.Traukia === true, level, 'rope'),
+    // The swing stops and the rope runs out (TraukimoGreitis, its speed, is set).
+    check(await until(page, (p) => window.birdclaw.dump(p).fields.TraukimoGreitis !== 0, level, 'rope'),
           'a tap on fire sends the rope out');
     let points = 0;
     for (let shot = 0; shot < 15 && points === 0; shot++) {
-      await until(page, (p) => window.birdclaw.dump(p).fields.Traukia === false, level, 'rope back', 20000);
+      // Back at the machine, the rope swings again.
+      await until(page, (p) => window.birdclaw.dump(p).fields.SukiojimoGreitis !== 0, level, 'rope back', 20000);
       points = Number(await text(page, level + '/Score'));
       if (points > 0) break;
       await page.waitForTimeout(150 + 90 * shot);  // a different angle each time
@@ -197,6 +262,17 @@ async function main() {
     });
     check(refused.includes('no clip at no/such/clip'), 'run() refuses a bad line: ' + refused);
 
+    // Without the focus the game waits under the window's "Paused" note, and plays on after.
+    const tickNow = () => page.evaluate(() => window.birdclaw.dump('/').platform.tick);
+    await page.evaluate(() => window.dispatchEvent(new Event('blur')));
+    await page.waitForTimeout(200);
+    const pausedAt = await tickNow();
+    await page.waitForTimeout(500);
+    check(await tickNow() === pausedAt, 'no tick while the page has lost the focus');
+    await page.evaluate(() => window.dispatchEvent(new Event('focus')));
+    await page.waitForTimeout(500);
+    check(await tickNow() > pausedAt, 'and play goes on when it comes back');
+
     // Upright, the note asks to turn the phone.
     await page.setViewportSize({width: 390, height: 844});
     await page.waitForTimeout(200);
@@ -230,8 +306,12 @@ async function main() {
     check(elsewhere.every((u) => u === expected), 'nothing but the more-games page was asked of the network');
   } finally {
     await context.close();
-    server.kill();
     fs.rmSync(profile, {recursive: true, force: true});
+  }
+  try {
+    await withoutWorker(url);
+  } finally {
+    server.kill();
   }
   if (failures) {
     console.log(failures + ' check(s) failed');

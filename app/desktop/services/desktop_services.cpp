@@ -15,18 +15,22 @@ std::uint64_t freshSeed() {
 
 DesktopServices::DesktopServices(const DesktopOptions& options, SoundService& sound,
                                  DesktopHooks hooks)
-    : app_(cpuFamily(options.cpu)),
+    : seed_(hooks.seed ? *hooks.seed : freshSeed()),
+      adReceived_(std::move(hooks.adReceived)),
+      app_(cpuFamily(options.cpu)),
       browser_(hooks.opener.empty() ? UrlOpener::defaultProgram() : hooks.opener,
-               std::move(hooks.errors)),
+               std::move(hooks.errors), std::move(hooks.openFailed)),
       ads_(browser_, options.game, options.adsEnabled),
       rating_(browser_),
-      random_(hooks.seed ? *hooks.seed : freshSeed()),
+      random_(seed_),
       trace_(std::move(hooks.trace)),
       services_{sound, app_, browser_, ads_, rating_, random_, trace_, options.game} {}
 
 void DesktopServices::advance(double seconds, Stage& stage) {
     browser_.poll();
-    if (ads_.advance(seconds)) stage.deliver([this] { ads_.notifyReceived(); });
+    if (!ads_.advance(seconds)) return;
+    if (adReceived_) adReceived_();
+    stage.deliver([this] { ads_.notifyReceived(); });
 }
 
 // The advert card lies over the rating dialog, so it is asked first.

@@ -3,6 +3,7 @@
 // window feeds it real time, offers it the pointer and keys before the game, and draws
 // its overlay over the stage.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,8 +13,8 @@
 #include "app/desktop/services/house_ads.h"
 #include "app/desktop/services/overlay_model.h"
 #include "app/desktop/services/rating_prompt.h"
-#include "app/desktop/services/settings.h"
 #include "app/desktop/services/url_opener.h"
+#include "app/desktop/services/window_options.h"
 #include "platform/clip.h"
 #include "platform/services.h"
 #include "platform/stage.h"
@@ -23,8 +24,10 @@ namespace bc::desktop {
 struct DesktopHooks {
     std::string opener;                 // empty: UrlOpener::defaultProgram()
     ErrorSink errors = writeToStderr;   // a browser opener that failed
+    FailureSink openFailed;             // ... and the address it did not open
     ErrorSink trace = writeToStderr;    // the game's debug trace lines
     std::optional<std::uint64_t> seed;  // empty: a new seed every run
+    std::function<void()> adReceived;   // an advert arrival is about to reach the game
 };
 
 class DesktopServices {
@@ -57,6 +60,7 @@ public:
     OverlayDrawing overlay() const;
 
     bool exitRequested() const { return app_.exited(); }
+    std::uint64_t seed() const { return seed_; }
 
     UrlOpener& browser() { return browser_; }
     HouseAds& ads() { return ads_; }
@@ -65,6 +69,8 @@ public:
     SeededRandom& random() { return random_; }
 
 private:
+    std::uint64_t seed_;
+    std::function<void()> adReceived_;
     DesktopApp app_;
     UrlOpener browser_;
     HouseAds ads_;

@@ -1,9 +1,10 @@
 #include "app/desktop/services/overlay_model.h"
 
+#include <algorithm>
 #include <cmath>
-#include <sstream>
 
 #include "art/palette.h"
+#include "art/screens_kit.h"
 
 namespace bc::desktop {
 
@@ -58,6 +59,8 @@ TextStyle label(std::string text, const Rect& r, double size, Color color, bool 
     t.color = color;
     t.align = align;
     t.bold = bold;
+    // Bold labels are the card's titles and buttons: the display face.
+    t.face = bold ? TextFace::Display : TextFace::Plain;
     t.box = r.box();
     return t;
 }
@@ -73,58 +76,70 @@ struct ButtonLook {
     Color dark;
 };
 
-// A glossy button: shadow, gradient face, dark outline, gloss on the upper half, label.
+void append(OverlayDrawing& d, const art::screens::Shapes& shapes) {
+    d.shapes.insert(d.shapes.end(), shapes.begin(), shapes.end());
+}
+
+// The game's own glossy pill button, brighter under the pointer, with an outlined label
+// in the display face.
 void button(OverlayDrawing& d, const Rect& r, const std::string& text, double size, ButtonLook look,
             bool hovered) {
-    const double radius = r.h / 2;
     const float lift = hovered ? 0.18f : 0.0f;
-    d.shapes.push_back(roundBox({r.x, r.y + 4, r.w, r.h}, radius).filled(kShade));
-    d.shapes.push_back(
-        vertical(roundBox(r, radius), r, lighter(look.light, lift), lighter(look.dark, lift))
-            .stroked(kOutline, 2.5));
-    const Rect gloss{r.x + radius / 2, r.y + 4, r.w - radius, r.h * 0.42};
-    d.shapes.push_back(roundBox(gloss, gloss.h / 2).filled(faded(kWhite, 0.28f)));
+    append(d, art::screens::pill(r.box(), lighter(look.light, 0.2f + lift),
+                                 lighter(look.dark, lift), r.h / 2));
     d.texts.push_back(outlined(label(text, r, size, kWhite, true)));
 }
 
-// A cream card with a wooden edge and a soft shadow.
+// The game's cream card with its wooden edge.
 void panel(OverlayDrawing& d, const Rect& r, double radius) {
-    d.shapes.push_back(roundBox({r.x + 4, r.y + 8, r.w, r.h}, radius).filled(kShade));
-    d.shapes.push_back(roundBox(r, radius).filled(kPanelEdge).stroked(kOutline, 3));
-    const Rect face{r.x + 8, r.y + 8, r.w - 16, r.h - 16};
-    d.shapes.push_back(vertical(roundBox(face, radius - 6), face, kCream, kPanel));
+    append(d, art::screens::panel(r.box(), radius));
 }
 
-Shape star(double cx, double cy, double outer, double inner) {
-    std::vector<Point> points;
-    for (int i = 0; i < 10; ++i) {
-        const double r = i % 2 == 0 ? outer : inner;
-        const double a = radians(-90 + 36.0 * i);
-        points.push_back({cx + r * std::cos(a), cy + r * std::sin(a)});
+// A title as the game sets them: the display face, gold, outlined.
+TextStyle title(const std::string& text, const Rect& r, double size) {
+    TextStyle t = outlined(label(text, r, size, kGold, true));
+    t.outlineWidth = size / 7;
+    return t;
+}
+
+// The game's sky: a gradient, a sun, clouds and a row of hills along the bottom.
+void sky(OverlayDrawing& d) {
+    const Rect& s = kStageRect;
+    d.shapes.push_back(vertical(Shape::rect(s.x, s.y, s.w, s.h), s, art::kSkyDeep, art::kSky));
+    d.shapes.push_back(Shape::circle(730, 380, 60).filled(faded(kGold, 0.18f)));
+    d.shapes.push_back(Shape::circle(730, 380, 38)
+                           .radial({720, 370}, 40, {{0, Color::rgb(0xfff6c0)}, {1, kGold}})
+                           .stroked(kOutline, 2.5));
+    for (const Point& c : {Point{40, 110}, Point{690, 120}, Point{50, 300}}) {
+        append(d,
+               art::screens::cloud({{c.x, c.y, 18}, {c.x + 22, c.y - 10, 22}, {c.x + 44, c.y, 18}},
+                                   kWhite, faded(art::kSkyDeep, 0.6f), 2.5));
     }
-    return Shape::polygon(std::move(points));
-}
-
-// A small round bird, facing right, about 2r wide.
-void bird(OverlayDrawing& d, double cx, double cy, double r, Color body) {
-    d.shapes.push_back(Shape::circle(cx, cy, r).filled(body).stroked(kOutline, 2.5));
-    d.shapes.push_back(Shape::ellipse(cx - r * 0.25, cy + r * 0.2, r * 0.5, r * 0.32)
-                           .filled(lighter(body, 0.35f))
-                           .stroked(kOutline, 1.5));
-    d.shapes.push_back(
-        Shape::polygon(
-            {{cx + r * 0.85, cy - r * 0.2}, {cx + r * 1.45, cy}, {cx + r * 0.85, cy + r * 0.25}})
-            .filled(kGold)
-            .stroked(kOutline, 1.5));
-    d.shapes.push_back(Shape::circle(cx + r * 0.4, cy - r * 0.3, r * 0.2).filled(kWhite));
-    d.shapes.push_back(Shape::circle(cx + r * 0.46, cy - r * 0.3, r * 0.1).filled(kInk));
+    // Two rolling hills, kept inside the stage: filled, with their crests inked.
+    for (int i = 0; i < 2; ++i) {
+        const double top = i == 0 ? 400 : 420, dip = i == 0 ? 470 : 455;
+        auto crest = [&](double x0, double x1) {
+            return std::vector<PathOp>{moveTo(x0, dip),
+                                       cubicTo(180, top - 40, 360, top, 520, top + 20),
+                                       cubicTo(640, top + 35, 720, dip - 30, x1, dip - 40)};
+        };
+        std::vector<PathOp> land = crest(0, 800);
+        land.push_back(lineTo(800, 480));
+        land.push_back(lineTo(0, 480));
+        land.push_back(closePath());
+        d.shapes.push_back(
+            Shape::path(land).filled(i == 0 ? art::kGrass : lighter(art::kGrass, 0.12f)));
+        d.shapes.push_back(Shape::path(crest(3, 797)).stroked(art::kGrassDark, 3));
+    }
 }
 
 void egg(OverlayDrawing& d, double cx, double cy, double r) {
     d.shapes.push_back(
         Shape::ellipse(cx, cy, r * 0.78, r)
-            .radial({cx - r * 0.3, cy - r * 0.4}, r * 1.4, {{0, kWhite}, {1, Color::rgb(0xe9d9b8)}})
+            .radial({cx - r * 0.3, cy - r * 0.4}, r * 1.4, {{0, kWhite}, {1, Color::rgb(0x9fdcf0)}})
             .stroked(kOutline, 2.5));
+    d.shapes.push_back(
+        Shape::ellipse(cx - r * 0.25, cy - r * 0.4, r * 0.2, r * 0.3).filled(faded(kWhite, 0.8f)));
 }
 
 }  // namespace
@@ -165,11 +180,15 @@ std::string wrapText(const std::string& text, double width, double size, bool bo
     const double perChar = size * (bold ? kBoldCharWidth : kCharWidth);
     // The slack keeps a width of exactly n characters from rounding down to n - 1.
     const std::size_t fits = perChar > 0 ? static_cast<std::size_t>(width / perChar + 1e-9) : 0;
-    std::istringstream words(text);
     std::string out;
     std::string line;
-    std::string word;
-    while (words >> word) {
+    // Words are what stands between blanks (as a stream reads them, without the stream).
+    for (std::size_t at = 0; at < text.size();) {
+        at = text.find_first_not_of(" \t\n\v\f\r", at);
+        if (at == std::string::npos) break;
+        std::size_t end = std::min(text.find_first_of(" \t\n\v\f\r", at), text.size());
+        std::string word = text.substr(at, end - at);
+        at = end;
         if (!line.empty() && line.size() + 1 + word.size() > fits) {
             out += line + "\n";
             line.clear();
@@ -182,11 +201,7 @@ std::string wrapText(const std::string& text, double width, double size, bool bo
 OverlayDrawing drawAdCard(const AdCardModel& card) {
     OverlayDrawing d;
     if (!card.visible) return d;
-    const Rect& s = kStageRect;
-    d.shapes.push_back(vertical(Shape::rect(s.x, s.y, s.w, s.h), s, kSkyDeep, kBlueDark));
-    // Soft light circles behind the card.
-    for (const Point& p : {Point{90, 390}, Point{720, 110}, Point{640, 400}, Point{140, 90}})
-        d.shapes.push_back(Shape::circle(p.x, p.y, 70).filled(faded(kWhite, 0.08f)));
+    sky(d);
 
     const Rect badge{16, 20, 96, 28};
     d.shapes.push_back(roundBox(badge, badge.h / 2).filled(faded(kInk, 0.55f)));
@@ -194,12 +209,14 @@ OverlayDrawing drawAdCard(const AdCardModel& card) {
 
     const Rect panelRect{130, 70, 540, 340};
     panel(d, panelRect, 26);
-    d.texts.push_back(label(card.title, {150, 92, 500, 48}, 34, kBlueDark, true));
+    d.texts.push_back(title(card.title, {150, 88, 500, 52}, 34));
     d.texts.push_back(
         label(wrapText(card.message, 460, 19, false), {170, 140, 460, 62}, 19, kInk, false));
-    bird(d, 330, 248, 22, kRed);
-    egg(d, 400, 250, 22);
-    bird(d, 470, 248, 22, kBlue);
+    // The game's birds round an egg on a strip of grass.
+    d.shapes.push_back(roundBox({250, 262, 300, 16}, 8).filled(art::kGrass).stroked(kOutline, 2));
+    append(d, art::screens::bird(318, 244, 0.95, kRed, kRedDark, true));
+    egg(d, 400, 246, 20);
+    append(d, art::screens::bird(482, 244, 0.95, kBlue, kBlueDark, false));
     button(d, card.openButton, card.openLabel, 24, {kGreen, kGreenDark},
            card.hovered == OverlayButton::Open);
     d.texts.push_back(label(card.host, {150, 360, 500, 26}, 15, kWoodDark, false));
@@ -218,13 +235,13 @@ OverlayDrawing drawRatingDialog(const RatingDialogModel& dialog) {
     d.shapes.push_back(Shape::rect(s.x, s.y, s.w, s.h).filled(faded(kInk, 0.45f)));
     const Rect& p = dialog.panel;
     panel(d, p, 22);
-    d.texts.push_back(label(dialog.title, {p.x + 20, p.y + 22, p.w - 40, 40}, 28, kBlueDark, true));
+    // A bird perched on the card's top edge.
+    append(d, art::screens::bird(p.x + p.w - 62, p.y - 12, 0.85, kGold, kGoldDark, false));
+    d.texts.push_back(title(dialog.title, {p.x + 20, p.y + 20, p.w - 40, 44}, 30));
     d.texts.push_back(label(wrapText(dialog.message, p.w - 80, 18, false),
                             {p.x + 40, p.y + 66, p.w - 80, 56}, 18, kInk, false));
     for (int i = 0; i < 5; ++i)
-        d.shapes.push_back(star(p.x + p.w / 2 + (i - 2) * 46, p.y + 152, 18, 7.5)
-                               .filled(kGold)
-                               .stroked(kGoldDark, 2));
+        append(d, art::screens::star(p.x + p.w / 2 + (i - 2) * 50, p.y + 152, 21, 9, kGold));
     button(d, dialog.laterButton, dialog.laterLabel, 22, {kMetal, kMetalDark},
            dialog.hovered == OverlayButton::Later);
     button(d, dialog.rateButton, dialog.rateLabel, 22, {kGreen, kGreenDark},

@@ -60,8 +60,8 @@ private:
 
 void writeToStderr(const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }
 
-UrlOpener::UrlOpener(std::string program, ErrorSink errors)
-    : program_(std::move(program)), errors_(std::move(errors)) {}
+UrlOpener::UrlOpener(std::string program, ErrorSink errors, FailureSink failed)
+    : program_(std::move(program)), errors_(std::move(errors)), failed_(std::move(failed)) {}
 
 std::string UrlOpener::defaultProgram() {
     const char* fromEnv = std::getenv("BIRDCLAW_OPENER");
@@ -86,6 +86,7 @@ void UrlOpener::open(const std::string& url) {
         if (errors_)
             errors_("birdclaw: could not start " + program_ + " to open " + url + ": " +
                     std::strerror(error));
+        if (failed_) failed_(url);
         return;
     }
     children_.push_back({pid, url});
@@ -111,7 +112,6 @@ void UrlOpener::collect(bool wait) {
 }
 
 void UrlOpener::report(const Child& child, int status) {
-    if (!errors_) return;
     if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return;
     std::string why;
     if (WIFEXITED(status) && WEXITSTATUS(status) == kExecFailedStatus) {
@@ -123,7 +123,8 @@ void UrlOpener::report(const Child& child, int status) {
     } else {
         return;
     }
-    errors_("birdclaw: " + why + " opening " + child.url);
+    if (errors_) errors_("birdclaw: " + why + " opening " + child.url);
+    if (failed_) failed_(child.url);
 }
 
 }  // namespace bc::desktop

@@ -13,14 +13,17 @@
 namespace bc::desktop {
 
 using ErrorSink = std::function<void(const std::string& line)>;
+// Told the address each time opening one failed, for a note the player can see.
+using FailureSink = std::function<void(const std::string& url)>;
 
 // Writes the line and a newline to standard error.
 void writeToStderr(const std::string& line);
 
 class UrlOpener : public Browser {
 public:
-    // program: looked up on PATH. errors: receives one line per failure.
-    explicit UrlOpener(std::string program = defaultProgram(), ErrorSink errors = writeToStderr);
+    // program: looked up on PATH. errors: receives one line per failure, failed the address.
+    explicit UrlOpener(std::string program = defaultProgram(), ErrorSink errors = writeToStderr,
+                       FailureSink failed = {});
     UrlOpener(const UrlOpener&) = delete;
     UrlOpener& operator=(const UrlOpener&) = delete;
 
@@ -47,6 +50,7 @@ private:
 
     std::string program_;
     ErrorSink errors_;
+    FailureSink failed_;
     std::vector<Child> children_;
 };
 

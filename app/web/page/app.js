@@ -144,8 +144,13 @@
   // ---- the frame loop
   const replayer = new window.BirdclawCanvas(canvas);
   let firstFrame = true;
+  // How long each of the last frames took on the main thread, in ms (for the measuring
+  // script), and when the first one was drawn.
+  const frameTimes = [];
+  let firstFrameAt = null;
   function frame(t) {
     if (closed) return;
+    const began = performance.now();
     window.BirdclawInput.pollPads(sink);
     if (closed) return;
     if (M._bc_web_frame(t / 1000)) {
@@ -156,8 +161,11 @@
     audio.setMusic(M.UTF8ToString(M._bc_web_music()));
     if (firstFrame) {
       firstFrame = false;
+      firstFrameAt = performance.now();
       resolveReady();
     }
+    frameTimes.push(performance.now() - began);
+    if (frameTimes.length > 1200) frameTimes.splice(0, 600);
     if (M._bc_web_exited()) {
       afterInput(true);
       return;
@@ -198,6 +206,11 @@
       fail('The game could not be loaded: birdclaw.js is missing. Reload the page to try again.');
       return;
     }
+    // The fonts load beside the game; a face that cannot be had leaves the fallback.
+    const fonts = document.fonts
+      ? Promise.race([Promise.all(window.BirdclawCanvas.fonts.map((f) => document.fonts.load(f))),
+                      new Promise((res) => setTimeout(res, 1500))]).catch(() => {})
+      : Promise.resolve();
     window.createBirdclaw({
       page: {
         playCue: (name) => audio.play(name),
@@ -206,21 +219,23 @@
         trace: (line) => console.debug(line),
       },
       instantiateWasm(imports, done) {
+        const damaged = (e) => { throw new Error('damaged: the game file birdclaw.wasm is damaged (' + e.message + ')'); };
         fetch('birdclaw.wasm', {credentials: 'same-origin'})
           .then((r) => {
             if (!r.ok) throw new Error('missing: the game file birdclaw.wasm was not found (' + r.status + ')');
-            return r.arrayBuffer();
+            // Compiled while it downloads, where the browser can.
+            if (WebAssembly.instantiateStreaming && r.headers.get('Content-Type') === 'application/wasm') {
+              return WebAssembly.instantiateStreaming(r, imports).catch(damaged);
+            }
+            return r.arrayBuffer().then((bytes) => WebAssembly.instantiate(bytes, imports)).catch(damaged);
           }, () => { throw new Error('missing: the game file birdclaw.wasm could not be fetched'); })
-          .then((bytes) => WebAssembly.instantiate(bytes, imports).catch((e) => {
-            throw new Error('damaged: the game file birdclaw.wasm is damaged (' + e.message + ')');
-          }))
           .then((r) => done(r.instance, r.module))
           .catch((e) => fail('The game could not be loaded: ' + e.message.replace(/^(missing|damaged): /, '') +
                              '. Reload the page to try again.'));
         return {};
       },
       onAbort: (what) => fail('The game stopped: ' + what),
-    }).then(start, (e) => fail('The game could not be loaded: ' + e));
+    }).then((module) => fonts.then(() => start(module)), (e) => fail('The game could not be loaded: ' + e));
   }
 
   if ('serviceWorker' in navigator && window.isSecureContext) {
@@ -250,6 +265,7 @@
     // The music loop the game wants now ('' for none).
     music: () => M.UTF8ToString(M._bc_web_music()),
     audio,
+    timing: () => ({firstFrameAt, frames: frameTimes.slice()}),
   };
 
   load();

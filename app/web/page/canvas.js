@@ -7,6 +7,8 @@
   // Vertical metrics of DejaVu Sans (bold the same), as cairo lays lines out in the window.
   const ASCENT = 0.928, DESCENT = 0.236, LINE = 1.164;
   const FACE = '"DejaVu Sans", "Verdana", sans-serif';
+  // The faces the game's texts use, loaded before the first frame (app.js).
+  const FONTS = ['16px "DejaVu Sans"', 'bold 16px "DejaVu Sans"'];
 
   function rgba(b, i) {
     return 'rgba(' + Math.round(b[i] * 255) + ',' + Math.round(b[i + 1] * 255) + ',' +
@@ -132,6 +134,7 @@
       const lines = all.split('\n');
       ctx.font = (bold ? 'bold ' : '') + size + 'px ' + FACE;
       ctx.textAlign = 'left';
+      ctx.fontKerning = 'none';  // cairo's text in the window is not kerned either
       ctx.textBaseline = 'alphabetic';
       const lineHeight = LINE * size;
       const firstBaseline = (y0 + y1) / 2 + (ASCENT - DESCENT) * size / 2 - (lines.length - 1) * lineHeight / 2;
@@ -153,5 +156,6 @@
     }
   }
 
+  Replayer.fonts = FONTS;
   window.BirdclawCanvas = Replayer;
 })();

@@ -18,12 +18,16 @@ self.addEventListener('activate', (event) => {
     .then(() => self.clients.claim()));
 });
 
-// The cache first, then the network; the page itself whatever its settings in the query.
+// The cache first, then the network (and what came from it is kept); the page itself
+// whatever its settings in the query.
 self.addEventListener('fetch', (event) => {
   const request = event.request;
   if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;
   const navigate = request.mode === 'navigate';
   event.respondWith(caches.open(CACHE).then((cache) =>
-    cache.match(navigate ? './' : request, {ignoreSearch: navigate})
-      .then((hit) => hit || fetch(request))));
+    cache.match(navigate ? './' : request, {ignoreSearch: navigate}).then((hit) => hit ||
+      fetch(request).then((response) => {
+        if (response.ok && !navigate) cache.put(request, response.clone());
+        return response;
+      }))));
 });

@@ -1,0 +1,137 @@
+#include "app/script/autoplayer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "campaign/run_state.h"
+#include "level/item.h"
+#include "level/level.h"
+#include "platform/stage.h"
+
+namespace bc {
+
+AutoPlayer::AutoPlayer(Stage& stage, AimSkill skill, std::uint32_t seed)
+    : stage_(stage), skill_(skill), reactions_(seed) {}
+
+void AutoPlayer::step() {
+    ClipRef campaign = stage_.find("AppRoot/Zaidimas");
+    int frame = campaign.currentFrame();
+    if (frame >= 2 && frame <= 22 && frame % 2 == 0) {
+        ClipRef next = campaign.path("turgus" + std::to_string(frame / 2) + "/button_2");
+        stage_.dispatch(next.id(), PointerEvent::Click);
+        return;
+    }
+    playLevel();
+}
+
+// Items stand still while the rope swings, so the field is looked at once per rest.
+bool AutoPlayer::look(Field& field) const {
+    ClipRef level = levelOnScreen(stage_);
+    Level* l = level.as<Level>();
+    ClipRef rope = level.path("Gaudytojas/Sniuras");
+    ClipRef tongs = rope.child("Znyples");
+    RunStateHolder* holder = level.parent().as<RunStateHolder>();
+    if (!l || !rope || !tongs || !holder) return false;
+    field.jaws = {{0, 0}};
+    for (const char* tip : {"Znyples2", "Znyples3"})
+        field.jaws.push_back({tongs.child(tip).x(), tongs.child(tip).y()});
+    field.pivot = rope.localToStage({0, 0});
+    field.tongsX = tongs.x();
+    const RunState& run = holder->runState();
+    field.targets.clear();
+    for (ClipId id : l->Priesai) {
+        ClipRef item = stage_.ref(id);
+        Item* it = item.as<Item>();
+        if (!it || item.currentLabel() == "tuscia") continue;
+        Target t;
+        t.body = item.child("vista").id();
+        t.reach = stage_.hitBox(t.body);
+        t.tree = it->Kas == "Medis";
+        t.value = it->Kaina;
+        if (it->Kas == "Kiausinis" && run.Kiausis) t.value *= 2;
+        if (it->Kas == "Deze") t.value = 40;
+        t.back = std::abs(it->greitis) * (run.Kolba ? 2 : 1);
+        field.targets.push_back(t);
+    }
+    return true;
+}
+
+// Points per tick of the first item a shot fired at this angle would take. The shot is
+// followed update by update through the tongs' three grab points, as the level tests them.
+double AutoPlayer::rateAt(const Field& field, double angle) const {
+    const double rad = radians(angle);
+    const double cs = std::cos(rad), sn = std::sin(rad);
+    auto onStage = [&](Point local) {
+        return Point{field.pivot.x + local.x * cs - local.y * sn,
+                     field.pivot.y + local.x * sn + local.y * cs};
+    };
+    Point points[3];
+    for (double d = 100; d < 900; d += 30) {
+        for (std::size_t j = 0; j < 3; ++j)
+            points[j] = onStage({field.tongsX + field.jaws[j].x, d + field.jaws[j].y});
+        if (points[0].x < 0 || points[0].x > 800 || points[0].y > 480) return 0;
+        for (const Target& t : field.targets) {
+            auto touches = [&](Point p) {
+                const std::optional<Box>& r = t.reach;
+                return r && p.x >= r->x0 && p.x <= r->x1 && p.y >= r->y0 && p.y <= r->y1 &&
+                       stage_.hitTest(t.body, p);
+            };
+            if (std::none_of(std::begin(points), std::end(points), touches)) continue;
+            if (t.tree) return -1;
+            double ticks = (d - 100) / 30 + (d - 100) / t.back + 3;
+            return t.value / ticks;
+        }
+    }
+    return 0;
+}
+
+// A press decided earlier lands when it is due, wherever the rope has swung to meanwhile.
+bool AutoPlayer::pressWhenDue() {
+    if (pressIn_ < 0) return false;
+    if (pressIn_-- == 0) stage_.keyDown(KeyEvent{Key::Down, 0});
+    return true;
+}
+
+void AutoPlayer::playLevel() {
+    ClipRef level = levelOnScreen(stage_);
+    Level* l = level.as<Level>();
+    if (!l || l->Timeris <= 0 || l->Timeris >= 1440) {
+        resting_ = false;  // the next level is looked at afresh
+        pressIn_ = -1;
+        return;
+    }
+    if (pressWhenDue()) return;
+    ClipRef machine = level.child("Gaudytojas");
+    bool resting = l->TraukimoGreitis == 0 && l->SukiojimoGreitis != 0 &&
+                   machine.frameLabel() != "sauna" && !l->Traukia;
+    if (!resting) {
+        resting_ = false;
+        return;
+    }
+    double angle = level.path("Gaudytojas/Sniuras").rotation();
+    // Items stand still while the rope swings, so one look per rest is enough.
+    if (!resting_) {
+        rates_.clear();
+        Field field;
+        const bool seen = look(field);
+        for (double a = angle - 3 * 48; a <= angle + 3 * 48; a += 3)
+            if (a >= -75 && a <= 75)
+                rates_[static_cast<int>(std::lround(a))] = seen ? rateAt(field, a) : 0;
+    }
+    resting_ = true;
+    double best = 0;
+    for (const auto& [a, r] : rates_) best = std::max(best, r);
+    auto now = rates_.find(static_cast<int>(std::lround(angle)));
+    if (best > 0 && now != rates_.end() && now->second >= best * skill_.choosiness) {
+        resting_ = false;
+        // The game's own generator, so every standard library draws the same delays.
+        pressIn_ = skill_.lateTicks > 0 ? 1 + std::min(skill_.lateTicks - 1,
+                                                       int(reactions_.next() * skill_.lateTicks))
+                                        : 0;
+        pressWhenDue();
+    }
+}
+
+}  // namespace bc

@@ -1,0 +1,64 @@
+#pragma once
+// A scripted player for demos, screenshots and tests. Called between ticks, it plays as a
+// person would: in a level it watches the rope and presses Down when it points at the
+// best catch in reach; in a market it presses Continue. It never buys anything.
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "app/common/screen.h"
+#include "platform/clip_ref.h"
+#include "platform/geometry.h"
+#include "platform/services.h"
+
+namespace bc {
+
+class Stage;
+
+// How well it aims: it fires once the rope points at a catch worth at least `choosiness`
+// of the best one in reach, and, when `lateTicks` is set, presses one to `lateTicks`
+// updates after seeing it (a different delay each time, so it does not repeat a miss).
+struct AimSkill {
+    double choosiness = 0.9;
+    int lateTicks = 0;
+};
+
+class AutoPlayer {
+public:
+    explicit AutoPlayer(Stage& stage, AimSkill skill = {}, std::uint32_t seed = 1);
+
+    // One look and at most one press or click; run it before each tick.
+    void step();
+
+private:
+    // What a look at the field takes in: where the rope hangs from, where the tongs' grab
+    // points sit on it, and each item still there, in the level's order.
+    struct Target {
+        ClipId body;
+        std::optional<Box> reach;  // where a grab point can touch it at all
+        bool tree = false;
+        double value = 0;  // points it would bring
+        double back = 0;   // how fast it would be reeled in
+    };
+    struct Field {
+        Point pivot;
+        double tongsX = 0;
+        std::vector<Point> jaws;
+        std::vector<Target> targets;
+    };
+
+    void playLevel();
+    bool look(Field& field) const;
+    double rateAt(const Field& field, double angle) const;
+    bool pressWhenDue();
+
+    Stage& stage_;
+    AimSkill skill_;
+    bool resting_ = false;
+    int pressIn_ = -1;  // updates until a decided press, or -1
+    SeededRandom reactions_;
+    std::map<int, double> rates_;  // points per tick of a shot at each angle of the swing
+};
+
+}  // namespace bc

@@ -1,0 +1,56 @@
+// The frames that cost the most: the first one after a screen change (nothing of the new
+// screen drawn before), and a full redraw at 1920×1080, a fullscreen window.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "app/script/session.h"
+#include "render/cairo_canvas.h"
+#include "render/stage_draw.h"
+#include "render/stage_size.h"
+
+namespace {
+
+int campaignFrame(bc::HeadlessSession& s) { return s.find("AppRoot/Zaidimas").currentFrame(); }
+
+// Level 1 cleared by the scripted player, drawn every frame as the window would; the
+// benchmark measures the frame on which the first market shows.
+void BM_FirstFrameAfterScreenChange(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        bc::HeadlessOptions options;
+        options.seed = 1;
+        auto session = std::make_unique<bc::HeadlessSession>(options);
+        session->runScript("click AppRoot/menustart/go\nautoplay 1400\n");
+        bc::DrawList list;
+        bc::CairoCanvas canvas;
+        canvas.resize(bc::kDrawWidth, bc::kDrawHeight);
+        while (campaignFrame(*session) == 1) {
+            bc::drawStage(session->stage(), list);
+            canvas.update(list);
+            session->stage().tick();
+        }
+        state.ResumeTiming();
+        bc::drawStage(session->stage(), list);
+        benchmark::DoNotOptimize(canvas.update(list));
+    }
+}
+BENCHMARK(BM_FirstFrameAfterScreenChange)->Unit(benchmark::kMillisecond)->Iterations(8);
+
+void BM_FullRedrawAt1080p(benchmark::State& state) {
+    bc::HeadlessOptions options;
+    options.seed = 7;
+    bc::HeadlessSession session(options);
+    session.runScript("tick 24\nclick AppRoot/menustart/go\ntick 120\nkey Down\ntick 6\n");
+    bc::DrawList list;
+    bc::CairoCanvas canvas;
+    canvas.resize(1920, 1080);
+    for (auto _ : state) {
+        bc::drawStage(session.stage(), list);
+        canvas.invalidate();
+        benchmark::DoNotOptimize(canvas.update(list));
+    }
+}
+BENCHMARK(BM_FullRedrawAt1080p)->Unit(benchmark::kMillisecond);
+
+}  // namespace

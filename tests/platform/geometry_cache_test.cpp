@@ -1,0 +1,183 @@
+// The stage keeps matrices, bounds and hit boxes between queries: every change that moves
+// a clip's content must show in the next answer, and the answers must be the ones worked
+// out from scratch, to the bit.
+#include <algorithm>
+#include <cmath>
+
+#include "tests/platform/fixture.h"
+
+namespace bc::testing {
+namespace {
+
+Transform at(double x, double y, double rotation = 0, double sx = 1, double sy = 1) {
+    return Transform{x, y, rotation, sx, sy};
+}
+
+class GeometryCache : public RuntimeTest {
+protected:
+    void SetUp() override {
+        SymbolBuilder root("Root");
+        root.place(placed("arm", "Arm", 1, 1, 0, at(100, 50)));
+        root.place(placed("claw", "Claw", 2, 1, 0, at(400, 200)));
+        root.place(placed("blink", "Blink", 3, 1, 0, at(600, 300)));
+        add(root);
+        SymbolBuilder arm("Arm");
+        arm.shape(Shape::rect(-2, 0, 4, 100).filled(Color::rgb(0x888888)));
+        arm.place(placed("tip", "Claw", 1, 1, 0, at(0, 100, 0, 0.5, 0.5)));
+        add(arm);
+        // Every kind of shape that bounds differently: a rectangle, a curved path, a
+        // polygon, an ellipse, a stroked line and a stroked polygon of another width.
+        SymbolBuilder claw("Claw");
+        claw.shape(Shape::rect(-10, -5, 20, 10).filled(Color::rgb(0xff0000)));
+        claw.shape(Shape::path({moveTo(0, 0), cubicTo(30, -40, 60, 40, 90, 0), closePath()})
+                       .filled(Color::rgb(0x00ff00)));
+        claw.shape(Shape::polygon({{-30, 10}, {-5, 40}, {-40, 35}}).filled(Color::rgb(0x0000ff)));
+        claw.shape(Shape::ellipse(20, 30, 12, 6).filled(Color::rgb(0xffff00)));
+        claw.shape(Shape::line({{0, 0}, {-20, -30}, {10, -45}}).stroked(Color::rgb(0), 3));
+        claw.shape(Shape::polygon({{40, 20}, {55, 25}, {45, 35}})
+                       .filled(Color::rgb(0x00ffff))
+                       .stroked(Color::rgb(0), 5));
+        add(claw);
+        SymbolBuilder blink("Blink");  // bigger on its second frame
+        blink.frames(2);
+        blink.shape(1, 1, Shape::rect(0, 0, 10, 10).filled(Color::rgb(0xff0000)));
+        blink.shape(2, 2, Shape::rect(0, 0, 50, 30).filled(Color::rgb(0xff0000)));
+        add(blink);
+        add(SymbolBuilder("Empty"));
+    }
+
+    // The stage matrix from the transforms, top down, as the runtime defines it.
+    Matrix freshMatrix(ClipId id) {
+        const Clip* c = stage().get(id);
+        if (!c) return {};
+        if (!c->parent.valid()) return c->transform.matrix();
+        return freshMatrix(c->parent) * c->transform.matrix();
+    }
+
+    // Bounds from scratch: every shape of the clip and its descendants on its own.
+    void freshBounds(ClipId id, std::optional<Box>& box) {
+        const Clip* c = stage().get(id);
+        const Matrix m = freshMatrix(id);
+        auto unite = [&](const std::optional<Box>& b) {
+            if (!b) return;
+            if (box)
+                box->include(*b);
+            else
+                box = b;
+        };
+        for (int i : c->symbol->shapesByFrame[c->frame - 1]) {
+            const ShapeSpan& span = c->symbol->shapes[i];
+            unite(shapeBounds(span.shape, *span.geometry, m));
+        }
+        for (ClipId k : c->children) freshBounds(k, box);
+    }
+    std::optional<Box> freshBounds(ClipId id) {
+        std::optional<Box> box;
+        freshBounds(id, box);
+        return box;
+    }
+
+    bool freshHit(ClipId id, Point p) {
+        const Clip* c = stage().get(id);
+        if (auto inv = freshMatrix(id).inverse()) {
+            Point local = inv->apply(p);
+            for (int i : c->symbol->shapesByFrame[c->frame - 1]) {
+                const ShapeSpan& span = c->symbol->shapes[i];
+                if (shapeContains(span.shape, *span.geometry, local)) return true;
+            }
+        }
+        for (ClipId k : c->children)
+            if (freshHit(k, p)) return true;
+        return false;
+    }
+
+    void expectSameBounds(ClipRef c, const char* when) {
+        std::optional<Box> kept = c.bounds(), fresh = freshBounds(c.id());
+        ASSERT_EQ(kept.has_value(), fresh.has_value()) << when;
+        if (!kept) return;
+        EXPECT_EQ(kept->x0, fresh->x0) << when;
+        EXPECT_EQ(kept->y0, fresh->y0) << when;
+        EXPECT_EQ(kept->x1, fresh->x1) << when;
+        EXPECT_EQ(kept->y1, fresh->y1) << when;
+    }
+
+    // Hit tests on a grid over the clip's box and a margin around it.
+    void expectSameHits(ClipRef c, const char* when) {
+        std::optional<Box> b = freshBounds(c.id());
+        ASSERT_TRUE(b) << when;
+        int differ = 0;
+        const double step = std::max(b->width(), b->height()) / 150;
+        for (double x = b->x0 - 5; x <= b->x1 + 5; x += step)
+            for (double y = b->y0 - 5; y <= b->y1 + 5; y += step)
+                if (c.hitTest({x, y}) != freshHit(c.id(), {x, y})) ++differ;
+        EXPECT_EQ(differ, 0) << when;
+    }
+};
+
+TEST_F(GeometryCache, TurnedAndScaledClipsAnswerAsEveryShapeOnItsOwn) {
+    ClipRef root = start("Root");
+    ClipRef claw = root.child("claw");
+    struct Case {
+        Transform t;
+        const char* what;
+    };
+    const Case cases[] = {
+        {at(400, 200), "not turned"},
+        {at(400, 200, 37), "turned"},
+        {at(400, 200, -123.5), "turned the other way"},
+        {at(400, 200, 90), "a right angle"},
+        {at(400, 200, 0, -1, 1), "mirrored"},
+        {at(400, 200, 20, 2, 0.5), "turned and stretched"},
+    };
+    for (const Case& c : cases) {
+        stage().setTransform(claw.id(), c.t);
+        expectSameBounds(claw, c.what);
+        expectSameHits(claw, c.what);
+    }
+}
+
+TEST_F(GeometryCache, AChangedAncestorReachesEveryDescendant) {
+    ClipRef root = start("Root");
+    ClipRef arm = root.child("arm");
+    ClipRef tip = arm.child("tip");
+    expectSameBounds(tip, "at first");
+    Point before = tip.localToStage({0, 0});
+    arm.setRotation(30);
+    expectSameBounds(tip, "arm turned");
+    expectSameHits(tip, "arm turned");
+    Point after = tip.localToStage({0, 0});
+    EXPECT_NE(before.x, after.x);
+    EXPECT_EQ(after.x, freshMatrix(tip.id()).apply({0, 0}).x);
+    arm.setPosition({150, 80});
+    root.setY(5);
+    expectSameBounds(tip, "arm and root moved");
+    expectSameBounds(root, "arm and root moved");
+    arm.setHeight(300);
+    expectSameBounds(arm, "arm stretched");
+    expectSameHits(arm, "arm stretched");
+}
+
+TEST_F(GeometryCache, FramesAndChildListsReachEveryAncestor) {
+    ClipRef root = start("Root");
+    ClipRef blink = root.child("blink");
+    expectSameBounds(root, "at first");
+    blink.gotoAndStop(2);
+    expectSameBounds(blink, "bigger frame");
+    expectSameBounds(root, "bigger frame");
+    EXPECT_TRUE(blink.hitTest({640, 320}));
+
+    ClipRef extra = stage().createChild(blink.id(), "Claw", "extra");
+    extra.setPosition({-300, -250});
+    expectSameBounds(root, "child added and moved");
+    ClipRef arm = root.child("arm");
+    extra.moveInto(arm);
+    expectSameBounds(blink, "child moved away");
+    expectSameBounds(arm, "child moved in");
+    expectSameHits(arm, "child moved in");
+    stage().release(extra.id());
+    expectSameBounds(arm, "child released");
+    expectSameBounds(root, "child released");
+}
+
+}  // namespace
+}  // namespace bc::testing
