@@ -116,11 +116,13 @@ void Market::buyScissors() {
 }
 
 // Look only: the good flies from where it stood into the money panel, an unnamed clip of
-// the market that no rule looks at.
+// the market that no rule looks at and the pointer passes through.
 void Market::showBought(Good g) {
     ClipRef stand = good(g);
     ClipRef flight = stage().createChild(id(), std::string("Bought") + info(g).name, "");
     if (flight && stand) flight.setPosition({stand.x(), stand.y()});
+    // The flash stands over the good for a moment; clicks still reach the good.
+    if (Clip* c = stage().get(flight.id())) c->takesPointer = false;
 }
 
 // The campaign's frame change releases this market: nothing may follow it.

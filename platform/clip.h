@@ -48,6 +48,9 @@ struct Clip {
     int frame = 1;
     bool playing = true;
     bool visible = true;
+    // False for a look-only clip drawn over buttons: the pointer passes through it and
+    // everything under it to what lies beneath.
+    bool takesPointer = true;
     Transform transform;  // set it through the stage (or ClipRef), which keeps the cache
     std::optional<TextField> text;
     std::unique_ptr<Behaviour> behaviour;

@@ -656,7 +656,7 @@ struct Stage::Impl {
 
     // Front-most shown clip whose own shapes contain p; text fields do not block.
     ClipId pickShape(const Clip& c, Point p) const {
-        if (!c.visible) return {};
+        if (!c.visible || !c.takesPointer) return {};
         const GeometryCache& g = bounded(c);
         if (!inside(g.treeHit, p)) return {};
         for (auto it = c.children.rbegin(); it != c.children.rend(); ++it) {

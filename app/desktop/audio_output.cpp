@@ -53,4 +53,21 @@ void AudioOutput::playCue(std::string_view cue) {
     SDL_UnlockAudioDevice(device_);
 }
 
+void AudioOutput::playMusic(sound::Music music) {
+    if (!device_ || music == music_) return;
+    const std::vector<float>* loop = nullptr;
+    if (music != sound::Music::None) {
+        auto it = loops_.find(music);
+        if (it == loops_.end())
+            it = loops_.emplace(music, std::async(std::launch::async, sound::synthesiseMusic, music))
+                     .first;
+        if (it->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+        loop = &it->second.get();
+    }
+    music_ = music;
+    SDL_LockAudioDevice(device_);
+    mixer_.setMusic(loop);
+    SDL_UnlockAudioDevice(device_);
+}
+
 }  // namespace bc::desktop

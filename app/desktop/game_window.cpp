@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/sound/music_choice.h"
 #include "render/cairo_png.h"
 #include "render/stage_draw.h"
 
@@ -34,6 +35,8 @@ GameWindow::GameWindow(WindowOptions options)
 GameWindow::~GameWindow() {
     // The game goes before the services, the sound and the window it uses.
     script_.reset();
+    focusRing_.reset();
+    input_.reset();
     servicesOverlay_.reset();
     game_.reset();
 }
@@ -91,6 +94,8 @@ int GameWindow::run() {
         std::fprintf(stderr, "birdclaw: %s\n", error.c_str());
         return 1;
     }
+    // Without controller support the keyboard and the pointer still play.
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
     if (!audio_.open()) std::fprintf(stderr, "birdclaw: no sound device, playing silently\n");
     game_ = std::make_unique<Game>(services_.services());
     window_.setIcon(game_->library());
@@ -102,6 +107,8 @@ int GameWindow::run() {
                            [this](double x, double y) { return window_.fractionToStage(x, y); },
                            [this] { window_.toggleFullscreen(); },
                            recorder_.recording() ? &recorder_ : nullptr});
+    focusRing_ = std::make_unique<FocusRing>(input_->controls());
+    overlays_.insert(overlays_.begin(), focusRing_.get());
     if (!options_.settings.script.empty()) {
         auto print = [](const std::string& line) {
             std::fprintf(stdout, "%s\n", line.c_str());
@@ -141,6 +148,9 @@ int GameWindow::run() {
                 if (script_) script_->runDue();
             }
         }
+        input_->controls().update();
+        // Music waits with the game while the window is away.
+        audio_.playMusic(input_->presence().away() ? sound::Music::None : sound::musicFor(stage()));
         if (script_ && script_->finished()) {
             if (script_->exitCode() != 0) {
                 std::fprintf(stderr, "birdclaw: %s\n", script_->message().c_str());

@@ -11,6 +11,7 @@
 #include "app/common/game.h"
 #include "app/desktop/audio_output.h"
 #include "app/desktop/fixed_clock.h"
+#include "app/desktop/focus_ring.h"
 #include "app/desktop/input_router.h"
 #include "app/desktop/opener_note.h"
 #include "app/desktop/overlay.h"
@@ -81,6 +82,7 @@ private:
     PauseNote pauseNote_;
     std::vector<Overlay*> overlays_;
     std::unique_ptr<InputRouter> input_;
+    std::unique_ptr<FocusRing> focusRing_;
     std::optional<ScriptPlayer> script_;
 };
 

@@ -6,7 +6,15 @@
 namespace bc::desktop {
 
 InputRouter::InputRouter(Stage& stage, const std::vector<Overlay*>& overlays, Hooks hooks)
-    : stage_(stage), overlays_(overlays), hooks_(std::move(hooks)) {}
+    : stage_(stage), overlays_(overlays), hooks_(std::move(hooks)), controls_(stage) {
+    // The focus's clicks, overs and outs are written down by the clip they went to; a
+    // replay sends them there again.
+    if (script::Recorder* r = hooks_.recorder)
+        controls_.observe({[r](const KeyEvent& k) { r->key(k); },
+                           [r, &stage](ClipId target, PointerEvent kind) {
+                               r->pointer(stage.pathOf(target), kind);
+                           }});
+}
 
 bool InputRouter::gamePaused() const {
     for (const Overlay* o : overlays_)
@@ -21,6 +29,14 @@ bool InputRouter::takePresentRequest() {
 }
 
 void InputRouter::pointer(PointerAction action, Point p) {
+    controls_.pointerUsed();
+    route(action, p);
+}
+
+// Not a use of the pointer, so the keyboard focus stays shown.
+void InputRouter::leave() { route(PointerAction::Move, script::kPointerGone); }
+
+void InputRouter::route(PointerAction action, Point p) {
     for (auto it = overlays_.rbegin(); it != overlays_.rend(); ++it)
         if ((*it)->shown() && (*it)->pointer(action, p)) return;
     if (gamePaused()) return;
@@ -40,12 +56,11 @@ void InputRouter::pointer(PointerAction action, Point p) {
     if (action == PointerAction::Up) stage_.pointerUp(p);
 }
 
-void InputRouter::key(const KeyEvent& k) {
+void InputRouter::input(controls::Input in) {
     for (auto it = overlays_.rbegin(); it != overlays_.rend(); ++it)
-        if ((*it)->shown() && (*it)->key(k)) return;
+        if ((*it)->shown() && (*it)->key(in)) return;
     if (gamePaused()) return;
-    if (hooks_.recorder) hooks_.recorder->key(k);
-    stage_.keyDown(k);
+    controls_.press(in);
 }
 
 void InputRouter::handle(const SDL_Event& e) {
@@ -55,17 +70,22 @@ void InputRouter::handle(const SDL_Event& e) {
             break;
         case SDL_WINDOWEVENT:
             presence_.windowEvent(e.window.event);
-            if (e.window.event == SDL_WINDOWEVENT_LEAVE)
-                pointer(PointerAction::Move, script::kPointerGone);
+            if (e.window.event == SDL_WINDOWEVENT_LEAVE) leave();
             present_ = true;
             break;
         case SDL_KEYDOWN:
             if (e.key.repeat) break;
             if (isFullscreenKey(e.key.keysym.sym, e.key.keysym.mod)) {
                 if (hooks_.toggleFullscreen) hooks_.toggleFullscreen();
-            } else if (auto k = gameKey(e.key.keysym.sym, e.key.keysym.mod)) {
-                key(*k);
+            } else if (auto in = keyInput(e.key.keysym.sym, e.key.keysym.mod)) {
+                input(*in);
             }
+            break;
+        case SDL_CONTROLLERDEVICEADDED:
+        case SDL_CONTROLLERDEVICEREMOVED:
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERAXISMOTION:
+            if (auto in = gamepads_.handle(e)) input(*in);
             break;
         case SDL_MOUSEMOTION:
             pointer(PointerAction::Move, hooks_.windowToStage(e.motion.x, e.motion.y));

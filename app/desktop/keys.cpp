@@ -2,28 +2,34 @@
 
 namespace bc::desktop {
 
+using controls::Input;
+
 bool isFullscreenKey(SDL_Keycode key, Uint16 modifiers) {
     bool enter = key == SDLK_RETURN || key == SDLK_KP_ENTER;
     return key == SDLK_F11 || (enter && (modifiers & KMOD_ALT));
 }
 
-std::optional<KeyEvent> gameKey(SDL_Keycode key, Uint16 modifiers) {
+std::optional<Input> keyInput(SDL_Keycode key, Uint16 modifiers) {
     if (isFullscreenKey(key, modifiers)) return std::nullopt;
     switch (key) {
         case SDLK_RETURN:
         case SDLK_KP_ENTER:
-            return KeyEvent{Key::Enter, 0};
+            return Input::Enter;
         case SDLK_UP:
-            return KeyEvent{Key::Up, 0};
+            return Input::Up;
         case SDLK_DOWN:
-            return KeyEvent{Key::Down, 0};
+            return Input::Down;
         case SDLK_LEFT:
-            return KeyEvent{Key::Left, 0};
+            return Input::Left;
         case SDLK_RIGHT:
-            return KeyEvent{Key::Right, 0};
+            return Input::Right;
+        case SDLK_SPACE:
+            return Input::Confirm;
+        case SDLK_TAB:
+            return (modifiers & KMOD_SHIFT) ? Input::Previous : Input::Next;
         case SDLK_ESCAPE:
         case SDLK_AC_BACK:
-            return KeyEvent{Key::Back, 0};
+            return Input::Back;
         default:
             return std::nullopt;
     }

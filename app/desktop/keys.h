@@ -4,12 +4,13 @@
 
 #include <optional>
 
-#include "platform/clip.h"
+#include "app/controls/input.h"
 
 namespace bc::desktop {
 
-// Enter, the arrows, and Escape or the Android back key as Back; nothing else.
-std::optional<KeyEvent> gameKey(SDL_Keycode key, Uint16 modifiers);
+// Enter, the arrows, Space, Tab (Shift+Tab goes back), and Escape or the Android back
+// key as Back; nothing else.
+std::optional<controls::Input> keyInput(SDL_Keycode key, Uint16 modifiers);
 // F11, or Alt+Enter.
 bool isFullscreenKey(SDL_Keycode key, Uint16 modifiers);
 

@@ -21,4 +21,6 @@ bool ServicesOverlay::pointer(PointerAction action, Point p) {
     return false;
 }
 
+bool ServicesOverlay::key(controls::Input input) { return services_.input(input); }
+
 }  // namespace bc::desktop

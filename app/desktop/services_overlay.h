@@ -13,7 +13,7 @@ public:
     bool pausesGame() const override { return services_.blocksGame(); }
     void draw(DrawList& out) const override;
     bool pointer(PointerAction action, Point stagePoint) override;
-    bool key(const KeyEvent& key) override { return services_.keyDown(key); }
+    bool key(controls::Input input) override;
     void advance(double seconds) override { services_.advance(seconds, stage_); }
 
 private:

@@ -15,13 +15,6 @@ namespace bc {
 AutoPlayer::AutoPlayer(Stage& stage, AimSkill skill, std::uint32_t seed)
     : stage_(stage), skill_(skill), reactions_(seed) {}
 
-ClipRef levelOnScreen(Stage& stage) {
-    ClipRef campaign = stage.find("AppRoot/Zaidimas");
-    int frame = campaign.currentFrame();
-    if (frame < 1 || frame > 23 || frame % 2 == 0) return {};
-    return campaign.child("Levelis" + std::to_string((frame + 1) / 2));
-}
-
 void AutoPlayer::step() {
     ClipRef campaign = stage_.find("AppRoot/Zaidimas");
     int frame = campaign.currentFrame();

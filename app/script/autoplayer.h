@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/common/screen.h"
 #include "platform/clip_ref.h"
 #include "platform/geometry.h"
 #include "platform/services.h"
@@ -14,9 +15,6 @@
 namespace bc {
 
 class Stage;
-
-// The level the campaign shows now, or nothing (menu, market, victory board).
-ClipRef levelOnScreen(Stage& stage);
 
 // How well it aims: it fires once the rope points at a catch worth at least `choosiness`
 // of the best one in reach, and, when `lateTicks` is set, presses one to `lateTicks`

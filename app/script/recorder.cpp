@@ -73,6 +73,12 @@ void Recorder::move(Point p) { input("move " + at(p)); }
 void Recorder::press(Point p) { input("press " + at(p)); }
 void Recorder::release(Point p) { input("release " + at(p)); }
 void Recorder::leave() { input("leave"); }
+void Recorder::pointer(const std::string& path, PointerEvent kind) {
+    const char* command = kind == PointerEvent::Click  ? "click "
+                          : kind == PointerEvent::Over ? "over "
+                                                       : "out ";
+    input(command + path);
+}
 void Recorder::adReceived() { input("ad-received"); }
 
 }  // namespace bc::script

@@ -31,6 +31,8 @@ public:
     void press(Point p);
     void release(Point p);
     void leave();
+    // An event sent straight to the clip at `path` (a keyboard focus's click, over or out).
+    void pointer(const std::string& path, PointerEvent kind);
     void adReceived();
     // Writes the ticks since the last input; the session may go on after it.
     void flush();

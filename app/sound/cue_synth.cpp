@@ -2,124 +2,122 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 
-#include "platform/geometry.h"
+#include "app/sound/synth.h"
 
 namespace bc::sound {
 
 namespace {
 
-enum class Wave { Sine, Triangle, Square, Noise };
-
-struct Note {
-    double start;   // seconds
-    double length;  // seconds
-    double from;    // Hz at the start
-    double to;      // Hz at the end (a glide)
-    Wave wave;
-    double gain;
-};
+// The loudest a cue gets, leaving the music and a second cue some room.
+constexpr float kCuePeak = 0.85f;
 
 struct Cue {
     const char* name;
-    std::vector<Note> notes;
+    std::vector<Tone> tones;
 };
+
+// A tone in one line: start, length, pitch from and to, wave, gain, attack, decay, detune,
+// vibrato.
+Tone tone(double start, double length, double from, double to, Wave w, double gain,
+          double attack = 0.004, double decay = 0, double detune = 0, double vibrato = 0) {
+    return {start, length, from, to, w, gain, attack, decay, detune, vibrato};
+}
 
 const std::vector<Cue>& cues() {
     using W = Wave;
     static const std::vector<Cue> all = {
-        // A coin: two bright bell-like notes, the second held.
-        {"gold", {{0, 0.09, 988, 988, W::Square, 0.18}, {0.08, 0.4, 1319, 1319, W::Sine, 0.5}}},
-        // Points: a quick rising arpeggio.
+        // A coin: a bright ping, then a bell with its overtones and a glint of noise.
+        {"gold",
+         {tone(0, 0.1, 988, 0, W::Triangle, 0.35, 0.002, 0.05),
+          tone(0, 0.1, 1976, 0, W::Sine, 0.12, 0.002, 0.03),
+          tone(0.08, 0.5, 1319, 0, W::Sine, 0.5, 0.002, 0.2),
+          tone(0.08, 0.45, 2638, 0, W::Sine, 0.16, 0.002, 0.09),
+          tone(0.08, 0.3, 3957, 0, W::Sine, 0.07, 0.002, 0.05),
+          tone(0.08, 0.12, 9000, 0, W::Noise, 0.06, 0.001, 0.03)}},
+        // Points: a quick rising arpeggio in thirds, landing on a chord.
         {"points",
-         {{0, 0.08, 523, 523, W::Triangle, 0.5},
-          {0.07, 0.08, 659, 659, W::Triangle, 0.5},
-          {0.14, 0.22, 784, 784, W::Triangle, 0.55}}},
-        // More time: tick, tock, then a chime.
+         {tone(0, 0.09, 523, 0, W::Triangle, 0.4, 0.003, 0.08, 6),
+          tone(0.07, 0.09, 659, 0, W::Triangle, 0.4, 0.003, 0.08, 6),
+          tone(0.14, 0.3, 784, 0, W::Triangle, 0.42, 0.003, 0.15, 6),
+          tone(0.14, 0.3, 1047, 0, W::Sine, 0.2, 0.003, 0.15),
+          tone(0.14, 0.3, 659, 0, W::Sine, 0.15, 0.003, 0.15),
+          tone(0, 0.03, 6000, 0, W::Noise, 0.05, 0.001, 0.01)}},
+        // More time: tick, tock, then a rising chime with its fifth.
         {"time",
-         {{0, 0.04, 1800, 1800, W::Square, 0.2},
-          {0.12, 0.04, 1300, 1300, W::Square, 0.2},
-          {0.24, 0.35, 1047, 1568, W::Sine, 0.45}}},
-        // Strength: a rising power-up sweep.
+         {tone(0, 0.05, 1800, 0, W::Square, 0.18, 0.001, 0.015),
+          tone(0, 0.02, 7000, 0, W::Noise, 0.08, 0.001, 0.006),
+          tone(0.12, 0.05, 1300, 0, W::Square, 0.18, 0.001, 0.015),
+          tone(0.12, 0.02, 5000, 0, W::Noise, 0.08, 0.001, 0.006),
+          tone(0.24, 0.42, 1047, 1568, W::Sine, 0.42, 0.005, 0.25, 0, 12),
+          tone(0.24, 0.42, 1568, 2349, W::Sine, 0.15, 0.005, 0.2)}},
+        // Strength: a power-up sweep in two voices, then a sparkle.
         {"strength",
-         {{0, 0.35, 220, 880, W::Square, 0.16}, {0, 0.35, 330, 1320, W::Triangle, 0.3}}},
-        // Scissors: two sharp snips.
+         {tone(0, 0.38, 220, 880, W::Saw, 0.16, 0.02, 0, 10),
+          tone(0, 0.38, 330, 1320, W::Triangle, 0.3, 0.02),
+          tone(0, 0.38, 2000, 6000, W::Noise, 0.04, 0.05),
+          tone(0.34, 0.3, 1760, 0, W::Sine, 0.25, 0.003, 0.1),
+          tone(0.34, 0.3, 2637, 0, W::Sine, 0.1, 0.003, 0.08)}},
+        // Scissors: two sharp snips, each a hiss and a metal ping.
         {"scissors",
-         {{0, 0.05, 4000, 2500, W::Noise, 0.45},
-          {0.02, 0.03, 2600, 2600, W::Square, 0.12},
-          {0.13, 0.05, 4000, 2500, W::Noise, 0.45},
-          {0.15, 0.03, 2600, 2600, W::Square, 0.12}}},
-        // Fire: the tongs shoot down.
-        {"fire", {{0, 0.22, 900, 160, W::Triangle, 0.5}, {0, 0.1, 3000, 800, W::Noise, 0.12}}},
-        // Reel: a ratchet turning.
+         {tone(0, 0.06, 5000, 2500, W::Noise, 0.45, 0.001, 0.02),
+          tone(0.02, 0.06, 2600, 0, W::Square, 0.12, 0.001, 0.02),
+          tone(0.02, 0.1, 5200, 0, W::Sine, 0.1, 0.001, 0.03),
+          tone(0.13, 0.06, 5000, 2500, W::Noise, 0.45, 0.001, 0.02),
+          tone(0.15, 0.06, 2600, 0, W::Square, 0.12, 0.001, 0.02),
+          tone(0.15, 0.12, 5200, 0, W::Sine, 0.1, 0.001, 0.04)}},
+        // Fire: the tongs shoot down with a whoosh.
+        {"fire",
+         {tone(0, 0.24, 900, 160, W::Triangle, 0.45, 0.003, 0.12),
+          tone(0, 0.24, 1350, 240, W::Sine, 0.12, 0.003, 0.1),
+          tone(0, 0.2, 3000, 700, W::Noise, 0.16, 0.01, 0.08)}},
+        // Reel: a ratchet turning, each click a tick and a knock.
         {"reel",
-         {{0.00, 0.025, 1600, 1400, W::Square, 0.3},
-          {0.07, 0.025, 1600, 1400, W::Square, 0.3},
-          {0.14, 0.025, 1600, 1400, W::Square, 0.3},
-          {0.21, 0.025, 1600, 1400, W::Square, 0.3},
-          {0.28, 0.025, 1600, 1400, W::Square, 0.3}}},
+         {tone(0.00, 0.03, 1600, 1400, W::Square, 0.22, 0.001, 0.01),
+          tone(0.00, 0.02, 4000, 0, W::Noise, 0.12, 0.001, 0.006),
+          tone(0.07, 0.03, 1600, 1400, W::Square, 0.22, 0.001, 0.01),
+          tone(0.07, 0.02, 4000, 0, W::Noise, 0.12, 0.001, 0.006),
+          tone(0.14, 0.03, 1600, 1400, W::Square, 0.22, 0.001, 0.01),
+          tone(0.14, 0.02, 4000, 0, W::Noise, 0.12, 0.001, 0.006),
+          tone(0.21, 0.03, 1600, 1400, W::Square, 0.22, 0.001, 0.01),
+          tone(0.21, 0.02, 4000, 0, W::Noise, 0.12, 0.001, 0.006),
+          tone(0.28, 0.03, 1600, 1400, W::Square, 0.22, 0.001, 0.01),
+          tone(0.28, 0.02, 4000, 0, W::Noise, 0.12, 0.001, 0.006),
+          tone(0, 0.33, 180, 0, W::Sine, 0.12, 0.01)}},
         // Click: a short soft blip.
-        {"click", {{0, 0.05, 1200, 900, W::Triangle, 0.45}}},
-        // Not enough money: a low double buzz going down.
-        {"nomoney", {{0, 0.14, 233, 233, W::Square, 0.2}, {0.17, 0.26, 196, 185, W::Square, 0.2}}},
-        // Win: a little fanfare.
+        {"click",
+         {tone(0, 0.06, 1200, 900, W::Triangle, 0.4, 0.002, 0.025),
+          tone(0, 0.015, 6000, 0, W::Noise, 0.06, 0.001, 0.004)}},
+        // Not enough money: a low, sour double buzz going down.
+        {"nomoney",
+         {tone(0, 0.15, 233, 0, W::Square, 0.16, 0.01, 0, 35),
+          tone(0, 0.15, 277, 0, W::Saw, 0.08, 0.01),
+          tone(0.17, 0.28, 196, 185, W::Square, 0.16, 0.01, 0, 35),
+          tone(0.17, 0.28, 233, 220, W::Saw, 0.08, 0.01)}},
+        // Win: a little fanfare in thirds, ending on a full chord with a shimmer.
         {"win",
-         {{0, 0.1, 523, 523, W::Square, 0.16},
-          {0.1, 0.1, 659, 659, W::Square, 0.16},
-          {0.2, 0.1, 784, 784, W::Square, 0.16},
-          {0.3, 0.45, 1047, 1047, W::Triangle, 0.5}}},
-        // Lose: a sad slide down.
+         {tone(0, 0.11, 523, 0, W::Square, 0.13, 0.004, 0.12),
+          tone(0, 0.11, 392, 0, W::Triangle, 0.2, 0.004, 0.12),
+          tone(0.1, 0.11, 659, 0, W::Square, 0.13, 0.004, 0.12),
+          tone(0.1, 0.11, 523, 0, W::Triangle, 0.2, 0.004, 0.12),
+          tone(0.2, 0.11, 784, 0, W::Square, 0.13, 0.004, 0.12),
+          tone(0.2, 0.11, 659, 0, W::Triangle, 0.2, 0.004, 0.12),
+          tone(0.3, 0.6, 1047, 0, W::Triangle, 0.4, 0.006, 0.4, 8, 15),
+          tone(0.3, 0.6, 784, 0, W::Triangle, 0.22, 0.006, 0.4, 8),
+          tone(0.3, 0.6, 659, 0, W::Sine, 0.2, 0.006, 0.4),
+          tone(0.3, 0.6, 523, 0, W::Sine, 0.2, 0.006, 0.4),
+          tone(0.3, 0.25, 8000, 0, W::Noise, 0.04, 0.005, 0.08)}},
+        // Lose: a sad slide down, a minor third beneath it, the last note wavering.
         {"lose",
-         {{0, 0.22, 392, 392, W::Triangle, 0.5},
-          {0.22, 0.22, 370, 370, W::Triangle, 0.5},
-          {0.44, 0.22, 349, 349, W::Triangle, 0.5},
-          {0.66, 0.6, 330, 262, W::Triangle, 0.5}}},
+         {tone(0, 0.23, 392, 0, W::Triangle, 0.42, 0.01), tone(0, 0.23, 330, 0, W::Sine, 0.2, 0.01),
+          tone(0.22, 0.23, 370, 0, W::Triangle, 0.42, 0.01),
+          tone(0.22, 0.23, 311, 0, W::Sine, 0.2, 0.01),
+          tone(0.44, 0.23, 349, 0, W::Triangle, 0.42, 0.01),
+          tone(0.44, 0.23, 294, 0, W::Sine, 0.2, 0.01),
+          tone(0.66, 0.64, 330, 262, W::Triangle, 0.45, 0.01, 0.5, 0, 25),
+          tone(0.66, 0.64, 277, 220, W::Sine, 0.2, 0.01, 0.5)}},
     };
     return all;
-}
-
-double wave(Wave w, double phase, std::uint32_t& noise) {
-    double p = phase - std::floor(phase);
-    switch (w) {
-        case Wave::Sine:
-            return std::sin(2 * kPi * p);
-        case Wave::Triangle:
-            return 1 - 4 * std::fabs(p - 0.5);
-        case Wave::Square:
-            return p < 0.5 ? 1 : -1;
-        case Wave::Noise:
-            noise = noise * 1664525u + 1013904223u;  // same noise every run
-            return double(noise >> 8) / double(1u << 23) - 1;
-    }
-    return 0;
-}
-
-void addNote(const Note& n, std::vector<float>& out) {
-    std::size_t first = std::size_t(n.start * kSampleRate);
-    std::size_t count = std::size_t(n.length * kSampleRate);
-    if (out.size() < first + count) out.resize(first + count, 0.0f);
-    constexpr double kAttack = 0.004;
-    double phase = 0;
-    std::uint32_t noise = 12345;
-    double held = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-        double t = double(i) / kSampleRate;
-        double f = n.from + (n.to - n.from) * (t / n.length);
-        phase += f / kSampleRate;
-        // Noise is held for a period of its "frequency", which colours it.
-        double v;
-        if (n.wave == Wave::Noise) {
-            if (i == 0 || std::floor(phase) != std::floor(phase - f / kSampleRate))
-                held = wave(Wave::Noise, phase, noise);
-            v = held;
-        } else {
-            v = wave(n.wave, phase, noise);
-        }
-        double rest = 1 - t / n.length;
-        double envelope = std::min(1.0, t / kAttack) * rest * rest;
-        out[first + i] += float(v * envelope * n.gain);
-    }
 }
 
 }  // namespace
@@ -137,9 +135,12 @@ std::vector<float> synthesiseCue(std::string_view name) {
     std::vector<float> out;
     for (const Cue& c : cues()) {
         if (name != c.name) continue;
-        for (const Note& n : c.notes) addNote(n, out);
+        for (const Tone& t : c.tones) addTone(t, out, kSampleRate);
     }
-    for (float& s : out) s = std::clamp(s, -1.0f, 1.0f);
+    float peak = 0;
+    for (float s : out) peak = std::max(peak, std::fabs(s));
+    if (peak > kCuePeak)
+        for (float& s : out) s *= kCuePeak / peak;
     return out;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
-// Sounds playing at once, summed into one stream. Not locked: the audio output holds its
-// device's lock around every call.
+// Sounds playing at once, summed into one stream: the cues, and beneath them a music loop
+// that fades over when it changes and steps back a little while cues play. Everything is
+// scaled by the volume. Not locked: the audio output holds its device's lock around every
+// call.
 #include <map>
 #include <string>
 #include <string_view>
@@ -11,12 +13,20 @@ namespace bc::sound {
 class Mixer {
 public:
     static constexpr std::size_t kVoices = 12;
+    static constexpr float kMusicLevel = 0.4f;  // of the cues' level
+    static constexpr float kDucked = 0.6f;      // of the music's level while cues play
+    static constexpr double kFadeSeconds = 0.6;
 
     void add(std::string cue, std::vector<float> samples);
     bool has(std::string_view cue) const;
     // Starts the cue from its beginning, alongside what plays; when every voice is busy the
     // one furthest along gives way. An unknown cue plays nothing.
     void play(std::string_view cue);
+    // The loop to play under the cues (samples at kMusicRate), or nullptr for none. The one
+    // playing fades out as the new one fades in from its start; the samples must stay put
+    // while they play. The same loop again changes nothing.
+    void setMusic(const std::vector<float>* loop);
+    const std::vector<float>* music() const { return music_.loop; }
     // Writes the next `frames` mono samples, scaled by volume (0..1) and kept in -1..1.
     void mix(float* out, std::size_t frames, float volume);
     std::size_t playing() const { return voices_.size(); }
@@ -26,8 +36,19 @@ private:
         const std::vector<float>* samples;
         std::size_t position;
     };
+    struct Track {
+        const std::vector<float>* loop = nullptr;
+        double position = 0;  // in the loop's samples
+        float gain = 0;
+        float target = 0;
+    };
+    float trackSample(Track& t);
+
     std::map<std::string, std::vector<float>, std::less<>> cues_;
     std::vector<Voice> voices_;
+    Track music_;
+    std::vector<Track> fading_;
+    float duck_ = 1;
 };
 
 }  // namespace bc::sound

@@ -1,5 +1,6 @@
 #include "app/web/web_game.h"
 
+#include "app/sound/music_choice.h"
 #include "render/stage_draw.h"
 
 namespace bc::web {
@@ -23,11 +24,15 @@ bool ServicesLayer::pointer(desktop::PointerAction action, Point p) {
     return false;
 }
 
+bool ServicesLayer::key(controls::Input input) { return services_.input(input); }
+
 WebGame::WebGame(const options::Options& options, std::uint64_t seed)
     : services_(options, seed),
       game_(std::make_unique<Game>(services_.services())),
+      controls_(game_->stage()),
+      focusRing_(controls_),
       servicesLayer_(services_),
-      overlays_{&servicesLayer_, &pauseNote_},
+      overlays_{&focusRing_, &servicesLayer_, &pauseNote_},
       clock_(kTicksPerSecond) {}
 
 // The game goes before the services it uses.
@@ -65,11 +70,13 @@ bool WebGame::frame(double now) {
         for (int due = clock_.advance(elapsed); due > 0 && !exited(); --due)
             if (!paused) tick();
     }
+    controls_.update();
     compose(list_, paused ? 1 : clock_.fraction());
     return canvas_.update(list_);
 }
 
 void WebGame::pointer(desktop::PointerAction action, Point p) {
+    if (p.x > -10000) controls_.pointerUsed();  // a pointer gone is no use of it
     for (auto it = overlays_.rbegin(); it != overlays_.rend(); ++it)
         if ((*it)->shown() && (*it)->pointer(action, p)) return;
     if (gamePaused()) return;
@@ -79,11 +86,26 @@ void WebGame::pointer(desktop::PointerAction action, Point p) {
 }
 
 void WebGame::key(const KeyEvent& k) {
-    for (auto it = overlays_.rbegin(); it != overlays_.rend(); ++it)
-        if ((*it)->shown() && (*it)->key(k)) return;
-    if (gamePaused()) return;
+    if (services_.keyDown(k) || gamePaused()) return;
     stage().keyDown(k);
 }
+
+void WebGame::input(controls::Input in) {
+    for (auto it = overlays_.rbegin(); it != overlays_.rend(); ++it)
+        if ((*it)->shown() && (*it)->key(in)) return;
+    if (gamePaused()) return;
+    controls_.press(in);
+}
+
+void WebGame::padButton(int index) {
+    if (auto in = controls::padInput(controls::standardPadButton(index))) input(*in);
+}
+
+void WebGame::padStick(int pad, double x, double y) {
+    if (auto in = sticks_[pad].move(x, y)) input(*in);
+}
+
+sound::Music WebGame::music() { return away() ? sound::Music::None : sound::musicFor(stage()); }
 
 void WebGame::setAway(bool away) {
     pauseNote_.setShown(away);

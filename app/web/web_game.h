@@ -4,14 +4,19 @@
 // with the window's snapping rules, pausing while the page is away, and the Canvas
 // buffer of each frame for the page's script to replay.
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/common/game.h"
+#include "app/controls/controls.h"
+#include "app/controls/stick.h"
 #include "app/desktop/fixed_clock.h"
+#include "app/desktop/focus_ring.h"
 #include "app/desktop/overlay.h"
 #include "app/desktop/pause_note.h"
+#include "app/sound/music.h"
 #include "app/web/web_services.h"
 #include "render/canvas_commands.h"
 #include "render/draw_list.h"
@@ -27,7 +32,7 @@ public:
     bool pausesGame() const override { return services_.blocksGame(); }
     void draw(DrawList& out) const override;
     bool pointer(desktop::PointerAction action, Point p) override;
-    bool key(const KeyEvent& key) override { return services_.keyDown(key); }
+    bool key(controls::Input input) override;
 
 private:
     WebServices& services_;
@@ -51,7 +56,18 @@ public:
     void pointer(desktop::PointerAction action, Point p);
     // The pointer is gone (a lifted finger, a mouse off the page): it leaves every clip.
     void leave() { pointer(desktop::PointerAction::Move, {-10000, -10000}); }
+    // A script's key, as the driver sends it: to the advert card while it shows, else
+    // straight to the game.
     void key(const KeyEvent& k);
+    // A key or controller button, as the window hears it (through the shared controls).
+    void input(controls::Input in);
+    // A standard gamepad's button pressed (its index in Gamepad.buttons), or its left stick
+    // moved (each axis -1..1, y down).
+    void padButton(int index);
+    void padStick(int pad, double x, double y);
+    // The music the page should play now.
+    sound::Music music();
+    const controls::Controls& controls() const { return controls_; }
     // The page is hidden or without the focus: the game waits under the "Paused" note.
     void setAway(bool away);
     bool away() const { return pauseNote_.shown(); }
@@ -68,7 +84,10 @@ public:
 private:
     WebServices services_;
     std::unique_ptr<Game> game_;
+    controls::Controls controls_;
+    desktop::FocusRing focusRing_;
     ServicesLayer servicesLayer_;
+    std::map<int, controls::Stick> sticks_;
     desktop::PauseNote pauseNote_{"Tap or click to play on"};
     std::vector<desktop::Overlay*> overlays_;
     desktop::FixedClock clock_;

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "app/controls/input.h"
 #include "app/sound/cue_synth.h"
+#include "app/sound/music.h"
 #include "app/web/page_options.h"
 #include "app/web/page_script.h"
 #include "app/web/web_game.h"
@@ -66,12 +68,20 @@ EMSCRIPTEN_KEEPALIVE void bc_web_pointer(int action, double x, double y) {
     game->pointer(static_cast<bc::desktop::PointerAction>(action), {x, y});
 }
 
-// The key's script name (Enter, Up, Back, ...); 0 when no key has that name.
+// The input's name (Enter, Up, Down, Left, Right, Confirm, Cancel, Next, Previous, Back);
+// 0 when no input has that name.
 EMSCRIPTEN_KEEPALIVE int bc_web_key(const char* name) {
-    bc::KeyEvent event;
-    if (!bc::parseKey(name, event)) return 0;
-    game->key(event);
+    std::optional<bc::controls::Input> in = bc::controls::inputNamed(name);
+    if (!in) return 0;
+    game->input(*in);
     return 1;
+}
+
+// A standard gamepad: a button newly pressed (its index in Gamepad.buttons), or where
+// the left stick of gamepad `pad` stands.
+EMSCRIPTEN_KEEPALIVE void bc_web_pad_button(int index) { game->padButton(index); }
+EMSCRIPTEN_KEEPALIVE void bc_web_pad_stick(int pad, double x, double y) {
+    game->padStick(pad, x, y);
 }
 
 EMSCRIPTEN_KEEPALIVE void bc_web_set_away(int away) { game->setAway(away != 0); }
@@ -99,6 +109,20 @@ EMSCRIPTEN_KEEPALIVE const float* bc_web_cue(const char* name) {
 }
 EMSCRIPTEN_KEEPALIVE int bc_web_cue_size() { return int(samples.size()); }
 EMSCRIPTEN_KEEPALIVE int bc_web_sample_rate() { return bc::sound::kSampleRate; }
+
+// The music loop to play now, by name ("" for none), and each loop's samples at
+// bc_web_music_rate(), made on the first call for it; the end runs on into the start.
+EMSCRIPTEN_KEEPALIVE const char* bc_web_music() {
+    reply = std::string(bc::sound::musicName(game->music()));
+    return reply.c_str();
+}
+EMSCRIPTEN_KEEPALIVE const float* bc_web_music_loop(const char* name) {
+    std::optional<bc::sound::Music> m = bc::sound::musicNamed(name);
+    samples = m ? bc::sound::synthesiseMusic(*m) : std::vector<float>{};
+    return samples.data();
+}
+EMSCRIPTEN_KEEPALIVE int bc_web_music_loop_size() { return int(samples.size()); }
+EMSCRIPTEN_KEEPALIVE int bc_web_music_rate() { return bc::sound::kMusicRate; }
 
 }  // extern "C"
 

@@ -45,7 +45,9 @@ public:
     bool pointerMove(Point p) { return ads_.pointerMove(p) || rating_.pointerMove(p); }
     bool pointerDown(Point p) { return ads_.pointerDown(p) || rating_.pointerDown(p); }
     bool pointerUp(Point p) { return ads_.pointerUp(p) || rating_.pointerUp(p); }
-    bool keyDown(const KeyEvent& key) { return ads_.keyDown(key.key); }
+    bool keyDown(const KeyEvent& key) { return ads_.keyDown(key.key); }  // a script's
+    // A player's key or controller button, as in the window.
+    bool input(controls::Input in) { return ads_.input(in) || rating_.keyDown(in); }
     desktop::OverlayDrawing overlay() const;
 
     PageSound& sound() { return sound_; }

@@ -23,7 +23,7 @@ public:
         ++pointers_;
         return takes_;
     }
-    bool key(const KeyEvent&) override { return takes_; }
+    bool key(controls::Input) override { return takes_; }
     bool shown_ = true, pauses_ = false, takes_ = false;
     int pointers_ = 0;
 };

@@ -89,6 +89,38 @@ TEST_F(RatingPromptTest, TakesEveryPointerEventWhileOpen) {
     EXPECT_TRUE(rating.dialog().visible);
 }
 
+// Without a pointer: the first key shows the focus on "Not now", so a key meant for the
+// board beneath opens nothing; the arrows move it, Enter or Space presses, Back declines.
+TEST_F(RatingPromptTest, KeysMoveAFocusBetweenTheButtonsAndPressIt) {
+    using controls::Input;
+    EXPECT_FALSE(rating.keyDown(Input::Enter)) << "no dialog: the key is the game's";
+    rating.init("com.example.birds", "t", "m");
+    for (Input press : {Input::Enter, Input::Confirm}) {
+        rating.show("Rate This App", "Please rate my app if you like it!");
+        EXPECT_FALSE(rating.keyFocus());
+        EXPECT_TRUE(rating.keyDown(Input::Right));
+        ASSERT_TRUE(rating.keyFocus());
+        EXPECT_EQ(rating.keyFocus()->x, rating.dialog().laterButton.x) << "shown, not moved";
+        EXPECT_TRUE(rating.keyDown(Input::Left));
+        EXPECT_EQ(rating.keyFocus()->x, rating.dialog().rateButton.x);
+        EXPECT_EQ(rating.dialog().hovered, OverlayButton::Rate) << "lit as under the pointer";
+        rating.pointerMove({10, 10});
+        EXPECT_FALSE(rating.keyFocus()) << "the pointer hides it";
+        EXPECT_TRUE(rating.keyDown(Input::Next));
+        EXPECT_EQ(rating.keyFocus()->x, rating.dialog().rateButton.x) << "back where it was";
+        EXPECT_TRUE(rating.keyDown(press));
+        EXPECT_FALSE(rating.dialog().visible);
+    }
+    EXPECT_EQ(browser.opened.size(), 2u);
+
+    for (Input decline : {Input::Enter, Input::Back, Input::Cancel}) {
+        rating.show("Rate This App", "Please rate my app if you like it!");
+        EXPECT_TRUE(rating.keyDown(decline));
+        EXPECT_FALSE(rating.dialog().visible) << controls::inputName(decline);
+    }
+    EXPECT_EQ(browser.opened.size(), 2u) << "declined: nothing more opened";
+}
+
 // A point where the game would give the clip the pointer and the dialog has no button.
 std::optional<Point> pointOn(testing::DesktopGame& g, const std::string& path,
                              const RatingDialogModel& dialog) {

@@ -26,7 +26,7 @@ TEST(Cues, EveryCueOfTheCatalogueHasItsOwnShortSound) {
         float peak = 0;
         for (float v : s) peak = std::max(peak, std::fabs(v));
         EXPECT_GT(peak, 0.1f) << name << " is heard";
-        EXPECT_LE(peak, 1.0f) << name;
+        EXPECT_LE(peak, 0.85f) << name << " leaves room for the music and another cue";
         EXPECT_LT(std::fabs(s.back()), 0.01f) << name << " fades out without a click";
         distinct.insert(std::move(s));
     }

@@ -115,6 +115,21 @@ TEST(Scissors, TwoClicksFromThreeOwnedReachTheLimit) {
     EXPECT_TRUE(p.run().Zerkles);
 }
 
+// A bought good flashes over where it stood; the flash is look only, and a pointer tapping
+// the shelf again at once still reaches the good under it.
+TEST(Scissors, TappedTwiceInARowBuyTwoPairs) {
+    Play p;
+    p.reachMarket(1, 100);
+    const std::optional<bc::Box> b = p.stage().stageBounds(p.at(kMarket1 + "/Zerkles").id());
+    ASSERT_TRUE(b);
+    const bc::Point centre{(b->x0 + b->x1) / 2, (b->y0 + b->y1) / 2};
+    p.stage().tap(centre);
+    p.tick();
+    p.stage().tap(centre);
+    EXPECT_EQ(p.run().KiekZirkliu, 2);
+    EXPECT_EQ(p.at(kMarket1 + "/Score").text(), "84");
+}
+
 // Market 5 sells scissors at 5: with 30 points a sixth pair would be affordable, but five
 // is the limit, and the next market keeps them off the shelf from the start.
 TEST(Scissors, FiveAtMostAndHiddenInTheNextMarket) {

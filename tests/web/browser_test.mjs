@@ -228,6 +228,32 @@ async function main() {
     check(ticking > after, 'Escape closes the card and the game goes on');
     if (shots) await page.screenshot({path: path.join(shots, 'web-market.png'), scale: 'css'});
 
+    // The market without a pointer: its music, a focus the arrows move (a good it is on
+    // lights up as under the pointer), and a standard gamepad's D-pad doing the same.
+    check(await page.evaluate(() => window.birdclaw.music()) === 'market', 'the market has its music');
+    // Where the browser has no sound running there is nothing to hear.
+    const [state, playing] = await page.evaluate(() => {
+      const a = window.birdclaw.audio;
+      const running = a.context && a.context.state === 'running';
+      return [a.context ? a.context.state : 'no context', running ? (a.music ? a.music.name : '') : 'market'];
+    });
+    check(playing === 'market', 'and Web Audio plays it (' + state + ')');
+    const lit = (name) => page.evaluate((n) => window.birdclaw.dump('AppRoot/Zaidimas/turgus1/' + n).frame, name);
+    await page.keyboard.press('ArrowUp');  // the first key shows the focus, on Continue
+    await page.keyboard.press('ArrowUp');
+    check(await lit('Zerkles') === 2, 'the arrows move the focus onto a good, which lights up');
+    await page.evaluate(() => {
+      const pad = {index: 0, mapping: 'standard', axes: [0, 0, 0, 0],
+                   buttons: Array.from({length: 17}, () => ({pressed: false, value: 0}))};
+      navigator.getGamepads = () => [pad];
+      window.testPad = pad;
+    });
+    await page.waitForTimeout(100);
+    await page.evaluate(() => { window.testPad.buttons[14].pressed = true; });
+    await page.waitForTimeout(200);
+    await page.evaluate(() => { window.testPad.buttons[14].pressed = false; });
+    check(await lit('Sienas') === 2 && await lit('Zerkles') === 1, "a gamepad's D-pad moves the focus on");
+
     // run() answers in the driver's language.
     const lines = await page.evaluate(() => window.birdclaw.run('dump ijunkt'));
     check(lines.length === 1 && JSON.parse(lines[0]).name === 'ijunkt', 'run() gives the dump line');

@@ -46,8 +46,10 @@ bool DesktopServices::pointerUp(Point stagePoint) {
     return ads_.pointerUp(stagePoint) || rating_.pointerUp(stagePoint);
 }
 
-// The rating dialog leaves the keys to the game, which goes on beneath it.
+// A script's keys: only the advert card takes them.
 bool DesktopServices::keyDown(const KeyEvent& key) { return ads_.keyDown(key.key); }
+
+bool DesktopServices::input(controls::Input in) { return ads_.input(in) || rating_.keyDown(in); }
 
 // The card is opaque and covers the whole stage: nothing beneath it needs drawing.
 OverlayDrawing DesktopServices::overlay() const {

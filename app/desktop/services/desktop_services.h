@@ -52,6 +52,9 @@ public:
     bool pointerDown(Point stagePoint);
     bool pointerUp(Point stagePoint);
     bool keyDown(const KeyEvent& key);
+    // A player's key or controller button: the advert card closes on the ones that press
+    // or cancel, the rating dialog takes every key while it shows.
+    bool input(controls::Input input);
 
     // What to draw over the stage, in stage coordinates; empty when nothing shows.
     OverlayDrawing overlay() const;

@@ -68,6 +68,13 @@ bool HouseAds::keyDown(Key key) {
     return true;
 }
 
+bool HouseAds::input(controls::Input in) {
+    using controls::Input;
+    const bool closes =
+        in == Input::Back || in == Input::Cancel || in == Input::Enter || in == Input::Confirm;
+    return keyDown(closes ? Key::Back : Key::Char);
+}
+
 void HouseAds::click(OverlayButton button) {
     if (button == OverlayButton::Open) browser_.open(url_);
     if (button == OverlayButton::Close && card_.closeActive()) close();

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/controls/input.h"
 #include "app/desktop/services/overlay_model.h"
 #include "app/desktop/services/overlay_pointer.h"
 #include "platform/clip.h"
@@ -43,6 +44,10 @@ public:
     // The pointer (OverlayPointer) and keys go to the card while it shows; it takes them
     // all. Escape and Back close it once it can be closed.
     bool keyDown(Key key);
+    // A player's key or controller button: Back and the ones that press or cancel (Enter,
+    // Space, a controller's A, B and Start) close it once it can be closed, so a player
+    // without a pointer is never stuck behind it. It takes them all while it shows.
+    bool input(controls::Input input);
 
     // ---- state
     const AdCardModel& card() const { return card_; }

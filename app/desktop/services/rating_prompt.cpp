@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "app/controls/focus_ring.h"
+
 namespace bc::desktop {
 
 namespace {
@@ -45,7 +47,50 @@ void RatingPrompt::show(const std::string& title, const std::string& message) {
     if (dialog_.visible) return;
     dialog_.visible = true;
     dialog_.hovered = OverlayButton::None;
+    keyFocus_ = OverlayButton::Later;
+    keysUsed_ = false;
     forgetPress();
+}
+
+void RatingPrompt::hover(OverlayButton button) {
+    dialog_.hovered = button;
+    keysUsed_ = false;
+}
+
+bool RatingPrompt::keyDown(controls::Input input) {
+    using controls::Input;
+    if (!dialog_.visible) return false;
+    switch (input) {
+        case Input::Back:
+        case Input::Cancel:
+            close();
+            return true;
+        case Input::Enter:
+        case Input::Confirm:
+            click(keyFocus_);
+            return true;
+        default:
+            // Two buttons: every move goes to the other one.
+            if (keysUsed_)
+                keyFocus_ =
+                    keyFocus_ == OverlayButton::Rate ? OverlayButton::Later : OverlayButton::Rate;
+            break;
+    }
+    keysUsed_ = true;
+    dialog_.hovered = keyFocus_;
+    return true;
+}
+
+OverlayDrawing RatingPrompt::drawing() const {
+    OverlayDrawing d = drawRatingDialog(dialog_);
+    if (std::optional<Rect> r = keyFocus())
+        for (Shape& s : controls::focusRingShapes(r->box())) d.shapes.push_back(std::move(s));
+    return d;
+}
+
+std::optional<Rect> RatingPrompt::keyFocus() const {
+    if (!dialog_.visible || !keysUsed_) return std::nullopt;
+    return keyFocus_ == OverlayButton::Rate ? dialog_.rateButton : dialog_.laterButton;
 }
 
 std::string RatingPrompt::storeUrl() const {

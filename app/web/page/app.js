@@ -129,6 +129,14 @@
       cstr('Back', (p) => M._bc_web_key(p));
       afterInput(false);
     },
+    padButton(index) {
+      if (closed) return;
+      M._bc_web_pad_button(index);
+      afterInput(true);
+    },
+    padStick(pad, x, y) {
+      if (!closed) M._bc_web_pad_stick(pad, x, y);
+    },
     gesture() { audio.unlock(); },
     closed: () => closed,
   };
@@ -143,11 +151,14 @@
   function frame(t) {
     if (closed) return;
     const began = performance.now();
+    window.BirdclawInput.pollPads(sink);
+    if (closed) return;
     if (M._bc_web_frame(t / 1000)) {
       const buf = new Float32Array(M.HEAPF32.buffer, M._bc_web_buffer(), M._bc_web_buffer_size());
       const text = new Uint8Array(M.HEAPU8.buffer, M._bc_web_text(), M._bc_web_text_size());
       replayer.draw(buf, text);
     }
+    audio.setMusic(M.UTF8ToString(M._bc_web_music()));
     if (firstFrame) {
       firstFrame = false;
       firstFrameAt = performance.now();
@@ -174,6 +185,11 @@
       return new Float32Array(M.HEAPF32.buffer, at, M._bc_web_cue_size()).slice();
     });
     audio.source.rate = M._bc_web_sample_rate();
+    audio.musicSource = (name) => cstr(name, (p) => {
+      const at = M._bc_web_music_loop(p);
+      return new Float32Array(M.HEAPF32.buffer, at, M._bc_web_music_loop_size()).slice();
+    });
+    audio.musicSource.rate = M._bc_web_music_rate();
     pageHistory = window.BirdclawInput.attach(document.documentElement, sink, toStage);
     layout();
     M._bc_web_resize(canvas.width, canvas.height);
@@ -246,6 +262,8 @@
     run: runLine,
     // Where a stage point shows on the page, in CSS pixels.
     toPage: (x, y) => [box.x + x * box.w / STAGE_W, box.y + y * box.h / STAGE_H],
+    // The music loop the game wants now ('' for none).
+    music: () => M.UTF8ToString(M._bc_web_music()),
     audio,
     timing: () => ({firstFrameAt, frames: frameTimes.slice()}),
   };

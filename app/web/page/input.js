@@ -1,13 +1,14 @@
 // The page's input to the game, with the window's meaning: pointer events for touch, pen
 // and mouse (a mouse leaving the page and a lifted finger leave no pointer behind), the
-// window's keys (Escape is the Back key), and the phone's Back button through the page
-// history. More sources (a gamepad, say) call the same sink.
+// window's keys (Escape is the Back key, Space fires or presses, Tab moves the focus), the
+// phone's Back button through the page history, and standard gamepads read once a frame.
 'use strict';
 
 (function () {
   const KEYS = {
     Enter: 'Enter', NumpadEnter: 'Enter', ArrowUp: 'Up', ArrowDown: 'Down',
     ArrowLeft: 'Left', ArrowRight: 'Right', Escape: 'Back', BrowserBack: 'Back',
+    Space: 'Confirm', ' ': 'Confirm',
   };
   const MOVE = 0, PRESS = 1, RELEASE = 2, GONE = 3;
 
@@ -52,7 +53,7 @@
       target.addEventListener(type, (e) => e.preventDefault());
     }
     window.addEventListener('keydown', (e) => {
-      const name = KEYS[e.code] || KEYS[e.key];
+      const name = e.key === 'Tab' ? (e.shiftKey ? 'Previous' : 'Next') : KEYS[e.code] || KEYS[e.key];
       if (!name) return;
       e.preventDefault();
       sink.gesture();
@@ -75,5 +76,25 @@
     };
   }
 
-  window.BirdclawInput = {attach, MOVE, PRESS, RELEASE, GONE};
+  // Standard gamepads, once a frame: each button newly down goes by its index, the left
+  // stick as it stands (the game decides what a push means). sink: {padButton(index),
+  // padStick(pad, x, y), gesture()}.
+  const padsDown = new Map();
+  function pollPads(sink) {
+    const pads = navigator.getGamepads ? navigator.getGamepads() : [];
+    for (const pad of pads) {
+      if (!pad || pad.mapping !== 'standard') continue;
+      const was = padsDown.get(pad.index) || [];
+      const now = pad.buttons.map((b) => b.pressed);
+      now.forEach((down, i) => {
+        if (!down || was[i]) return;
+        sink.gesture();
+        sink.padButton(i);
+      });
+      padsDown.set(pad.index, now);
+      if (pad.axes.length >= 2) sink.padStick(pad.index, pad.axes[0], pad.axes[1]);
+    }
+  }
+
+  window.BirdclawInput = {attach, pollPads, MOVE, PRESS, RELEASE, GONE};
 })();
