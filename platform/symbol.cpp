@@ -229,7 +229,14 @@ void SymbolLibrary::add(SymbolDef def) {
     // Frames that show the same shapes share what bounds need of them.
     std::map<std::vector<int>, std::shared_ptr<FrameShapes>> made;
     def.frameShapes.clear();
-    for (const std::vector<int>& shapes : def.shapesByFrame) {
+    def.frameShapes.reserve(def.shapesByFrame.size());
+    for (size_t f = 0; f < def.shapesByFrame.size(); ++f) {
+        const std::vector<int>& shapes = def.shapesByFrame[f];
+        // Most frames show what the one before showed.
+        if (f > 0 && shapes == def.shapesByFrame[f - 1]) {
+            def.frameShapes.push_back(def.frameShapes.back());
+            continue;
+        }
         auto& fs = made[shapes];
         if (!fs) fs = std::make_shared<FrameShapes>();
         def.frameShapes.push_back(fs);
