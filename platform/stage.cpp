@@ -512,7 +512,7 @@ struct Stage::Impl {
         if (def && def->frameShapes.size() == def->frames.size() && m.b == 0 && m.c == 0 &&
             m.a > 0 && m.d > 0) {
             // No turn: every shape's box moves and scales alike, so their union does too.
-            const FrameShapes& fs = *def->frameShapes[c.frame - 1];
+            const FrameShapes& fs = def->shapesOfFrame(c.frame);
             if (fs.box)
                 box = Box{m.a * fs.box->x0 + m.tx, m.d * fs.box->y0 + m.ty, m.a * fs.box->x1 + m.tx,
                           m.d * fs.box->y1 + m.ty};
@@ -538,7 +538,7 @@ struct Stage::Impl {
             }
             for (int i : fs.oneByOne) {
                 const ShapeSpan& span = def->shapes[i];
-                unite(box, shapeBounds(span.shape, *span.geometry, m));
+                unite(box, shapeBounds(span.shape, span.geometry(), m));
                 reach = std::max(reach, strokeReach(span.shape, m));
             }
         } else {
@@ -595,18 +595,14 @@ struct Stage::Impl {
         if (def.shapesByFrame.size() == def.frames.size()) {
             for (int i : def.shapesByFrame[c.frame - 1]) {
                 const ShapeSpan& s = def.shapes[i];
-                f(s.shape, *s.geometry);
+                f(s.shape, s.geometry());
             }
             return;
         }
         int total = def.totalFrames();
         for (const ShapeSpan& s : def.shapes) {
             if (!s.covers(c.frame, total)) continue;
-            if (s.geometry) {
-                f(s.shape, *s.geometry);
-            } else {
-                f(s.shape, prepare(s.shape));
-            }
+            f(s.shape, s.geometry());
         }
     }
 

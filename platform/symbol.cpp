@@ -168,12 +168,19 @@ std::vector<Point> paretoFronts(const std::vector<Point>& pts) {
 
 }  // namespace
 
-static FrameShapes frameShapesOf(const SymbolDef& def, const std::vector<int>& shapes) {
-    FrameShapes fs;
-    for (int i : shapes) {
-        const ShapeSpan& span = def.shapes[i];
-        if (!span.geometry->box || !shapeBounds(span.shape, *span.geometry, Matrix{})) continue;
-        const Box& b = *span.geometry->box;
+const ShapeGeometry& ShapeSpan::geometry() const {
+    if (!geometry_) geometry_ = std::make_shared<const ShapeGeometry>(prepare(shape));
+    return *geometry_;
+}
+
+const FrameShapes& SymbolDef::shapesOfFrame(int frame) const {
+    FrameShapes& fs = *frameShapes[frame - 1];
+    if (fs.made) return fs;
+    for (int i : shapesByFrame[frame - 1]) {
+        const ShapeSpan& span = shapes[i];
+        const ShapeGeometry& g = span.geometry();
+        if (!g.box || !shapeBounds(span.shape, g, Matrix{})) continue;
+        const Box& b = *g.box;
         if (fs.box)
             fs.box->include(b);
         else
@@ -181,6 +188,7 @@ static FrameShapes frameShapesOf(const SymbolDef& def, const std::vector<int>& s
         if (span.shape.stroke.visible() && span.shape.strokeWidth > 0)
             fs.strokeHalf = std::max(fs.strokeHalf, span.shape.strokeWidth / 2);
     }
+    fs.made = true;
     return fs;
 }
 
@@ -190,9 +198,10 @@ const FrameShapes::Turned& FrameShapes::turned(const SymbolDef& def,
     Turned t;
     for (int i : shapes) {
         const ShapeSpan& span = def.shapes[i];
-        if (!span.geometry->box || !shapeBounds(span.shape, *span.geometry, Matrix{})) continue;
+        const ShapeGeometry& g = span.geometry();
+        if (!g.box || !shapeBounds(span.shape, g, Matrix{})) continue;
         const bool stroked = span.shape.stroke.visible() && span.shape.strokeWidth > 0;
-        const std::vector<Point>& hull = span.geometry->hull;
+        const std::vector<Point>& hull = g.hull;
         if (span.shape.kind == ShapeKind::Ellipse) {
             t.oneByOne.push_back(i);
         } else if (stroked) {
@@ -212,19 +221,24 @@ const FrameShapes::Turned& FrameShapes::turned(const SymbolDef& def,
 }
 
 void SymbolLibrary::add(SymbolDef def) {
-    for (ShapeSpan& span : def.shapes)
-        span.geometry = std::make_shared<const ShapeGeometry>(prepare(span.shape));
     def.shapesByFrame.assign(def.frames.size(), {});
     for (int f = 1; f <= def.totalFrames(); ++f)
         for (size_t i = 0; i < def.shapes.size(); ++i)
             if (def.shapes[i].covers(f, def.totalFrames()))
                 def.shapesByFrame[f - 1].push_back(static_cast<int>(i));
     // Frames that show the same shapes share what bounds need of them.
-    std::map<std::vector<int>, std::shared_ptr<const FrameShapes>> made;
+    std::map<std::vector<int>, std::shared_ptr<FrameShapes>> made;
     def.frameShapes.clear();
-    for (const std::vector<int>& shapes : def.shapesByFrame) {
+    def.frameShapes.reserve(def.shapesByFrame.size());
+    for (size_t f = 0; f < def.shapesByFrame.size(); ++f) {
+        const std::vector<int>& shapes = def.shapesByFrame[f];
+        // Most frames show what the one before showed.
+        if (f > 0 && shapes == def.shapesByFrame[f - 1]) {
+            def.frameShapes.push_back(def.frameShapes.back());
+            continue;
+        }
         auto& fs = made[shapes];
-        if (!fs) fs = std::make_shared<const FrameShapes>(frameShapesOf(def, shapes));
+        if (!fs) fs = std::make_shared<FrameShapes>();
         def.frameShapes.push_back(fs);
     }
     std::string name = def.name;

@@ -58,8 +58,11 @@ struct ShapeSpan {
     bool covers(int frame, int totalFrames) const;
     int first = 1, last = 0;  // inclusive; last 0: through the last frame
     Shape shape;
-    // Worked out by SymbolLibrary::add, so hit tests and bounds need not flatten curves.
-    std::shared_ptr<const ShapeGeometry> geometry;
+    // Worked out the first time a hit test or a bound needs it, so that they need not
+    // flatten curves again; most symbols are never shown in a given run, and working it
+    // out for every shape stood between the start and the first frame.
+    const ShapeGeometry& geometry() const;
+    mutable std::shared_ptr<const ShapeGeometry> geometry_;  // behind geometry()
 };
 
 // What the art itself does on entering a frame, after the behaviour's script.
@@ -121,6 +124,7 @@ struct SymbolDef;
 struct FrameShapes {
     std::optional<Box> box;
     double strokeHalf = 0;
+    bool made = false;  // box and strokeHalf are worked out (the first time they are asked for)
     // For a turned clip, worked out the first time one is bounded (few symbols ever turn):
     // the outline points of the plain filled shapes that can be the furthest in some
     // direction (the others lie behind one of these in both x and y, so no matrix can take
@@ -153,7 +157,8 @@ struct SymbolDef {
     // Indices into `shapes` drawn on each frame (index 0: frame 1), by SymbolLibrary::add.
     std::vector<std::vector<int>> shapesByFrame;
     // Index 0: frame 1, by SymbolLibrary::add; frames showing the same shapes share one.
-    std::vector<std::shared_ptr<const FrameShapes>> frameShapes;
+    std::vector<std::shared_ptr<FrameShapes>> frameShapes;
+    const FrameShapes& shapesOfFrame(int frame) const;  // box and strokeHalf worked out
 
     int totalFrames() const { return static_cast<int>(frames.size()); }
     int frameOfLabel(std::string_view label) const;  // 0 when absent

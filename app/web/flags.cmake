@@ -1,6 +1,6 @@
 # Compiler settings of the browser build, made before any target. The code is made small
-# (-Oz), with link-time optimisation; the runtime, the renderer and the art are made fast
-# (-O2: -Oz stops inlining their small geometry helpers), see app/web/CMakeLists.txt. The
+# (-Oz), with link-time optimisation; the runtime and the renderer are made fast (-O2:
+# -Oz stops inlining their small geometry helpers), see app/web/CMakeLists.txt. The
 # page and the driver for node are linked at -O2.
 set(BIRDCLAW_WEB_OPTIMIZE "-Oz" CACHE STRING "Optimisation of the browser build's game code")
 set(CMAKE_CXX_FLAGS_RELEASE "${BIRDCLAW_WEB_OPTIMIZE} -DNDEBUG")

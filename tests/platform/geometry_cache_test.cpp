@@ -67,7 +67,7 @@ protected:
         };
         for (int i : c->symbol->shapesByFrame[c->frame - 1]) {
             const ShapeSpan& span = c->symbol->shapes[i];
-            unite(shapeBounds(span.shape, *span.geometry, m));
+            unite(shapeBounds(span.shape, span.geometry(), m));
         }
         for (ClipId k : c->children) freshBounds(k, box);
     }
@@ -83,7 +83,7 @@ protected:
             Point local = inv->apply(p);
             for (int i : c->symbol->shapesByFrame[c->frame - 1]) {
                 const ShapeSpan& span = c->symbol->shapes[i];
-                if (shapeContains(span.shape, *span.geometry, local)) return true;
+                if (shapeContains(span.shape, span.geometry(), local)) return true;
             }
         }
         for (ClipId k : c->children)

@@ -1,7 +1,8 @@
 // birdclaw-web-icons DIR: the browser build's icons, the application's own icon (app/icon)
 // at the page's and the web manifest's sizes: DIR/icon-32.png (the page's), icon-192.png,
 // icon-512.png, and icon-maskable-512.png, the icon inside the safe circle of a tile in
-// the theme colour. Run once when the icon changes; the PNGs are kept in the tree.
+// the theme colour. Run once when the icon changes, then scripts/shrink-png.py on the PNGs
+// (palette PNGs: the page loads one on a first visit); the PNGs are kept in the tree.
 #include <cairo.h>
 
 #include <cstdio>
