@@ -498,6 +498,17 @@ struct Stage::Impl {
             box = b;
     }
 
+    // A clip's text box as the matrix places it; none for a clip without text.
+    static std::optional<Box> placedTextBox(const Clip& c, const Matrix& m) {
+        if (!c.text) return std::nullopt;
+        const Box& tb = c.text->style.box;
+        Box out = Box::around(m.apply({tb.x0, tb.y0}));
+        out.include(m.apply({tb.x1, tb.y0}));
+        out.include(m.apply({tb.x0, tb.y1}));
+        out.include(m.apply({tb.x1, tb.y1}));
+        return out;
+    }
+
     // How far a stroke can reach outside the box shapeBounds gives, at most: the matrix
     // may shear, and then its column lengths understate its stretch.
     static double strokeReach(const Shape& s, const Matrix& m) {
@@ -564,14 +575,7 @@ struct Stage::Impl {
             g.ownHit = Box{box->x0 - reach, box->y0 - reach, box->x1 + reach, box->y1 + reach};
         }
         g.treeHit = g.ownHit;
-        if (c.text) {
-            const Box& tb = c.text->style.box;
-            Box out = Box::around(m.apply({tb.x0, tb.y0}));
-            out.include(m.apply({tb.x1, tb.y0}));
-            out.include(m.apply({tb.x0, tb.y1}));
-            out.include(m.apply({tb.x1, tb.y1}));
-            unite(box, out);
-        }
+        unite(box, placedTextBox(c, m));
         for (ClipId k : c.children) {
             if (const Clip* kc = raw(k)) {
                 const GeometryCache& kg = bounded(*kc);
@@ -607,25 +611,11 @@ struct Stage::Impl {
     }
 
     void boundsOf(const Clip& c, const Matrix& m, std::optional<Box>& box) const {
-        auto add = [&](const std::optional<Box>& b) {
-            if (!b) return;
-            if (box)
-                box->include(*b);
-            else
-                box = b;
-        };
         std::optional<Box> own;
         double reach = 0;
         shapeBox(c, m, own, reach);
-        add(own);
-        if (c.text) {
-            const Box& tb = c.text->style.box;
-            Box out = Box::around(m.apply({tb.x0, tb.y0}));
-            out.include(m.apply({tb.x1, tb.y0}));
-            out.include(m.apply({tb.x0, tb.y1}));
-            out.include(m.apply({tb.x1, tb.y1}));
-            add(out);
-        }
+        unite(box, own);
+        unite(box, placedTextBox(c, m));
         for (ClipId k : c.children)
             if (const Clip* kc = raw(k)) boundsOf(*kc, m * local(*kc), box);
     }

@@ -64,8 +64,10 @@ void CanvasCommands::encodePaint(const DrawList& list, const DrawPaint& p) {
     }
 }
 
-void CanvasCommands::encode(const DrawList& list, std::size_t i) {
+bool CanvasCommands::encode(const DrawList& list, std::size_t i) {
     const DrawCommand& c = list.commands()[i];
+    if (!drawable(c.kind == DrawCommand::Kind::Path ? list.path(c).matrix : list.text(c).matrix))
+        return false;
     if (c.kind == DrawCommand::Kind::Path) {
         const DrawPath& p = list.path(c);
         buffer_.push_back(kPath);
@@ -85,19 +87,20 @@ void CanvasCommands::encode(const DrawList& list, std::size_t i) {
         encodePaint(list, p.fill);
         encodePaint(list, p.stroke);
         buffer_.push_back(float(p.strokeWidth));
-        return;
+        return true;
     }
     const DrawText& t = list.text(c);
     buffer_.push_back(kText);
     encodeMatrix(t.matrix);
     std::string_view chars = list.chars(t);
-    buffer_.insert(buffer_.end(),
-                   {float(t.size), t.bold ? 1.0f : 0.0f, float(align(t.align)), float(t.box.x0),
-                    float(t.box.y0), float(t.box.x1), float(t.box.y1), t.color.r, t.color.g,
-                    t.color.b, t.color.a, t.outline.r, t.outline.g, t.outline.b, t.outline.a,
-                    float(t.outlineWidth), float(text_.size()), float(chars.size()),
-                    t.face == TextFace::Display ? 1.0f : 0.0f});
+    buffer_.insert(
+        buffer_.end(),
+        {float(t.size), t.bold ? 1.0f : 0.0f, float(align(t.align)), float(t.box.x0),
+         float(t.box.y0), float(t.box.x1), float(t.box.y1), t.color.r, t.color.g, t.color.b,
+         t.color.a, t.outline.r, t.outline.g, t.outline.b, t.outline.a, float(t.outlineWidth),
+         float(text_.size()), float(chars.size()), t.face == TextFace::Display ? 1.0f : 0.0f});
     text_.append(chars);
+    return true;
 }
 
 bool CanvasCommands::update(const DrawList& list) {
@@ -126,14 +129,7 @@ bool CanvasCommands::update(const DrawList& list) {
     buffer_.push_back(0);
     if (newBackdrop) {
         std::size_t n = 0;
-        for (std::size_t i = 0; i < backdropCount_; ++i) {
-            const DrawCommand& c = list.commands()[i];
-            const Matrix& m =
-                c.kind == DrawCommand::Kind::Path ? list.path(c).matrix : list.text(c).matrix;
-            if (!drawable(m)) continue;
-            encode(list, i);
-            ++n;
-        }
+        for (std::size_t i = 0; i < backdropCount_; ++i) n += encode(list, i);
         buffer_[countAt] = float(n);
     }
 
@@ -173,11 +169,7 @@ bool CanvasCommands::update(const DrawList& list) {
         if (std::none_of(areas_.begin(), areas_.end(),
                          [&](const Box& a) { return reaches(c.bounds, a); }))
             continue;
-        const Matrix& m =
-            c.kind == DrawCommand::Kind::Path ? list.path(c).matrix : list.text(c).matrix;
-        if (!drawable(m)) continue;
-        encode(list, i);
-        ++n;
+        n += encode(list, i);
     }
     buffer_[countAt] = float(n);
     return true;

@@ -51,7 +51,8 @@ public:
     std::size_t backdropCommands() const { return backdropCount_; }
 
 private:
-    void encode(const DrawList& list, std::size_t i);
+    // Appends command i; false (and nothing) when its matrix squashes it flat.
+    bool encode(const DrawList& list, std::size_t i);
     void encodePaint(const DrawList& list, const DrawPaint& p);
     void encodeMatrix(const Matrix& m);
 
