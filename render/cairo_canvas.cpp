@@ -20,7 +20,7 @@ cairo_surface_t* imageSurface(int width, int height) {
 }  // namespace
 
 CairoCanvas::~CairoCanvas() {
-    dropBackdrop();
+    freeBackdrop();
     if (surface_) cairo_surface_destroy(surface_);
 }
 
@@ -28,7 +28,8 @@ bool CairoCanvas::resize(int width, int height) {
     width = std::max(width, 1);
     height = std::max(height, 1);
     if (surface_ && width == width_ && height == height_) return true;
-    dropBackdrop();
+    backdrop_.drop();
+    freeBackdrop();
     sprites_.clear();
     if (surface_) cairo_surface_destroy(surface_);
     surface_ = imageSurface(width, height);
@@ -44,10 +45,9 @@ bool CairoCanvas::resize(int width, int height) {
     return true;
 }
 
-void CairoCanvas::dropBackdrop() {
-    if (backdrop_) cairo_surface_destroy(backdrop_);
-    backdrop_ = nullptr;
-    backdropCount_ = 0;
+void CairoCanvas::freeBackdrop() {
+    if (backdropSurface_) cairo_surface_destroy(backdropSurface_);
+    backdropSurface_ = nullptr;
 }
 
 std::optional<PixelRect> CairoCanvas::toPixels(const Box& b) const {
@@ -63,20 +63,9 @@ std::optional<PixelRect> CairoCanvas::toPixels(const Box& b) const {
 std::optional<PixelRect> CairoCanvas::update(const DrawList& list) {
     if (!surface_) return std::nullopt;
 
-    // The backdrop serves while the list still starts with what it shows.
-    if (backdropCount_ && list.commonPrefix(backdropList_, backdropCount_) < backdropCount_)
-        dropBackdrop();
-    steadyPrefix_ = std::min(steadyPrefix_, drawnOnce_ ? list.commonPrefix(drawn_) : 0);
-    if (++steadyUpdates_ >= kSteadyUpdates) {
-        std::size_t steady = std::min(steadyPrefix_, list.size());
-        if (steady > 0 &&
-            (backdropCount_ == 0 ? steady : steady >= backdropCount_ + kBackdropGrowth)) {
-            backdropCount_ = steady;
-            keepBackdrop(list);
-        }
-        steadyPrefix_ = SIZE_MAX;
-        steadyUpdates_ = 0;
-    }
+    BackdropPolicy::Change change = backdrop_.update(list, drawnOnce_ ? &drawn_ : nullptr);
+    if (change.dropped) freeBackdrop();
+    if (change.grown) drawBackdrop(list);
 
     std::vector<PixelRect> areas;
     if (drawnOnce_) {
@@ -89,7 +78,7 @@ std::optional<PixelRect> CairoCanvas::update(const DrawList& list) {
     drawn_ = list;
     drawnOnce_ = true;
     if (areas.empty()) return std::nullopt;
-    sprites_.choose(list, scaleX_, scaleY_, backdropCount_, spriteUses_);
+    sprites_.choose(list, scaleX_, scaleY_, backdrop_.count(), spriteUses_);
     paint(list, areas);
     int x0 = width_, y0 = height_, x1 = 0, y1 = 0;
     for (const PixelRect& r : areas) {
@@ -101,20 +90,19 @@ std::optional<PixelRect> CairoCanvas::update(const DrawList& list) {
     return PixelRect{x0, y0, x1 - x0, y1 - y0};
 }
 
-void CairoCanvas::keepBackdrop(const DrawList& list) {
-    if (!backdrop_) backdrop_ = imageSurface(width_, height_);
-    if (!backdrop_) {
-        backdropCount_ = 0;
+void CairoCanvas::drawBackdrop(const DrawList& list) {
+    if (!backdropSurface_) backdropSurface_ = imageSurface(width_, height_);
+    if (!backdropSurface_) {
+        backdrop_.drop();
         return;
     }
-    backdropList_ = list;
-    cairo_t* cr = cairo_create(backdrop_);
+    cairo_t* cr = cairo_create(backdropSurface_);
     cairo_set_source_rgb(cr, 0, 0, 0);
     cairo_paint(cr);
     cairo_scale(cr, scaleX_, scaleY_);
-    cairoDraw(cr, list, std::nullopt, 0, backdropCount_);
+    cairoDraw(cr, list, std::nullopt, 0, backdrop_.count());
     cairo_destroy(cr);
-    cairo_surface_flush(backdrop_);
+    cairo_surface_flush(backdropSurface_);
 }
 
 void CairoCanvas::paint(const DrawList& list, const std::vector<PixelRect>& areas) {
@@ -124,12 +112,12 @@ void CairoCanvas::paint(const DrawList& list, const std::vector<PixelRect>& area
         cairo_rectangle(cr, a.x, a.y, a.w, a.h);
         cairo_clip(cr);
         std::size_t first = 0;
-        if (backdropCount_) {
-            cairo_set_source_surface(cr, backdrop_, 0, 0);
+        if (backdrop_.count()) {
+            cairo_set_source_surface(cr, backdropSurface_, 0, 0);
             cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
             cairo_paint(cr);
             cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-            first = backdropCount_;
+            first = backdrop_.count();
         } else {
             cairo_set_source_rgb(cr, 0, 0, 0);
             cairo_paint(cr);

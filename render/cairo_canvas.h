@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "render/backdrop_policy.h"
 #include "render/cairo_sprites.h"
 #include "render/draw_list.h"
 
@@ -21,10 +22,7 @@ struct PixelRect {
 
 class CairoCanvas {
 public:
-    // Updates after which commands that stood still all along go into the backdrop.
-    static constexpr int kSteadyUpdates = 24;
-    // A backdrop is drawn again to hold more only when it gains at least this many.
-    static constexpr std::size_t kBackdropGrowth = 8;
+    static constexpr int kSteadyUpdates = BackdropPolicy::kSteadyUpdates;
 
     CairoCanvas() = default;
     ~CairoCanvas();
@@ -41,7 +39,7 @@ public:
     // The next update draws everything again.
     void invalidate() { drawnOnce_ = false; }
     // How many leading commands the backdrop holds (0: none).
-    std::size_t backdropCommands() const { return backdropCount_; }
+    std::size_t backdropCommands() const { return backdrop_.count(); }
     // How many parts are kept drawn as sprites.
     std::size_t sprites() const { return sprites_.size(); }
     std::size_t spritePixels() const { return sprites_.pixels(); }
@@ -54,8 +52,8 @@ public:
 private:
     std::optional<PixelRect> toPixels(const Box& stageBox) const;
     void paint(const DrawList& list, const std::vector<PixelRect>& areas);
-    void keepBackdrop(const DrawList& list);
-    void dropBackdrop();
+    void drawBackdrop(const DrawList& list);
+    void freeBackdrop();
 
     cairo_surface_t* surface_ = nullptr;
     int width_ = 0, height_ = 0;
@@ -66,11 +64,8 @@ private:
     SpriteCache sprites_;
     std::vector<SpriteUse> spriteUses_;
 
-    cairo_surface_t* backdrop_ = nullptr;
-    DrawList backdropList_;  // the list whose first backdropCount_ commands it shows
-    std::size_t backdropCount_ = 0;
-    std::size_t steadyPrefix_ = SIZE_MAX;  // least common prefix of consecutive updates
-    int steadyUpdates_ = 0;
+    BackdropPolicy backdrop_;
+    cairo_surface_t* backdropSurface_ = nullptr;  // the backdrop's pixels
 };
 
 }  // namespace bc

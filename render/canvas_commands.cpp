@@ -30,7 +30,7 @@ void CanvasCommands::resize(int width, int height) {
     scaleX_ = double(width) / kDrawWidth;
     scaleY_ = double(height) / kDrawHeight;
     drawnOnce_ = false;
-    backdropCount_ = 0;
+    backdrop_.drop();
 }
 
 void CanvasCommands::encodeMatrix(const Matrix& m) {
@@ -107,29 +107,14 @@ bool CanvasCommands::update(const DrawList& list) {
     buffer_.clear();
     text_.clear();
 
-    // The backdrop serves while the list still starts with what it shows.
-    bool newBackdrop = false;
-    if (backdropCount_ && list.commonPrefix(backdropList_, backdropCount_) < backdropCount_)
-        backdropCount_ = 0;
-    steadyPrefix_ = std::min(steadyPrefix_, drawnOnce_ ? list.commonPrefix(drawn_) : 0);
-    if (++steadyUpdates_ >= kSteadyUpdates) {
-        std::size_t steady = std::min(steadyPrefix_, list.size());
-        if (steady > 0 &&
-            (backdropCount_ == 0 ? steady : steady >= backdropCount_ + kBackdropGrowth)) {
-            backdropCount_ = steady;
-            backdropList_ = list;
-            newBackdrop = true;
-        }
-        steadyPrefix_ = SIZE_MAX;
-        steadyUpdates_ = 0;
-    }
+    const bool newBackdrop = backdrop_.update(list, drawnOnce_ ? &drawn_ : nullptr).grown;
 
     // The backdrop's own commands, when it is drawn afresh.
     std::size_t countAt = buffer_.size();
     buffer_.push_back(0);
     if (newBackdrop) {
         std::size_t n = 0;
-        for (std::size_t i = 0; i < backdropCount_; ++i) n += encode(list, i);
+        for (std::size_t i = 0; i < backdrop_.count(); ++i) n += encode(list, i);
         buffer_[countAt] = float(n);
     }
 
@@ -155,7 +140,7 @@ bool CanvasCommands::update(const DrawList& list) {
     for (const Box& a : areas_)
         buffer_.insert(buffer_.end(),
                        {float(a.x0), float(a.y0), float(a.x1 - a.x0), float(a.y1 - a.y0)});
-    buffer_.push_back(backdropCount_ ? 1.0f : 0.0f);
+    buffer_.push_back(backdrop_.count() ? 1.0f : 0.0f);
     countAt = buffer_.size();
     buffer_.push_back(0);
     if (areas_.empty()) return newBackdrop;
@@ -164,7 +149,7 @@ bool CanvasCommands::update(const DrawList& list) {
     for (Box& a : areas_) a = {a.x0 / scaleX_, a.y0 / scaleY_, a.x1 / scaleX_, a.y1 / scaleY_};
     std::size_t n = 0;
     const auto& commands = list.commands();
-    for (std::size_t i = backdropCount_; i < commands.size(); ++i) {
+    for (std::size_t i = backdrop_.count(); i < commands.size(); ++i) {
         const DrawCommand& c = commands[i];
         if (std::none_of(areas_.begin(), areas_.end(),
                          [&](const Box& a) { return reaches(c.bounds, a); }))

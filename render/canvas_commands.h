@@ -24,15 +24,14 @@
 #include <string>
 #include <vector>
 
+#include "render/backdrop_policy.h"
 #include "render/draw_list.h"
 
 namespace bc {
 
 class CanvasCommands {
 public:
-    // The same thresholds as the cairo canvas.
-    static constexpr int kSteadyUpdates = 24;
-    static constexpr std::size_t kBackdropGrowth = 8;
+    static constexpr int kSteadyUpdates = BackdropPolicy::kSteadyUpdates;
 
     enum Op { kPath = 0, kText = 1 };
 
@@ -48,7 +47,7 @@ public:
     bool update(const DrawList& list);
     const std::vector<float>& buffer() const { return buffer_; }
     const std::string& text() const { return text_; }
-    std::size_t backdropCommands() const { return backdropCount_; }
+    std::size_t backdropCommands() const { return backdrop_.count(); }
 
 private:
     // Appends command i; false (and nothing) when its matrix squashes it flat.
@@ -63,10 +62,7 @@ private:
     std::vector<Box> damage_;
     std::vector<Box> areas_;  // damage in stage coordinates, grown to whole pixels
 
-    DrawList backdropList_;
-    std::size_t backdropCount_ = 0;
-    std::size_t steadyPrefix_ = SIZE_MAX;
-    int steadyUpdates_ = 0;
+    BackdropPolicy backdrop_;
 
     std::vector<float> buffer_;
     std::string text_;
