@@ -20,11 +20,11 @@ Transform Placement::at(int frame, int totalFrames) const {
     return Transform::lerp(transform, *tweenTo, t);
 }
 
-Placement placement(std::string name, std::string symbol, int depth, Transform t, int first,
-                    int last) {
+Placement placement(std::string_view name, std::string_view symbol, int depth, Transform t,
+                    int first, int last) {
     Placement p;
-    p.name = std::move(name);
-    p.symbol = std::move(symbol);
+    p.name = name;
+    p.symbol = symbol;
     p.depth = depth;
     p.first = first;
     p.last = last;
@@ -48,8 +48,8 @@ const std::string& SymbolDef::labelOf(int frame) const {
     return frames[frame - 1].label;
 }
 
-SymbolBuilder::SymbolBuilder(std::string name, SymbolKind kind) {
-    def_.name = std::move(name);
+SymbolBuilder::SymbolBuilder(std::string_view name, SymbolKind kind) {
+    def_.name = name;
     def_.kind = kind;
 }
 
@@ -67,8 +67,8 @@ FrameDef& frameAt(SymbolDef& d, int frame) {
 }
 }  // namespace
 
-SymbolBuilder& SymbolBuilder::label(int frame, std::string label) {
-    frameAt(def_, frame).label = std::move(label);
+SymbolBuilder& SymbolBuilder::label(int frame, std::string_view label) {
+    frameAt(def_, frame).label = label;
     return *this;
 }
 
@@ -82,8 +82,8 @@ SymbolBuilder& SymbolBuilder::gotoAndPlayAt(int frame, int target) {
     return *this;
 }
 
-SymbolBuilder& SymbolBuilder::gotoAndPlayAt(int frame, std::string target) {
-    frameAt(def_, frame).action = {FrameAction::Kind::GotoAndPlay, 0, std::move(target)};
+SymbolBuilder& SymbolBuilder::gotoAndPlayAt(int frame, std::string_view target) {
+    frameAt(def_, frame).action = {FrameAction::Kind::GotoAndPlay, 0, std::string(target)};
     return *this;
 }
 
@@ -92,8 +92,8 @@ SymbolBuilder& SymbolBuilder::gotoAndStopAt(int frame, int target) {
     return *this;
 }
 
-SymbolBuilder& SymbolBuilder::sound(int frame, std::string cue) {
-    frameAt(def_, frame).sound = std::move(cue);
+SymbolBuilder& SymbolBuilder::sound(int frame, std::string_view cue) {
+    frameAt(def_, frame).sound = cue;
     return *this;
 }
 
@@ -109,10 +109,11 @@ SymbolBuilder& SymbolBuilder::place(Placement p) {
     return *this;
 }
 
-SymbolBuilder& SymbolBuilder::place(std::string name, std::string symbol, int depth, Transform t) {
+SymbolBuilder& SymbolBuilder::place(std::string_view name, std::string_view symbol, int depth,
+                                    Transform t) {
     Placement p;
-    p.name = std::move(name);
-    p.symbol = std::move(symbol);
+    p.name = name;
+    p.symbol = symbol;
     p.depth = depth;
     p.first = 1;
     p.last = 0;

@@ -51,7 +51,7 @@ struct Placement {
 };
 
 // A placement of `symbol` as `name` on frames first..last (last 0: through the last frame).
-Placement placement(std::string name, std::string symbol, int depth, Transform t = {},
+Placement placement(std::string_view name, std::string_view symbol, int depth, Transform t = {},
                     int first = 1, int last = 0);
 
 struct ShapeSpan {
@@ -165,26 +165,29 @@ struct SymbolDef {
     const std::string& labelOf(int frame) const;     // empty when none
 };
 
-// Fluent construction used by the art.
+// Fluent construction used by the art. Names are taken as views: the art passes literals,
+// and building the strings here rather than at every call keeps the art's code small.
 class SymbolBuilder {
 public:
-    explicit SymbolBuilder(std::string name, SymbolKind kind = SymbolKind::Clip);
+    explicit SymbolBuilder(std::string_view name, SymbolKind kind = SymbolKind::Clip);
     SymbolBuilder& frames(int count);
-    SymbolBuilder& label(int frame, std::string label);
+    SymbolBuilder& label(int frame, std::string_view label);
     SymbolBuilder& stopAt(int frame);
     SymbolBuilder& gotoAndPlayAt(int frame, int target);
-    SymbolBuilder& gotoAndPlayAt(int frame, std::string target);
+    SymbolBuilder& gotoAndPlayAt(int frame, std::string_view target);
     SymbolBuilder& gotoAndStopAt(int frame, int target);
-    SymbolBuilder& sound(int frame, std::string cue);
+    SymbolBuilder& sound(int frame, std::string_view cue);
     SymbolBuilder& shape(Shape s);                       // on every frame
     SymbolBuilder& shape(int first, int last, Shape s);  // on a span
     SymbolBuilder& place(Placement p);
-    SymbolBuilder& place(std::string name, std::string symbol, int depth,
+    SymbolBuilder& place(std::string_view name, std::string_view symbol, int depth,
                          Transform t);  // all frames
     SymbolBuilder& text(TextStyle style);
     SymbolBuilder& motion(DrawMotion m);
     SymbolBuilder& drawLoop(int first, int last);
-    SymbolDef build() const { return def_; }
+    // Hands the definition over; the builder is spent (a copy would double what the art
+    // allocates at start).
+    SymbolDef build() { return std::move(def_); }
     SymbolDef& def() { return def_; }
 
 private:
