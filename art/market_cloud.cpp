@@ -1,6 +1,7 @@
 // The market's description cloud `debesis` (a description per good and the not-enough-money
 // shake) and the purchase cue `GoldSound` (coins spring from the money).
 #include <string>
+#include <utility>
 
 #include "art/screens_kit.h"
 #include "art/screens_parts.h"
@@ -30,17 +31,16 @@ const std::vector<Puff> kPuffs = {
 };
 
 void addClouds(SymbolLibrary& library) {
-    SymbolBuilder calm("MarketCloud");
-    add(calm, moved(cloud(kPuffs, kShade, withAlpha(kInk, 0), 0), 4, 8));
-    add(calm, cloud(kPuffs, kWhite, kSkyDeep, 4));
-    library.add(calm.build());
+    const Shapes shadow = moved(cloud(kPuffs, kShade, withAlpha(kInk, 0), 0), 4, 8);
+    Shapes calm = shadow;
+    append(calm, cloud(kPuffs, kWhite, kSkyDeep, 4));
+    addDrawing(library, "MarketCloud", std::move(calm));
 
-    SymbolBuilder cross("MarketCloudCross");
-    add(cross, moved(cloud(kPuffs, kShade, withAlpha(kInk, 0), 0), 4, 8));
-    add(cross, cloud(kPuffs, mix(kRed, kWhite, 0.78f), kRedDark, 4));
-    add(cross, coin(-160, -4, 20));
-    cross.shape(Shape::line({{-176, -20}, {-144, 12}}).stroked(kRedDark, 5));
-    library.add(cross.build());
+    Shapes cross = shadow;
+    append(cross, cloud(kPuffs, mix(kRed, kWhite, 0.78f), kRedDark, 4));
+    append(cross, coin(-160, -4, 20));
+    line(cross, {{-176, -20}, {-144, 12}}).stroked(kRedDark, 5);
+    addDrawing(library, "MarketCloudCross", std::move(cross));
 }
 
 struct Description {
@@ -61,12 +61,11 @@ const Description kDescriptions[] = {
 
 void say(SymbolLibrary& library, SymbolBuilder& b, const std::string& key, const char* title,
          const char* body, int frame) {
-    placeText(library, b, "MarketCloudTitle_" + key, 2,
-              textStyle(title, 24, kBlueDark, TextAlign::Center, {-190, -56, 190, -26}, false),
-              frame, frame);
-    placeText(library, b, "MarketCloudBody_" + key, 3,
-              textStyle(body, 17, kInk, TextAlign::Center, {-196, -24, 196, 38}, false), frame,
+    placeText(library, b, ("MarketCloudTitle_" + key).c_str(), 2,
+              {title, 24, kBlueDark, TextAlign::Center, {-190, -56, 190, -26}, false}, frame,
               frame);
+    placeText(library, b, ("MarketCloudBody_" + key).c_str(), 3,
+              {body, 17, kInk, TextAlign::Center, {-196, -24, 196, 38}, false}, frame, frame);
 }
 
 void addDescriptionCloud(SymbolLibrary& library) {
@@ -80,7 +79,7 @@ void addDescriptionCloud(SymbolLibrary& library) {
         say(library, b, d.label, d.title, d.body, frame);
         ++frame;
     }
-    b.place(placed("cloud", "MarketCloud", 1, at(0, 0), 1, kNoMoney - 1));
+    place(b, "cloud", "MarketCloud", 1, at(0, 0), 1, kNoMoney - 1);
 
     b.label(kNoMoney, "NoMany");
     b.sound(kNoMoney, "nomoney");
@@ -90,29 +89,29 @@ void addDescriptionCloud(SymbolLibrary& library) {
     for (int f = kNoMoney; f < kCloudFrames; ++f) {
         const int i = f - kNoMoney;
         const double dx = i < 11 ? shake[i] : 0;
-        b.place(placed("cross", "MarketCloudCross", 1, at(dx, 0), f, f));
+        place(b, "cross", "MarketCloudCross", 1, at(dx, 0), f, f);
     }
     addText(library, "MarketNoMoneyTitle",
-            textStyle("Not enough money!", 28, kRed, TextAlign::Center, {-132, -40, 200, -4}));
+            Words{"Not enough money!", 28, kRed, TextAlign::Center, {-132, -40, 200, -4}});
     addText(library, "MarketNoMoneyBody",
-            textStyle("Catch more birds to afford it.", 17, kRedDark, TextAlign::Center,
-                      {-132, 0, 200, 30}, false));
+            Words{"Catch more birds to afford it.",
+                  17,
+                  kRedDark,
+                  TextAlign::Center,
+                  {-132, 0, 200, 30},
+                  false});
     for (int f = kNoMoney; f < kCloudFrames; ++f) {
         const int i = f - kNoMoney;
         const double dx = i < 11 ? shake[i] : 0;
-        b.place(placed("noMoney", "MarketNoMoneyTitle", 2, at(dx, 0), f, f));
-        b.place(placed("noMoneyBody", "MarketNoMoneyBody", 3, at(dx, 0), f, f));
+        place(b, "noMoney", "MarketNoMoneyTitle", 2, at(dx, 0), f, f);
+        place(b, "noMoneyBody", "MarketNoMoneyBody", 3, at(dx, 0), f, f);
     }
     library.add(b.build());
 }
 
 void addGoldSound(SymbolLibrary& library) {
-    SymbolBuilder coinArt("MarketCoin");
-    add(coinArt, coin(0, 0, 11));
-    library.add(coinArt.build());
-    SymbolBuilder sparkle("MarketSparkle");
-    add(sparkle, star(0, 0, 7, 3, kWhite));
-    library.add(sparkle.build());
+    addDrawing(library, "MarketCoin", coin(0, 0, 11));
+    addDrawing(library, "MarketSparkle", star(0, 0, 7, 3, kWhite));
 
     SymbolBuilder b("GoldSound");
     b.frames(kGoldFrames);
@@ -120,14 +119,14 @@ void addGoldSound(SymbolLibrary& library) {
     b.sound(2, "gold");
     b.gotoAndStopAt(kGoldFrames, 1);
     const int last = kGoldFrames - 1;
-    b.place(tweened("coin1", "MarketCoin", 1, at(0, 0, 0.6), at(-34, -52, 1.1), 2, last));
-    b.place(tweened("coin2", "MarketCoin", 2, at(0, 0, 0.6), at(4, -70, 1.2), 2, last));
-    b.place(tweened("coin3", "MarketCoin", 3, at(0, 0, 0.6), at(38, -48, 1.0), 2, last));
+    tween(b, "coin1", "MarketCoin", 1, at(0, 0, 0.6), at(-34, -52, 1.1), 2, last);
+    tween(b, "coin2", "MarketCoin", 2, at(0, 0, 0.6), at(4, -70, 1.2), 2, last);
+    tween(b, "coin3", "MarketCoin", 3, at(0, 0, 0.6), at(38, -48, 1.0), 2, last);
     const Point sparks[] = {{-44, -20}, {44, -24}, {-20, -60}, {26, -66}};
     int depth = 4;
     for (const Point& p : sparks) {
-        b.place(tweened("spark" + std::to_string(depth - 3), "MarketSparkle", depth,
-                        at(p.x * 0.3, p.y * 0.3, 0.5, 0), at(p.x, p.y, 1.2, 90), 3, last));
+        tween(b, ("spark" + std::to_string(depth - 3)).c_str(), "MarketSparkle", depth,
+              at(p.x * 0.3, p.y * 0.3, 0.5, 0), at(p.x, p.y, 1.2, 90), 3, last);
         ++depth;
     }
     library.add(b.build());

@@ -2,6 +2,7 @@
 // on frame 2, with its price tag `Many` holding the price text `kiek`.
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "art/market_icons.h"
 #include "art/screens_kit.h"
@@ -27,9 +28,10 @@ const Good kGoods[] = {
 void addPriceTag(SymbolLibrary& library) {
     SymbolBuilder tag("Many");
     add(tag, pill({-46, -16, 46, 16}, mix(kRed, kWhite, 0.2f), kRedDark, 16));
-    tag.shape(Shape::circle(-37, 0, 3.5).filled(kCream).stroked(kOutline, 1));
-    placeText(library, tag, "kiek", 1,
-              textStyle("0$", 19, kWhite, TextAlign::Center, {-30, -16, 44, 15}));
+    Shapes hole;
+    circle(hole, -37, 0, 3.5).filled(kCream).stroked(kOutline, 1);
+    add(tag, std::move(hole));
+    placeText(library, tag, "kiek", 1, {"0$", 19, kWhite, TextAlign::Center, {-30, -16, 44, 15}});
     library.add(tag.build());
 }
 
@@ -37,12 +39,10 @@ Shapes plainCard() { return panel(kCard, 16); }
 
 Shapes litCard() {
     Shapes out;
-    out.push_back(
-        Shape::roundRect(kCard.x0 - 10, kCard.y0 - 10, kCard.width() + 20, kCard.height() + 20, 24)
-            .filled(withAlpha(kGold, 0.45f)));
-    out.push_back(
-        Shape::roundRect(kCard.x0 - 5, kCard.y0 - 5, kCard.width() + 10, kCard.height() + 10, 20)
-            .filled(withAlpha(kGold, 0.6f)));
+    roundRect(out, kCard.x0 - 10, kCard.y0 - 10, kCard.width() + 20, kCard.height() + 20, 24)
+        .filled(withAlpha(kGold, 0.45f));
+    roundRect(out, kCard.x0 - 5, kCard.y0 - 5, kCard.width() + 10, kCard.height() + 10, 20)
+        .filled(withAlpha(kGold, 0.6f));
     append(out, panel(kCard, 16, kWhite, kGold));
     return out;
 }
@@ -51,24 +51,25 @@ void addGood(SymbolLibrary& library, const Good& good) {
     SymbolBuilder b(good.symbol);
     b.frames(2);
     b.stopAt(1);
-    add(b, plainCard(), 1, 1);
-    add(b, good.icon(0, -26, 0.8), 1, 1);
-    add(b, litCard(), 2, 2);
+    Shapes plain = plainCard();
+    append(plain, good.icon(0, -26, 0.8));
+    add(b, std::move(plain), 1, 1);
+    Shapes lit = litCard();
     // Rays behind the lifted picture.
     for (int i = 0; i < 8; ++i) {
         const double a0 = radians(i * 45.0), a1 = radians(i * 45.0 + 20);
-        b.shape(2, 2,
-                Shape::polygon({{0, -26},
-                                {50 * std::cos(a0), -26 + 50 * std::sin(a0)},
-                                {50 * std::cos(a1), -26 + 50 * std::sin(a1)}})
-                    .filled(withAlpha(kGold, 0.35f)));
+        polygon(lit, {{0, -26},
+                      {50 * std::cos(a0), -26 + 50 * std::sin(a0)},
+                      {50 * std::cos(a1), -26 + 50 * std::sin(a1)}})
+            .filled(withAlpha(kGold, 0.35f));
     }
-    add(b, good.icon(0, -29, 0.9), 2, 2);
-    add(b, star(-46, -52, 9, 4, kGold), 2, 2);
-    add(b, star(48, -30, 7, 3, kGold), 2, 2);
-    placeText(library, b, std::string(good.symbol) + "Title", 1,
-              textStyle(good.title, 17, kWoodDark, TextAlign::Center, {-60, 8, 60, 30}, false));
-    b.place(placed("Many", "Many", 2, at(0, 50)));
+    append(lit, good.icon(0, -29, 0.9));
+    append(lit, star(-46, -52, 9, 4, kGold));
+    append(lit, star(48, -30, 7, 3, kGold));
+    add(b, std::move(lit), 2, 2);
+    placeText(library, b, (std::string(good.symbol) + "Title").c_str(), 1,
+              {good.title, 17, kWoodDark, TextAlign::Center, {-60, 8, 60, 30}, false});
+    place(b, "Many", "Many", 2, at(0, 50));
     library.add(b.build());
 }
 

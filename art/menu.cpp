@@ -10,43 +10,38 @@ constexpr double kColumnX = 215;
 
 Shapes sky() {
     Shapes out;
-    out.push_back(
-        Shape::rect(0, 0, 800, 480)
-            .linear({0, 0}, {0, 420}, {{0, kSkyDeep}, {0.6, kSky}, {1, mix(kSky, kCream, 0.6f)}}));
-    out.push_back(Shape::circle(64, 58, 70).filled(withAlpha(kCream, 0.25f)));
-    out.push_back(Shape::circle(64, 58, 38)
-                      .radial({56, 50}, 40, {{0, kCream}, {0.5, kGold}, {1, kGoldDark}})
-                      .stroked(kGoldDark, 2));
-    append(out, cloud({{520, 40, 16}, {542, 30, 20}, {566, 40, 15}}, kWhite,
-                      withAlpha(kSkyDeep, 0.6f), 2));
-    append(out, cloud({{40, 186, 14}, {62, 176, 19}, {86, 188, 13}}, kWhite,
-                      withAlpha(kSkyDeep, 0.6f), 2));
-    append(out, cloud({{704, 100, 13}, {724, 90, 18}, {746, 100, 14}}, kWhite,
-                      withAlpha(kSkyDeep, 0.6f), 2));
+    rect(out, 0, 0, 800, 480)
+        .linear({0, 0}, {0, 420}, {{0, kSkyDeep}, {0.6, kSky}, {1, mix(kSky, kCream, 0.6f)}});
+    circle(out, 64, 58, 70).filled(withAlpha(kCream, 0.25f));
+    circle(out, 64, 58, 38)
+        .radial({56, 50}, 40, {{0, kCream}, {0.5, kGold}, {1, kGoldDark}})
+        .stroked(kGoldDark, 2);
+    const Color rim = withAlpha(kSkyDeep, 0.6f);
+    append(out, cloud({{520, 40, 16}, {542, 30, 20}, {566, 40, 15}}, kWhite, rim, 2));
+    append(out, cloud({{40, 186, 14}, {62, 176, 19}, {86, 188, 13}}, kWhite, rim, 2));
+    append(out, cloud({{704, 100, 13}, {724, 90, 18}, {746, 100, 14}}, kWhite, rim, 2));
     return out;
 }
 
 Shapes meadow() {
     Shapes out;
     const Color farGrass = mix(kGrass, kSky, 0.35f);
-    out.push_back(Shape::ellipse(150, 470, 330, 130).filled(farGrass));
-    out.push_back(Shape::ellipse(640, 480, 360, 150).filled(farGrass));
-    out.push_back(Shape::path({moveTo(0, 412), cubicTo(180, 392, 320, 430, 470, 408),
-                               cubicTo(600, 392, 700, 418, 800, 404), lineTo(800, 480),
-                               lineTo(0, 480), closePath()})
-                      .linear({0, 400}, {0, 480}, {{0, kGrass}, {1, kGrassDark}})
-                      .stroked(kGrassDark, 3));
+    ellipse(out, 150, 470, 330, 130).filled(farGrass);
+    ellipse(out, 640, 480, 360, 150).filled(farGrass);
+    path(out,
+         {moveTo(0, 412), cubicTo(180, 392, 320, 430, 470, 408),
+          cubicTo(600, 392, 700, 418, 800, 404), lineTo(800, 480), lineTo(0, 480), closePath()})
+        .linear({0, 400}, {0, 480}, {{0, kGrass}, {1, kGrassDark}})
+        .stroked(kGrassDark, 3);
     // Tufts and flowers along the front edge.
     for (int i = 0; i < 9; ++i) {
         const double x = 24 + i * 92;
         const double y = 448 + (i % 3) * 8;
-        out.push_back(
-            Shape::polygon(
-                {{x - 7, y + 6}, {x - 3, y - 8}, {x, y + 4}, {x + 4, y - 10}, {x + 8, y + 6}})
-                .filled(kGrassDark));
+        polygon(out, {{x - 7, y + 6}, {x - 3, y - 8}, {x, y + 4}, {x + 4, y - 10}, {x + 8, y + 6}})
+            .filled(kGrassDark);
         const Color petal = (i % 2 == 0) ? kWhite : kGold;
-        out.push_back(Shape::circle(x + 30, y - 4, 4.5).filled(petal).stroked(kOutline, 1));
-        out.push_back(Shape::circle(x + 30, y - 4, 1.8).filled(kRed));
+        circle(out, x + 30, y - 4, 4.5).filled(petal).stroked(kOutline, 1);
+        circle(out, x + 30, y - 4, 1.8).filled(kRed);
     }
     append(out, bird(64, 398, 0.95, kRed, kRedDark, true));
     return out;
@@ -55,8 +50,8 @@ Shapes meadow() {
 Shapes titleDecor() {
     Shapes out;
     // A wooden sign hung from two ropes behind the title.
-    out.push_back(Shape::line({{250, 0}, {262, 34}}).stroked(kWoodDark, 4));
-    out.push_back(Shape::line({{550, 0}, {538, 34}}).stroked(kWoodDark, 4));
+    line(out, {{250, 0}, {262, 34}}).stroked(kWoodDark, 4);
+    line(out, {{550, 0}, {538, 34}}).stroked(kWoodDark, 4);
     append(out, panel({180, 26, 620, 124}, 26, kCream, kWood));
     append(out, bird(600, 20, 0.75, kBlue, kBlueDark, false));
     return out;
@@ -66,7 +61,7 @@ void addMoreGames(SymbolLibrary& library) {
     addButton(library, "button_3", "More games", {-82, -21, 82, 21}, mix(kGold, kWhite, 0.2f),
               kGoldDark, 19);
     SymbolBuilder holder("Symbol7");
-    holder.place(placed("button_3", "button_3", 1, at(0, 0)));
+    place(holder, "button_3", "button_3", 1, at(0, 0));
     library.add(holder.build());
 }
 
@@ -83,18 +78,18 @@ void addMenuArt(SymbolLibrary& library) {
     add(menu, sky());
     add(menu, meadow());
     add(menu, titleDecor());
-    placeText(library, menu, "MenuTitleShade", 1,
-              textStyle("Birdclaw", 70, withAlpha(kInk, 0.35f), TextAlign::Center,
-                        {184, 36, 624, 110}, false));
+    placeText(
+        library, menu, "MenuTitleShade", 1,
+        {"Birdclaw", 70, withAlpha(kInk, 0.35f), TextAlign::Center, {184, 36, 624, 110}, false});
     placeText(library, menu, "MenuTitle", 2,
-              textStyle("Birdclaw", 70, kGold, TextAlign::Center, {180, 30, 620, 104}));
-    placeText(library, menu, "MenuSubtitle", 3,
-              textStyle("Swing the claw, catch the birds!", 20, kWhite, TextAlign::Center,
-                        {180, 128, 620, 156}));
-    menu.place(placed("go", "go", 10, at(kColumnX, 238)));
-    menu.place(placed("instruction", "instruction", 11, at(kColumnX, 318)));
-    menu.place(placed("Symbol7", "Symbol7", 12, at(kColumnX, 384)));
-    menu.place(placed("totorial", "totorial", 13, at(430, 170)));
+              {"Birdclaw", 70, kGold, TextAlign::Center, {180, 30, 620, 104}});
+    placeText(
+        library, menu, "MenuSubtitle", 3,
+        {"Swing the claw, catch the birds!", 20, kWhite, TextAlign::Center, {180, 128, 620, 156}});
+    place(menu, {{"go", "go", 10, kColumnX, 238},
+                 {"instruction", "instruction", 11, kColumnX, 318},
+                 {"Symbol7", "Symbol7", 12, kColumnX, 384},
+                 {"totorial", "totorial", 13, 430, 170}});
     library.add(menu.build());
 }
 

@@ -3,7 +3,7 @@
 // the market, then it loops from frame 2.
 #include <cmath>
 #include <functional>
-#include <string>
+#include <utility>
 
 #include "art/menu_tutorial_parts.h"
 #include "art/screens_kit.h"
@@ -53,10 +53,10 @@ Transform birdUnder(double angle, double length, double wiggle) {
     return at(p.x, p.y, 1, wiggle);
 }
 
-void perFrame(SymbolBuilder& b, const std::string& name, const std::string& symbol, int depth,
-              int first, int last, const std::function<Transform(int)>& where) {
+void perFrame(SymbolBuilder& b, const char* name, const char* symbol, int depth, int first,
+              int last, const std::function<Transform(int)>& where) {
     for (int f = first; f <= last; ++f) {
-        b.place(placed(name, symbol, depth, where(f), f, f));
+        place(b, name, symbol, depth, where(f), f, f);
     }
 }
 
@@ -69,30 +69,30 @@ void addTutorialArt(SymbolLibrary& library) {
     b.frames(kLast);
     b.stopAt(1);
     b.gotoAndPlayAt(kLast, 2);
-    add(b, panel({0, 0, 340, 270}, 20));
-    add(b, tutorialScene());
-    b.shape(Shape::roundRect(kSceneX, 228, kSceneW, 32, 10)
-                .filled(mix(kCream, kPanelEdge, 0.25f))
-                .stroked(kPanelEdge, 1.5));
+    Shapes look = panel({0, 0, 340, 270}, 20);
+    append(look, tutorialScene());
+    roundRect(look, kSceneX, 228, kSceneW, 32, 10)
+        .filled(mix(kCream, kPanelEdge, 0.25f))
+        .stroked(kPanelEdge, 1.5);
+    add(b, std::move(look));
 
     // The claw: at rest on the still picture, then the story.
-    b.place(placed("rope", "MenuTutorialRope", 2, ropeAt(0, kRest), 1, 1));
-    b.place(placed("tongs", "MenuTutorialTongs", 3, tongsAt(0, kRest), 1, 1));
+    place(b, "rope", "MenuTutorialRope", 2, ropeAt(0, kRest), 1, 1);
+    place(b, "tongs", "MenuTutorialTongs", 3, tongsAt(0, kRest), 1, 1);
     perFrame(b, "rope", "MenuTutorialRope", 2, 2, kSwingEnd,
              [](int f) { return ropeAt(swingAngle(f), kRest); });
     perFrame(b, "tongs", "MenuTutorialTongs", 3, 2, kSwingEnd,
              [](int f) { return tongsAt(swingAngle(f), kRest); });
-    b.place(tweened("rope", "MenuTutorialRope", 2, ropeAt(kAim, kRest), ropeAt(kAim, kReach),
-                    kSwingEnd + 1, kDropEnd));
-    b.place(tweened("tongs", "MenuTutorialTongs", 3, tongsAt(kAim, kRest), tongsAt(kAim, kReach),
-                    kSwingEnd + 1, kDropEnd));
-    b.place(placed("rope", "MenuTutorialRope", 2, ropeAt(kAim, kReach), kDropEnd + 1, kGrabEnd));
-    b.place(
-        placed("shut", "MenuTutorialTongsShut", 3, tongsAt(kAim, kReach), kDropEnd + 1, kGrabEnd));
-    b.place(tweened("rope", "MenuTutorialRope", 2, ropeAt(kAim, kReach), ropeAt(kAim, kRest),
-                    kGrabEnd + 1, kReelEnd));
-    b.place(tweened("shut", "MenuTutorialTongsShut", 3, tongsAt(kAim, kReach), tongsAt(kAim, kRest),
-                    kGrabEnd + 1, kReelEnd));
+    tween(b, "rope", "MenuTutorialRope", 2, ropeAt(kAim, kRest), ropeAt(kAim, kReach),
+          kSwingEnd + 1, kDropEnd);
+    tween(b, "tongs", "MenuTutorialTongs", 3, tongsAt(kAim, kRest), tongsAt(kAim, kReach),
+          kSwingEnd + 1, kDropEnd);
+    place(b, "rope", "MenuTutorialRope", 2, ropeAt(kAim, kReach), kDropEnd + 1, kGrabEnd);
+    place(b, "shut", "MenuTutorialTongsShut", 3, tongsAt(kAim, kReach), kDropEnd + 1, kGrabEnd);
+    tween(b, "rope", "MenuTutorialRope", 2, ropeAt(kAim, kReach), ropeAt(kAim, kRest), kGrabEnd + 1,
+          kReelEnd);
+    tween(b, "shut", "MenuTutorialTongsShut", 3, tongsAt(kAim, kReach), tongsAt(kAim, kRest),
+          kGrabEnd + 1, kReelEnd);
     auto homeAngle = [](int f) { return kAim * std::cos((f - kReelEnd) * 0.18); };
     perFrame(b, "rope", "MenuTutorialRope", 2, kReelEnd + 1, kPopEnd,
              [&](int f) { return ropeAt(homeAngle(f), kRest); });
@@ -100,60 +100,58 @@ void addTutorialArt(SymbolLibrary& library) {
              [&](int f) { return tongsAt(homeAngle(f), kRest); });
 
     // The bird: waiting, struggling in the tongs, carried home.
-    b.place(placed("bird", "MenuTutorialBird", 4, at(kBird.x, kBird.y), 1, kDropEnd));
+    place(b, "bird", "MenuTutorialBird", 4, at(kBird.x, kBird.y), 1, kDropEnd);
     perFrame(b, "bird", "MenuTutorialBird", 4, kDropEnd + 1, kGrabEnd,
              [](int f) { return birdUnder(kAim, kReach, (f % 4 < 2) ? -10 : 10); });
-    b.place(tweened("bird", "MenuTutorialBird", 4, birdUnder(kAim, kReach, 0),
-                    birdUnder(kAim, kRest, 0), kGrabEnd + 1, kReelEnd));
+    tween(b, "bird", "MenuTutorialBird", 4, birdUnder(kAim, kReach, 0), birdUnder(kAim, kRest, 0),
+          kGrabEnd + 1, kReelEnd);
 
-    b.place(placed("machine", "MenuTutorialMachine", 5, at(0, 0), 1, kPopEnd));
-    b.place(placed("fire", "MenuTutorialFire", 6, at(kFire.x, kFire.y), 1, kSwingEnd - 3));
-    b.place(placed("fire", "MenuTutorialFire", 6, at(kFire.x, kFire.y, 1.25), kSwingEnd - 2,
-                   kSwingEnd + 1));
-    b.place(placed("fire", "MenuTutorialFire", 6, at(kFire.x, kFire.y), kSwingEnd + 2, kPopEnd));
-    b.place(tweened("hand", "MenuTutorialHand", 20, at(kFire.x + 20, kFire.y + 40),
-                    at(kFire.x + 4, kFire.y + 4), 8, kSwingEnd - 3));
-    b.place(placed("hand", "MenuTutorialHand", 20, at(kFire.x + 4, kFire.y + 4), kSwingEnd - 2,
-                   kSwingEnd + 4));
-    b.place(tweened("tap", "MenuTutorialTapRing", 19, at(kFire.x, kFire.y, 0.8),
-                    at(kFire.x, kFire.y, 1.6), kSwingEnd - 2, kSwingEnd + 4));
+    place(b, "machine", "MenuTutorialMachine", 5, at(0, 0), 1, kPopEnd);
+    place(b, "fire", "MenuTutorialFire", 6, at(kFire.x, kFire.y), 1, kSwingEnd - 3);
+    place(b, "fire", "MenuTutorialFire", 6, at(kFire.x, kFire.y, 1.25), kSwingEnd - 2,
+          kSwingEnd + 1);
+    place(b, "fire", "MenuTutorialFire", 6, at(kFire.x, kFire.y), kSwingEnd + 2, kPopEnd);
+    tween(b, "hand", "MenuTutorialHand", 20, at(kFire.x + 20, kFire.y + 40),
+          at(kFire.x + 4, kFire.y + 4), 8, kSwingEnd - 3);
+    place(b, "hand", "MenuTutorialHand", 20, at(kFire.x + 4, kFire.y + 4), kSwingEnd - 2,
+          kSwingEnd + 4);
+    tween(b, "tap", "MenuTutorialTapRing", 19, at(kFire.x, kFire.y, 0.8), at(kFire.x, kFire.y, 1.6),
+          kSwingEnd - 2, kSwingEnd + 4);
 
     // Points: the catch's +10 rises from the machine and the score goes up.
     placeText(library, b, "MenuTutorialScore0", 7,
-              textStyle("0", 18, kGold, TextAlign::Right, {250, 34, 316, 56}), 1, kReelEnd);
+              {"0", 18, kGold, TextAlign::Right, {250, 34, 316, 56}}, 1, kReelEnd);
     placeText(library, b, "MenuTutorialScore10", 7,
-              textStyle("10", 18, kGold, TextAlign::Right, {250, 34, 316, 56}), kReelEnd + 1,
-              kPopEnd);
+              {"10", 18, kGold, TextAlign::Right, {250, 34, 316, 56}}, kReelEnd + 1, kPopEnd);
     addText(library, "MenuTutorialPlus10",
-            textStyle("+10", 22, kGold, TextAlign::Center, {-40, -14, 40, 14}));
-    b.place(tweened("plus", "MenuTutorialPlus10", 8, at(222, 84, 0.6), at(222, 56, 1.1),
-                    kReelEnd + 1, kPopEnd));
+            Words{"+10", 22, kGold, TextAlign::Center, {-40, -14, 40, 14}});
+    tween(b, "plus", "MenuTutorialPlus10", 8, at(222, 84, 0.6), at(222, 56, 1.1), kReelEnd + 1,
+          kPopEnd);
 
     // The market: tap the flask, it is bought and the money drops.
-    b.place(placed("market", "MenuTutorialMarket", 10, at(0, 0), kPopEnd + 1, kLast));
-    b.place(placed("flask", "MenuTutorialFlask", 11, at(0, 0), kPopEnd + 1, kBuyTap - 10));
-    b.place(placed("flaskLit", "MenuTutorialFlaskLit", 11, at(0, 0), kBuyTap - 9, kBuyTap));
+    place(b, "market", "MenuTutorialMarket", 10, at(0, 0), kPopEnd + 1, kLast);
+    place(b, "flask", "MenuTutorialFlask", 11, at(0, 0), kPopEnd + 1, kBuyTap - 10);
+    place(b, "flaskLit", "MenuTutorialFlaskLit", 11, at(0, 0), kBuyTap - 9, kBuyTap);
     placeText(library, b, "MenuTutorialMoney30", 12,
-              textStyle("30", 17, kGold, TextAlign::Left, {56, 179, 120, 201}), kPopEnd + 1,
-              kBuyTap);
+              {"30", 17, kGold, TextAlign::Left, {56, 179, 120, 201}}, kPopEnd + 1, kBuyTap);
     placeText(library, b, "MenuTutorialMoney5", 12,
-              textStyle("5", 17, kGold, TextAlign::Left, {56, 179, 120, 201}), kBuyTap + 1, kLast);
-    b.place(tweened("hand", "MenuTutorialHand", 20, at(300, 230), at(kFlask.x + 24, kFlask.y - 4),
-                    kPopEnd + 3, kBuyTap - 10));
-    b.place(placed("hand", "MenuTutorialHand", 20, at(kFlask.x + 24, kFlask.y - 4), kBuyTap - 9,
-                   kBuyTap + 6));
-    b.place(tweened("tap", "MenuTutorialTapRing", 19, at(kFlask.x, kFlask.y, 0.8),
-                    at(kFlask.x, kFlask.y, 1.8), kBuyTap - 3, kBuyTap + 3));
+              {"5", 17, kGold, TextAlign::Left, {56, 179, 120, 201}}, kBuyTap + 1, kLast);
+    tween(b, "hand", "MenuTutorialHand", 20, at(300, 230), at(kFlask.x + 24, kFlask.y - 4),
+          kPopEnd + 3, kBuyTap - 10);
+    place(b, "hand", "MenuTutorialHand", 20, at(kFlask.x + 24, kFlask.y - 4), kBuyTap - 9,
+          kBuyTap + 6);
+    tween(b, "tap", "MenuTutorialTapRing", 19, at(kFlask.x, kFlask.y, 0.8),
+          at(kFlask.x, kFlask.y, 1.8), kBuyTap - 3, kBuyTap + 3);
     addText(library, "MenuTutorialMinus25",
-            textStyle("-25$", 20, kRed, TextAlign::Center, {-40, -14, 40, 14}));
-    b.place(tweened("minus", "MenuTutorialMinus25", 13, at(kFlask.x, kFlask.y, 0.7),
-                    at(kFlask.x, kFlask.y - 40, 1.1), kBuyTap + 1, kBuyTap + 16));
+            Words{"-25$", 20, kRed, TextAlign::Center, {-40, -14, 40, 14}});
+    tween(b, "minus", "MenuTutorialMinus25", 13, at(kFlask.x, kFlask.y, 0.7),
+          at(kFlask.x, kFlask.y - 40, 1.1), kBuyTap + 1, kBuyTap + 16);
 
     // Captions under the scene, one per step.
     const Box caption{kSceneX + 6, 228, kSceneX + kSceneW - 6, 260};
     auto say = [&](const char* symbol, const char* text, int first, int last) {
-        placeText(library, b, symbol, 30,
-                  textStyle(text, 17, kWoodDark, TextAlign::Center, caption, false), first, last);
+        placeText(library, b, symbol, 30, {text, 17, kWoodDark, TextAlign::Center, caption, false},
+                  first, last);
     };
     say("MenuTutorialCaption0", "Catch birds, earn points!", 1, 1);
     say("MenuTutorialCaption1", "1. Tap Fire to drop the claw", 2, kDropEnd);
@@ -165,9 +163,9 @@ void addTutorialArt(SymbolLibrary& library) {
     SymbolBuilder ribbon("MenuTutorialRibbon");
     add(ribbon, pill({90, -16, 250, 18}, mix(kRed, kWhite, 0.2f), kRedDark, 16));
     placeText(library, ribbon, "MenuTutorialRibbonText", 1,
-              textStyle("How to play", 19, kWhite, TextAlign::Center, {90, -16, 250, 16}));
+              {"How to play", 19, kWhite, TextAlign::Center, {90, -16, 250, 16}});
     library.add(ribbon.build());
-    b.place(placed("ribbon", "MenuTutorialRibbon", 40, at(0, 0)));
+    place(b, "ribbon", "MenuTutorialRibbon", 40, at(0, 0));
     library.add(b.build());
 }
 

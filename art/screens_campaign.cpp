@@ -1,6 +1,7 @@
 // The campaign clip: the twelve levels and eleven markets in turn, the victory board after
 // them, and the level number badge shown over the levels.
 #include <string>
+#include <utility>
 
 #include "art/screens_kit.h"
 #include "art/screens_parts.h"
@@ -24,13 +25,20 @@ void addBadge(SymbolLibrary& library) {
     SymbolBuilder badge("LevelBadge");
     add(badge, pill(kBadge, mix(kBlue, kWhite, 0.25f), kBlueDark, 14));
     placeText(library, badge, "LevelBadgeCaption", 1,
-              textStyle("Level", 13, kCream, TextAlign::Center,
-                        {kBadge.x0, kBadge.y0 + 4, kBadge.x1, kBadge.y0 + 20}, false));
+              {"Level",
+               13,
+               kCream,
+               TextAlign::Center,
+               {kBadge.x0, kBadge.y0 + 4, kBadge.x1, kBadge.y0 + 20},
+               false});
     library.add(badge.build());
 
     addText(library, "LevelText",
-            textStyle("1", 26, kWhite, TextAlign::Center,
-                      {kBadge.x0, kBadge.y0 + 21, kBadge.x1, kBadge.y1 - 4}));
+            Words{"1",
+                  26,
+                  kWhite,
+                  TextAlign::Center,
+                  {kBadge.x0, kBadge.y0 + 21, kBadge.x1, kBadge.y1 - 4}});
 
     library.add(SymbolBuilder("pirmas").build());
 
@@ -42,10 +50,10 @@ void addBadge(SymbolLibrary& library) {
     veil.frames(kVeilMissed + kVeilMissedSteps - 1).stopAt(1);
     veil.label(kVeilMade, "made").label(kVeilMissed, "missed");
     auto shade = [&](int frame, float alpha) {
-        veil.shape(frame, frame,
-                   Shape::roundRect(kBadge.x0 - 2, kBadge.y0 - 2, kBadge.width() + 4,
-                                    kBadge.height() + 4, 15)
-                       .filled(withAlpha(kInk, alpha)));
+        Shapes dim;
+        roundRect(dim, kBadge.x0 - 2, kBadge.y0 - 2, kBadge.width() + 4, kBadge.height() + 4, 15)
+            .filled(withAlpha(kInk, alpha));
+        add(veil, std::move(dim), frame, frame);
     };
     for (int i = 0; i < kVeilMadeSteps; ++i)
         shade(kVeilMade + i, kVeilMadeDim * float(i + 1) / float(kVeilMadeSteps));
@@ -66,17 +74,17 @@ void addCampaignArt(SymbolLibrary& library) {
     for (int level = 1; level <= kLevels; ++level) {
         const std::string name = "Levelis" + std::to_string(level);
         const int frame = 2 * level - 1;
-        campaign.place(placed(name, name, 1, at(0, 0), frame, frame));
-        campaign.place(placed("", "BadgeVeil", 5, at(0, 0), frame, frame));
+        place(campaign, name.c_str(), name.c_str(), 1, at(0, 0), frame, frame);
+        place(campaign, "", "BadgeVeil", 5, at(0, 0), frame, frame);
         if (level < kLevels) {
             const std::string market = "turgus" + std::to_string(level);
-            campaign.place(placed(market, market, 1, at(0, 0), frame + 1, frame + 1));
+            place(campaign, market.c_str(), market.c_str(), 1, at(0, 0), frame + 1, frame + 1);
         }
     }
-    campaign.place(placed("pergale", "pergale", 1, at(0, 0), kVictoryFrame, kVictoryFrame));
-    campaign.place(placed("pirmas", "pirmas", 2, at(0, 0)));
-    campaign.place(placed("a", "LevelBadge", 3, at(0, 0)));
-    campaign.place(placed("Level", "LevelText", 4, at(0, 0)));
+    place(campaign, {{"pergale", "pergale", 1, 0, 0, kVictoryFrame, kVictoryFrame},
+                     {"pirmas", "pirmas", 2},
+                     {"a", "LevelBadge", 3},
+                     {"Level", "LevelText", 4}});
     library.add(campaign.build());
 }
 

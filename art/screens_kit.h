@@ -1,7 +1,14 @@
 #pragma once
 // Drawing helpers shared by the menu, root, campaign, market and victory art: placements,
 // text fields and the house look of buttons, panels and clouds.
-#include <string>
+//
+// The art runs once at start, and in the browser build its code is downloaded with the page,
+// so the helpers are shaped for short call sites: names as plain C strings, colours and
+// transforms by reference, shapes appended in place and texts described by a plain struct.
+// Each line of art then compiles to a call or two, with no string, shape or text style built,
+// copied and destroyed around it.
+#include <initializer_list>
+#include <string_view>
 #include <vector>
 
 #include "art/palette.h"
@@ -10,18 +17,45 @@ namespace bc::art::screens {
 
 Transform at(double x, double y, double scale = 1.0, double rotation = 0.0);
 
-Placement placed(std::string name, std::string symbol, int depth, Transform t, int first = 1,
-                 int last = 0);
-Placement tweened(std::string name, std::string symbol, int depth, Transform from, Transform to,
-                  int first, int last);
+Placement placed(std::string_view name, std::string_view symbol, int depth, Transform t,
+                 int first = 1, int last = 0);
+Placement tweened(std::string_view name, std::string_view symbol, int depth, Transform from,
+                  Transform to, int first, int last);
 
-Color withAlpha(Color c, float alpha);
-Color mix(Color a, Color b, float t);
+// owner.place(placed(...)) and owner.place(tweened(...)).
+void place(SymbolBuilder& owner, const char* name, const char* symbol, int depth,
+           const Transform& t, int first = 1, int last = 0);
+void tween(SymbolBuilder& owner, const char* name, const char* symbol, int depth,
+           const Transform& from, const Transform& to, int first, int last);
+
+// A table of plain placements, each at (x, y) unturned and unscaled.
+struct Put {
+    const char* name;
+    const char* symbol;
+    int depth;
+    double x = 0, y = 0;
+    int first = 1, last = 0;
+};
+void place(SymbolBuilder& owner, std::initializer_list<Put> puts);
+
+Color withAlpha(const Color& c, float alpha);
+Color mix(const Color& a, const Color& b, float t);
+
+// A text in the house look (textStyle's arguments).
+struct Words {
+    const char* text;
+    double size;
+    const Color& color;
+    TextAlign align;
+    Box box;
+    bool outlined = true;
+};
 
 // Adds a text symbol; the instance placed on the owner takes the symbol's name.
-void addText(SymbolLibrary& library, const std::string& symbol, TextStyle style);
-void placeText(SymbolLibrary& library, SymbolBuilder& owner, const std::string& symbol, int depth,
-               TextStyle style, int first = 1, int last = 0);
+void addText(SymbolLibrary& library, std::string_view symbol, TextStyle style);
+void addText(SymbolLibrary& library, const char* symbol, const Words& words);
+void placeText(SymbolLibrary& library, SymbolBuilder& owner, const char* symbol, int depth,
+               const Words& words, int first = 1, int last = 0);
 
 // A board's points counting up from 0 over its frames first..last (drawn only: the field
 // holds the true number throughout).
@@ -29,25 +63,53 @@ DrawMotion countUp(int first, int last);
 
 using Shapes = std::vector<Shape>;
 void add(SymbolBuilder& b, const Shapes& shapes, int first = 1, int last = 0);
+void add(SymbolBuilder& b, Shapes&& shapes, int first = 1, int last = 0);
 void append(Shapes& to, const Shapes& more);
+void append(Shapes& to, Shapes&& more);
 Shapes moved(Shapes shapes, double dx, double dy);
 
+// Paints a shape the way Shape's own painters do; returned by the shape helpers below.
+struct Pen {
+    Shape* shape;
+    Pen filled(const Color& c) const;
+    Pen stroked(const Color& c, double width) const;
+    Pen linear(const Point& from, const Point& to, std::initializer_list<GradientStop> stops) const;
+    Pen linear(const Point& from, const Point& to, const std::vector<GradientStop>& stops) const;
+    Pen radial(const Point& centre, double radius, std::initializer_list<GradientStop> stops) const;
+};
+
+// Shapes appended to `out`, returned for their paint: circle(out, x, y, r).filled(kGold).
+Pen ellipse(Shapes& out, double cx, double cy, double rx, double ry);
+Pen circle(Shapes& out, double cx, double cy, double r);
+Pen rect(Shapes& out, double x, double y, double w, double h);
+Pen roundRect(Shapes& out, double x, double y, double w, double h, double r);
+Pen polygon(Shapes& out, std::initializer_list<Point> pts);
+Pen polygon(Shapes& out, std::vector<Point> pts);
+Pen line(Shapes& out, std::initializer_list<Point> pts);
+Pen path(Shapes& out, std::initializer_list<PathOp> ops);
+
+// A clip symbol that only draws `shapes`.
+void addDrawing(SymbolLibrary& library, const char* symbol, Shapes&& shapes);
+
 // A glossy pill: drop shadow, gradient face, dark outline, light gloss on the upper half.
-Shapes pill(Box box, Color light, Color dark, double radius);
+Shapes pill(const Box& box, const Color& light, const Color& dark, double radius);
 // A cream card with a wooden edge and a soft shadow.
-Shapes panel(Box box, double radius, Color face = kPanel, Color edge = kPanelEdge);
+Shapes panel(const Box& box, double radius, const Color& face = kPanel,
+             const Color& edge = kPanelEdge);
 // Overlapping puffs outlined as one shape: every outline first, every fill on top.
 struct Puff {
     double x, y, r;
 };
-Shapes cloud(const std::vector<Puff>& puffs, Color fill, Color outline, double outlineWidth);
-Shapes star(double cx, double cy, double outer, double inner, Color fill);
+Shapes cloud(const std::vector<Puff>& puffs, const Color& fill, const Color& outline,
+             double outlineWidth);
+Shapes star(double cx, double cy, double outer, double inner, const Color& fill);
 // A small round bird sitting or flying; s = 1 is about 44 px wide.
-Shapes bird(double cx, double cy, double s, Color body, Color dark, bool facingRight = true);
+Shapes bird(double cx, double cy, double s, const Color& body, const Color& dark,
+            bool facingRight = true);
 Shapes coin(double cx, double cy, double r);
 
 // A button: its face is drawn around the origin inside box, its label is a text child.
-void addButton(SymbolLibrary& library, const std::string& name, const std::string& label, Box box,
-               Color light, Color dark, double textSize);
+void addButton(SymbolLibrary& library, const char* name, const char* label, const Box& box,
+               const Color& light, const Color& dark, double textSize);
 
 }  // namespace bc::art::screens

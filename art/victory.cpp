@@ -21,16 +21,14 @@ const Key kDrop[] = {{1, -190}, {11, 214}, {15, 188}, {19, 200}, {22, 196}};
 
 Shapes sunburst() {
     Shapes out;
-    out.push_back(
-        Shape::rect(0, 0, 800, 480)
-            .radial(kBoard, 520, {{0, mix(kGold, kWhite, 0.5f)}, {0.45, kGold}, {1, kGoldDark}}));
+    rect(out, 0, 0, 800, 480)
+        .radial(kBoard, 520, {{0, mix(kGold, kWhite, 0.5f)}, {0.45, kGold}, {1, kGoldDark}});
     for (int i = 0; i < 16; ++i) {
         const double a0 = radians(i * 22.5), a1 = radians(i * 22.5 + 11);
-        out.push_back(
-            Shape::polygon({kBoard,
-                            {kBoard.x + 700 * std::cos(a0), kBoard.y + 700 * std::sin(a0)},
-                            {kBoard.x + 700 * std::cos(a1), kBoard.y + 700 * std::sin(a1)}})
-                .filled(withAlpha(kWhite, 0.18f)));
+        polygon(out, {kBoard,
+                      {kBoard.x + 700 * std::cos(a0), kBoard.y + 700 * std::sin(a0)},
+                      {kBoard.x + 700 * std::cos(a1), kBoard.y + 700 * std::sin(a1)}})
+            .filled(withAlpha(kWhite, 0.18f));
     }
     // Confetti.
     const Color colours[] = {kRed, kBlue, kGreen, kWhite, kSkyDeep};
@@ -39,7 +37,7 @@ Shapes sunburst() {
         const double y = std::fmod(i * 97.0 + 23, 470);
         const double a = radians(i * 41.0);
         const double dx = 7 * std::cos(a), dy = 7 * std::sin(a);
-        out.push_back(Shape::line({{x - dx, y - dy}, {x + dx, y + dy}}).stroked(colours[i % 5], 5));
+        line(out, {{x - dx, y - dy}, {x + dx, y + dy}}).stroked(colours[i % 5], 5);
     }
     append(out, bird(88, 420, 1.3, kRed, kRedDark, true));
     append(out, bird(712, 420, 1.3, kBlue, kBlueDark, false));
@@ -51,22 +49,20 @@ Shapes trophy(double cx, double cy) {
     const std::vector<GradientStop> gold = {
         {0, mix(kGold, kWhite, 0.55f)}, {0.5, kGold}, {1, kGoldDark}};
     for (double side : {-1.0, 1.0}) {
-        out.push_back(Shape::ellipse(cx + side * 40, cy - 22, 17, 20).stroked(kOutline, 9));
-        out.push_back(Shape::ellipse(cx + side * 40, cy - 22, 17, 20).stroked(kGoldDark, 5));
+        ellipse(out, cx + side * 40, cy - 22, 17, 20).stroked(kOutline, 9);
+        ellipse(out, cx + side * 40, cy - 22, 17, 20).stroked(kGoldDark, 5);
     }
-    out.push_back(
-        Shape::path({moveTo(cx - 46, cy - 52), lineTo(cx + 46, cy - 52),
-                     cubicTo(cx + 46, cy - 2, cx + 26, cy + 14, cx, cy + 16),
-                     cubicTo(cx - 26, cy + 14, cx - 46, cy - 2, cx - 46, cy - 52), closePath()})
-            .linear({cx - 46, 0}, {cx + 46, 0}, gold)
-            .stroked(kOutline, 3));
-    out.push_back(Shape::ellipse(cx - 22, cy - 26, 7, 18).filled(withAlpha(kWhite, 0.45f)));
-    out.push_back(Shape::rect(cx - 8, cy + 14, 16, 18)
-                      .linear({cx - 8, 0}, {cx + 8, 0}, gold)
-                      .stroked(kOutline, 2.5));
-    out.push_back(
-        Shape::roundRect(cx - 34, cy + 30, 68, 18, 5).filled(kWood).stroked(kOutline, 2.5));
-    out.push_back(Shape::rect(cx - 18, cy + 35, 36, 8).filled(kGold).stroked(kGoldDark, 1));
+    path(out, {moveTo(cx - 46, cy - 52), lineTo(cx + 46, cy - 52),
+               cubicTo(cx + 46, cy - 2, cx + 26, cy + 14, cx, cy + 16),
+               cubicTo(cx - 26, cy + 14, cx - 46, cy - 2, cx - 46, cy - 52), closePath()})
+        .linear({cx - 46, 0}, {cx + 46, 0}, gold)
+        .stroked(kOutline, 3);
+    ellipse(out, cx - 22, cy - 26, 7, 18).filled(withAlpha(kWhite, 0.45f));
+    rect(out, cx - 8, cy + 14, 16, 18)
+        .linear({cx - 8, 0}, {cx + 8, 0}, gold)
+        .stroked(kOutline, 2.5);
+    roundRect(out, cx - 34, cy + 30, 68, 18, 5).filled(kWood).stroked(kOutline, 2.5);
+    rect(out, cx - 18, cy + 35, 36, 8).filled(kGold).stroked(kGoldDark, 1);
     append(out, star(cx, cy - 24, 14, 6, kWhite));
     return out;
 }
@@ -76,20 +72,24 @@ void addBoard(SymbolLibrary& library) {
     add(board, panel({-230, -150, 230, 150}, 30));
     add(board, trophy(0, -20));
     placeText(library, board, "PergaleSubtitle", 1,
-              textStyle("You cleared all twelve levels!", 22, kWoodDark, TextAlign::Center,
-                        {-210, 34, 210, 62}, false));
+              {"You cleared all twelve levels!",
+               22,
+               kWoodDark,
+               TextAlign::Center,
+               {-210, 34, 210, 62},
+               false});
     placeText(library, board, "PergalePointsCaption", 2,
-              textStyle("Final points", 17, kWood, TextAlign::Center, {-210, 64, 210, 84}, false));
+              {"Final points", 17, kWood, TextAlign::Center, {-210, 64, 210, 84}, false});
     SymbolBuilder ribbon("PergaleRibbon");
     add(ribbon, pill({-150, -176, 150, -124}, mix(kRed, kWhite, 0.2f), kRedDark, 24));
     placeText(library, ribbon, "PergaleTitle", 1,
-              textStyle("Victory!", 38, kGold, TextAlign::Center, {-150, -178, 150, -124}));
+              {"Victory!", 38, kGold, TextAlign::Center, {-150, -178, 150, -124}});
     library.add(ribbon.build());
-    board.place(placed("ribbon", "PergaleRibbon", 3, at(0, 0)));
+    place(board, "ribbon", "PergaleRibbon", 3, at(0, 0));
     library.add(board.build());
 
     addText(library, "PergalePoints",
-            textStyle("0", 44, kGold, TextAlign::Center, {-200, -28, 200, 28}));
+            Words{"0", 44, kGold, TextAlign::Center, {-200, -28, 200, 28}});
 
     SymbolBuilder starArt("PergaleStar");
     add(starArt, star(0, 0, 22, 9, kGold));
@@ -102,15 +102,14 @@ void addPanel(SymbolLibrary& library) {
     addButton(library, "PergaleMoreGames", "More games", {-100, -28, 100, 28},
               mix(kBlue, kWhite, 0.3f), kBlueDark, 22);
     SymbolBuilder panelClip("PergalePanel");
-    panelClip.place(placed("Again", "PergaleAgain", 1, at(-118, 0)));
-    panelClip.place(placed("MoreGames", "PergaleMoreGames", 2, at(118, 0)));
+    place(panelClip, "Again", "PergaleAgain", 1, at(-118, 0));
+    place(panelClip, "MoreGames", "PergaleMoreGames", 2, at(118, 0));
     library.add(panelClip.build());
 }
 
 // Places `name` so that it falls with the board, offset from the board's centre: one tween
 // per stretch between two keys, each ending a frame short of the next key, then at rest.
-void fallWithBoard(SymbolBuilder& b, const std::string& name, const std::string& symbol, int depth,
-                   double dy) {
+void fallWithBoard(SymbolBuilder& b, const char* name, const char* symbol, int depth, double dy) {
     const int keys = sizeof(kDrop) / sizeof(kDrop[0]);
     for (int i = 0; i + 1 < keys; ++i) {
         const Key& from = kDrop[i];
@@ -118,11 +117,11 @@ void fallWithBoard(SymbolBuilder& b, const std::string& name, const std::string&
         const int last = to.frame - 1;
         const double endY =
             from.y + (to.y - from.y) * (last - from.frame) / (to.frame - from.frame);
-        b.place(tweened(name, symbol, depth, at(kBoard.x, from.y + dy), at(kBoard.x, endY + dy),
-                        from.frame, last));
+        tween(b, name, symbol, depth, at(kBoard.x, from.y + dy), at(kBoard.x, endY + dy),
+              from.frame, last);
     }
     const Key& rest = kDrop[keys - 1];
-    b.place(placed(name, symbol, depth, at(kBoard.x, rest.y + dy), rest.frame, kFrames));
+    place(b, name, symbol, depth, at(kBoard.x, rest.y + dy), rest.frame, kFrames);
 }
 
 }  // namespace
@@ -146,14 +145,14 @@ void addVictoryArt(SymbolLibrary& library) {
         const std::string name = "star" + std::to_string(i + 1);
         const int f0 = 20 + i * 4;
         const Point p{kBoard.x + starX[i], kBoard.y + starY[i]};
-        b.place(tweened(name, "PergaleStar", 3 + i, at(p.x, p.y, 0.1, -60), at(p.x, p.y, 1.3, 0),
-                        f0, f0 + 3));
-        b.place(tweened(name, "PergaleStar", 3 + i, at(p.x, p.y, 1.3, 0), at(p.x, p.y, 1.0, 0),
-                        f0 + 4, f0 + 6));
-        b.place(placed(name, "PergaleStar", 3 + i, at(p.x, p.y, 1.0, 0), f0 + 7, kFrames));
+        tween(b, name.c_str(), "PergaleStar", 3 + i, at(p.x, p.y, 0.1, -60), at(p.x, p.y, 1.3, 0),
+              f0, f0 + 3);
+        tween(b, name.c_str(), "PergaleStar", 3 + i, at(p.x, p.y, 1.3, 0), at(p.x, p.y, 1.0, 0),
+              f0 + 4, f0 + 6);
+        place(b, name.c_str(), "PergaleStar", 3 + i, at(p.x, p.y, 1.0, 0), f0 + 7, kFrames);
     }
-    b.place(tweened("asd", "PergalePanel", 10, at(kBoard.x, 560), at(kBoard.x, 414), 2, 24));
-    b.place(placed("asd", "PergalePanel", 10, at(kBoard.x, 414), 25, kFrames));
+    tween(b, "asd", "PergalePanel", 10, at(kBoard.x, 560), at(kBoard.x, 414), 2, 24);
+    place(b, "asd", "PergalePanel", 10, at(kBoard.x, 414), 25, kFrames);
     library.add(b.build());
 }
 
