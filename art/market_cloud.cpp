@@ -13,7 +13,7 @@ constexpr int kNoMoney = 7;       // first frame of the not-enough-money cue
 constexpr int kCloudFrames = 30;  // its last frame returns to the resting look
 constexpr int kGoldFrames = 10;
 
-const std::vector<Puff> kPuffs = {
+constexpr Puff kPuffs[] = {
     {-160, 4, 42},
     {-98, -24, 46},
     {-24, -30, 48},

@@ -2,7 +2,6 @@
 // picture; frames 2.. show a swing, a shot, a catch reeled in for points and a purchase in
 // the market, then it loops from frame 2.
 #include <cmath>
-#include <functional>
 #include <utility>
 
 #include "art/menu_tutorial_parts.h"
@@ -37,6 +36,9 @@ double swingAngle(int frame) {
     return -kAim * std::sin(1.5 * kPi * t);
 }
 
+// The rope settling back to rest after the catch is home.
+double homeAngle(int frame) { return kAim * std::cos((frame - kReelEnd) * 0.18); }
+
 Transform ropeAt(double angle, double length) {
     Transform t = at(kPivot.x, kPivot.y, 1, angle);
     t.scaleY = length / 100;
@@ -54,7 +56,7 @@ Transform birdUnder(double angle, double length, double wiggle) {
 }
 
 void perFrame(SymbolBuilder& b, const char* name, const char* symbol, int depth, int first,
-              int last, const std::function<Transform(int)>& where) {
+              int last, Transform (*where)(int)) {
     for (int f = first; f <= last; ++f) {
         place(b, name, symbol, depth, where(f), f, f);
     }
@@ -93,11 +95,10 @@ void addTutorialArt(SymbolLibrary& library) {
           kReelEnd);
     tween(b, "shut", "MenuTutorialTongsShut", 3, tongsAt(kAim, kReach), tongsAt(kAim, kRest),
           kGrabEnd + 1, kReelEnd);
-    auto homeAngle = [](int f) { return kAim * std::cos((f - kReelEnd) * 0.18); };
     perFrame(b, "rope", "MenuTutorialRope", 2, kReelEnd + 1, kPopEnd,
-             [&](int f) { return ropeAt(homeAngle(f), kRest); });
+             [](int f) { return ropeAt(homeAngle(f), kRest); });
     perFrame(b, "tongs", "MenuTutorialTongs", 3, kReelEnd + 1, kPopEnd,
-             [&](int f) { return tongsAt(homeAngle(f), kRest); });
+             [](int f) { return tongsAt(homeAngle(f), kRest); });
 
     // The bird: waiting, struggling in the tongs, carried home.
     place(b, "bird", "MenuTutorialBird", 4, at(kBird.x, kBird.y), 1, kDropEnd);
@@ -106,8 +107,8 @@ void addTutorialArt(SymbolLibrary& library) {
     tween(b, "bird", "MenuTutorialBird", 4, birdUnder(kAim, kReach, 0), birdUnder(kAim, kRest, 0),
           kGrabEnd + 1, kReelEnd);
 
-    place(b, "machine", "MenuTutorialMachine", 5, at(0, 0), 1, kPopEnd);
-    place(b, "fire", "MenuTutorialFire", 6, at(kFire.x, kFire.y), 1, kSwingEnd - 3);
+    place(b, {{"machine", "MenuTutorialMachine", 5, 0, 0, 1, kPopEnd},
+              {"fire", "MenuTutorialFire", 6, kFire.x, kFire.y, 1, kSwingEnd - 3}});
     place(b, "fire", "MenuTutorialFire", 6, at(kFire.x, kFire.y, 1.25), kSwingEnd - 2,
           kSwingEnd + 1);
     place(b, "fire", "MenuTutorialFire", 6, at(kFire.x, kFire.y), kSwingEnd + 2, kPopEnd);
@@ -129,9 +130,9 @@ void addTutorialArt(SymbolLibrary& library) {
           kPopEnd);
 
     // The market: tap the flask, it is bought and the money drops.
-    place(b, "market", "MenuTutorialMarket", 10, at(0, 0), kPopEnd + 1, kLast);
-    place(b, "flask", "MenuTutorialFlask", 11, at(0, 0), kPopEnd + 1, kBuyTap - 10);
-    place(b, "flaskLit", "MenuTutorialFlaskLit", 11, at(0, 0), kBuyTap - 9, kBuyTap);
+    place(b, {{"market", "MenuTutorialMarket", 10, 0, 0, kPopEnd + 1, kLast},
+              {"flask", "MenuTutorialFlask", 11, 0, 0, kPopEnd + 1, kBuyTap - 10},
+              {"flaskLit", "MenuTutorialFlaskLit", 11, 0, 0, kBuyTap - 9, kBuyTap}});
     placeText(library, b, "MenuTutorialMoney30", 12,
               {"30", 17, kGold, TextAlign::Left, {56, 179, 120, 201}}, kPopEnd + 1, kBuyTap);
     placeText(library, b, "MenuTutorialMoney5", 12,
@@ -149,15 +150,22 @@ void addTutorialArt(SymbolLibrary& library) {
 
     // Captions under the scene, one per step.
     const Box caption{kSceneX + 6, 228, kSceneX + kSceneW - 6, 260};
-    auto say = [&](const char* symbol, const char* text, int first, int last) {
-        placeText(library, b, symbol, 30, {text, 17, kWoodDark, TextAlign::Center, caption, false},
-                  first, last);
+    struct Caption {
+        const char* symbol;
+        const char* text;
+        int first, last;
     };
-    say("MenuTutorialCaption0", "Catch birds, earn points!", 1, 1);
-    say("MenuTutorialCaption1", "1. Tap Fire to drop the claw", 2, kDropEnd);
-    say("MenuTutorialCaption2", "2. The tongs grab a bird", kDropEnd + 1, kGrabEnd);
-    say("MenuTutorialCaption3", "3. Reel it in for points", kGrabEnd + 1, kPopEnd);
-    say("MenuTutorialCaption4", "4. Spend points in the market", kPopEnd + 1, kLast);
+    static constexpr Caption captions[] = {
+        {"MenuTutorialCaption0", "Catch birds, earn points!", 1, 1},
+        {"MenuTutorialCaption1", "1. Tap Fire to drop the claw", 2, kDropEnd},
+        {"MenuTutorialCaption2", "2. The tongs grab a bird", kDropEnd + 1, kGrabEnd},
+        {"MenuTutorialCaption3", "3. Reel it in for points", kGrabEnd + 1, kPopEnd},
+        {"MenuTutorialCaption4", "4. Spend points in the market", kPopEnd + 1, kLast},
+    };
+    for (const Caption& c : captions) {
+        placeText(library, b, c.symbol, 30,
+                  {c.text, 17, kWoodDark, TextAlign::Center, caption, false}, c.first, c.last);
+    }
 
     // A ribbon with the panel's title, over everything.
     SymbolBuilder ribbon("MenuTutorialRibbon");

@@ -7,6 +7,8 @@
 
 namespace bc::art::screens {
 
+Transform at(double x, double y) { return Transform{x, y, 0.0, 1.0, 1.0}; }
+
 Transform at(double x, double y, double scale, double rotation) {
     return Transform{x, y, rotation, scale, scale};
 }
@@ -204,7 +206,12 @@ Shapes panel(const Box& box, double radius, const Color& face, const Color& edge
     return out;
 }
 
-Shapes cloud(const std::vector<Puff>& puffs, const Color& fill, const Color& outline,
+Shapes cloud(std::initializer_list<Puff> puffs, const Color& fill, const Color& outline,
+             double outlineWidth) {
+    return cloud(std::span<const Puff>(puffs.begin(), puffs.size()), fill, outline, outlineWidth);
+}
+
+Shapes cloud(std::span<const Puff> puffs, const Color& fill, const Color& outline,
              double outlineWidth) {
     Shapes out;
     for (const Puff& p : puffs) {

@@ -8,6 +8,7 @@
 // Each line of art then compiles to a call or two, with no string, shape or text style built,
 // copied and destroyed around it.
 #include <initializer_list>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -15,7 +16,9 @@
 
 namespace bc::art::screens {
 
-Transform at(double x, double y, double scale = 1.0, double rotation = 0.0);
+// (Overloads rather than default arguments: a default is passed by every call.)
+Transform at(double x, double y);
+Transform at(double x, double y, double scale, double rotation = 0.0);
 
 Placement placed(std::string_view name, std::string_view symbol, int depth, Transform t,
                  int first = 1, int last = 0);
@@ -100,7 +103,9 @@ Shapes panel(const Box& box, double radius, const Color& face = kPanel,
 struct Puff {
     double x, y, r;
 };
-Shapes cloud(const std::vector<Puff>& puffs, const Color& fill, const Color& outline,
+Shapes cloud(std::span<const Puff> puffs, const Color& fill, const Color& outline,
+             double outlineWidth);
+Shapes cloud(std::initializer_list<Puff> puffs, const Color& fill, const Color& outline,
              double outlineWidth);
 Shapes star(double cx, double cy, double outer, double inner, const Color& fill);
 // A small round bird sitting or flying; s = 1 is about 44 px wide.
