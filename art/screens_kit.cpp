@@ -25,6 +25,18 @@ Placement tweened(std::string_view name, std::string_view symbol, int depth, Tra
     return p;
 }
 
+Placement placed(const char* name, const char* symbol, int depth, const Transform& t, int first,
+                 int last) {
+    return placement(name, symbol, depth, t, first, last);
+}
+
+Placement tweened(const char* name, const char* symbol, int depth, const Transform& from,
+                  const Transform& to, int first, int last) {
+    Placement p = placement(name, symbol, depth, from, first, last);
+    p.tweenTo = to;
+    return p;
+}
+
 void place(SymbolBuilder& owner, const char* name, const char* symbol, int depth,
            const Transform& t, int first, int last) {
     owner.place(placement(name, symbol, depth, t, first, last));
@@ -64,6 +76,10 @@ DrawMotion countUp(int first, int last) {
 
 void addText(SymbolLibrary& library, std::string_view symbol, TextStyle style) {
     library.add(SymbolBuilder(symbol, SymbolKind::Text).text(std::move(style)).build());
+}
+
+void addText(SymbolLibrary& library, const char* symbol, TextStyle style) {
+    addText(library, std::string_view(symbol), std::move(style));
 }
 
 void addText(SymbolLibrary& library, const char* symbol, const Words& w) {

@@ -24,6 +24,11 @@ Placement placed(std::string_view name, std::string_view symbol, int depth, Tran
                  int first = 1, int last = 0);
 Placement tweened(std::string_view name, std::string_view symbol, int depth, Transform from,
                   Transform to, int first, int last);
+// The same for literal names (the views are then made inside, not at every call).
+Placement placed(const char* name, const char* symbol, int depth, const Transform& t, int first = 1,
+                 int last = 0);
+Placement tweened(const char* name, const char* symbol, int depth, const Transform& from,
+                  const Transform& to, int first, int last);
 
 // owner.place(placed(...)) and owner.place(tweened(...)).
 void place(SymbolBuilder& owner, const char* name, const char* symbol, int depth,
@@ -56,6 +61,7 @@ struct Words {
 
 // Adds a text symbol; the instance placed on the owner takes the symbol's name.
 void addText(SymbolLibrary& library, std::string_view symbol, TextStyle style);
+void addText(SymbolLibrary& library, const char* symbol, TextStyle style);
 void addText(SymbolLibrary& library, const char* symbol, const Words& words);
 void placeText(SymbolLibrary& library, SymbolBuilder& owner, const char* symbol, int depth,
                const Words& words, int first = 1, int last = 0);

@@ -137,6 +137,9 @@ SymbolBuilder& SymbolBuilder::text(TextStyle style) {
     return *this;
 }
 
+SymbolBuilder::SymbolBuilder(const char* name, SymbolKind kind)
+    : SymbolBuilder(std::string_view(name), kind) {}
+
 namespace {
 
 // Points no other point matches or beats in both sx*x and sy*y, for each sign pair.

@@ -189,6 +189,8 @@ public:
     // allocates at start).
     SymbolDef build() { return std::move(def_); }
     SymbolDef& def() { return def_; }
+    // For a literal name: the view is then made here, once, rather than at every call.
+    explicit SymbolBuilder(const char* name, SymbolKind kind = SymbolKind::Clip);
 
 private:
     SymbolDef def_;
