@@ -17,8 +17,7 @@ constexpr Point kCoin{54, 116};
 Shapes stall() {
     Shapes out;
     rect(out, 0, 0, 800, 480)
-        .linear({0, 60}, {0, 400},
-                {{0, mix(kCream, kEarth, 0.25f)}, {1, mix(kEarth, kWood, 0.4f)}});
+        .vertical(60, 400, mix(kCream, kEarth, 0.25f), mix(kEarth, kWood, 0.4f));
     for (int i = 1; i < 10; ++i) {
         const double x = i * 80;
         line(out, {{x, 60}, {x, 392}}).stroked(withAlpha(kWoodDark, 0.18f), 2);
@@ -26,7 +25,7 @@ Shapes stall() {
     // The awning: stripes with a scalloped edge.
     for (int i = 0; i < 10; ++i) {
         const Color c = (i % 2 == 0) ? kRed : kCream;
-        rect(out, i * 80, 0, 80, 52).linear({0, 0}, {0, 52}, {{0, mix(c, kInk, 0.15f)}, {1, c}});
+        rect(out, i * 80, 0, 80, 52).vertical(0, 52, mix(c, kInk, 0.15f), c);
     }
     for (int i = 0; i < 10; ++i) {
         const Color c = (i % 2 == 0) ? kRed : kCream;
@@ -39,9 +38,7 @@ Shapes stall() {
     line(out, {{0, 52}, {800, 52}}).stroked(withAlpha(kRedDark, 0.5f), 1);
     // The shelf the goods stand on, and the counter in front.
     rect(out, 0, 382, 800, 16).filled(kWood).stroked(kWoodDark, 2);
-    rect(out, 0, 396, 800, 84)
-        .linear({0, 396}, {0, 480}, {{0, kWood}, {1, kWoodDark}})
-        .stroked(kOutline, 3);
+    rect(out, 0, 396, 800, 84).vertical(396, 480, kWood, kWoodDark).stroked(kOutline, 3);
     rect(out, 0, 400, 800, 5).filled(withAlpha(kWhite, 0.2f));
     for (int i = 0; i < 5; ++i) {
         line(out, {{i * 170.0 + 60, 412}, {i * 170.0 + 60, 476}}).stroked(withAlpha(kInk, 0.2f), 2);

@@ -93,7 +93,7 @@ Shapes hay(double cx, double cy, double s) {
     Shapes out;
     ellipse(out, cx, y0 + h + 2 * s, w * 0.55, 5 * s).filled(kShade);
     roundRect(out, x0, y0, w, h, 10 * s)
-        .linear({0, y0}, {0, y0 + h}, {{0, mix(kGold, kWhite, 0.3f)}, {1, kGoldDark}})
+        .vertical(y0, y0 + h, mix(kGold, kWhite, 0.3f), kGoldDark)
         .stroked(kOutline, 2.5);
     for (int i = 0; i < 6; ++i) {
         const double y = y0 + 8 * s + i * 6.5 * s;

@@ -31,7 +31,7 @@ Shapes meadow() {
     path(out,
          {moveTo(0, 412), cubicTo(180, 392, 320, 430, 470, 408),
           cubicTo(600, 392, 700, 418, 800, 404), lineTo(800, 480), lineTo(0, 480), closePath()})
-        .linear({0, 400}, {0, 480}, {{0, kGrass}, {1, kGrassDark}})
+        .vertical(400, 480, kGrass, kGrassDark)
         .stroked(kGrassDark, 3);
     // Tufts and flowers along the front edge.
     for (int i = 0; i < 9; ++i) {

@@ -24,7 +24,7 @@ void addPieces(SymbolLibrary& library) {
                           {side * (0.5 + spread * 0.2), 18},
                           {side * (2 + spread * 0.6), 9},
                           {side * 1, 2}})
-                .linear({0, 0}, {0, 19}, {{0, kMetal}, {1, kMetalDark}})
+                .vertical(0, 19, kMetal, kMetalDark)
                 .stroked(kOutline, 1.8);
         }
         circle(out, 0, 0, 5).filled(kMetal).stroked(kOutline, 1.8);
@@ -37,7 +37,7 @@ void addPieces(SymbolLibrary& library) {
 
     Shapes machine;
     roundRect(machine, 136, kSceneY + 3, 68, 30, 7)
-        .linear({0, kSceneY}, {0, kSceneY + 33}, {{0, kRed}, {1, kRedDark}})
+        .vertical(kSceneY, kSceneY + 33, kRed, kRedDark)
         .stroked(kOutline, 2);
     rect(machine, 142, kSceneY + 8, 56, 5).filled(withAlpha(kWhite, 0.35f));
     roundRect(machine, 160, kPivot.y - 6, 20, 9, 3).filled(kMetalDark).stroked(kOutline, 1.5);
@@ -48,7 +48,7 @@ void addPieces(SymbolLibrary& library) {
     Shapes fire;
     circle(fire, 0, 2, 14).filled(kShade);
     circle(fire, 0, 0, 14)
-        .linear({0, -14}, {0, 14}, {{0, mix(kRed, kWhite, 0.3f)}, {1, kRedDark}})
+        .vertical(-14, 14, mix(kRed, kWhite, 0.3f), kRedDark)
         .stroked(kOutline, 2);
     polygon(fire, {{-4, -7}, {4, -7}, {4, 0}, {8, 0}, {0, 8}, {-8, 0}, {-4, 0}}).filled(kWhite);
     addDrawing(library, "MenuTutorialFire", std::move(fire));
@@ -81,8 +81,7 @@ void addMarketScene(SymbolLibrary& library) {
     SymbolBuilder market("MenuTutorialMarket");
     Shapes scene;
     roundRect(scene, kSceneX, kSceneY, kSceneW, kSceneH, 12)
-        .linear({0, kSceneY}, {0, kSceneY + kSceneH},
-                {{0, kCream}, {1, mix(kCream, kEarth, 0.35f)}})
+        .vertical(kSceneY, kSceneY + kSceneH, kCream, mix(kCream, kEarth, 0.35f))
         .stroked(kOutline, 2);
     for (int i = 0; i < 8; ++i) {
         const double x = kSceneX + 8 + i * 37;
@@ -124,7 +123,7 @@ void addMarketScene(SymbolLibrary& library) {
 Shapes tutorialScene() {
     Shapes out;
     roundRect(out, kSceneX, kSceneY, kSceneW, kSceneH, 12)
-        .linear({0, kSceneY}, {0, kSceneY + kSceneH}, {{0, kSkyDeep}, {1, mix(kSky, kCream, 0.4f)}})
+        .vertical(kSceneY, kSceneY + kSceneH, kSkyDeep, mix(kSky, kCream, 0.4f))
         .stroked(kOutline, 2);
     append(out, cloud({{60, 70, 10}, {74, 64, 13}, {90, 71, 9}}, kWhite, withAlpha(kSkyDeep, 0.5f),
                       1.5));
@@ -138,7 +137,7 @@ Shapes tutorialScene() {
                cubicTo(kSceneX, kSceneY + kSceneH, kSceneX, kSceneY + kSceneH, kSceneX,
                        kSceneY + kSceneH - 12),
                closePath()})
-        .linear({0, 180}, {0, 220}, {{0, kGrass}, {1, kGrassDark}})
+        .vertical(180, 220, kGrass, kGrassDark)
         .stroked(kGrassDark, 1.5);
     append(out, egg(96, 178, 0.42));
     append(out, bird(50, 176, 0.55, kRed, kRedDark, true));

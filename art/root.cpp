@@ -18,12 +18,10 @@ void speaker(Shapes& out) {
         .stroked(kOutline, 1.5);
 }
 
-Shapes roundFace(Color light, Color dark) {
+Shapes roundFace(const Color& light, const Color& dark) {
     Shapes out;
     circle(out, 0, 3, kSoundR + 1).filled(kShade);
-    circle(out, 0, 0, kSoundR)
-        .linear({0, -kSoundR}, {0, kSoundR}, {{0, light}, {1, dark}})
-        .stroked(kOutline, 3);
+    circle(out, 0, 0, kSoundR).vertical(-kSoundR, kSoundR, light, dark).stroked(kOutline, 3);
     ellipse(out, 0, -9, 13, 7).filled(withAlpha(kWhite, 0.3f));
     speaker(out);
     return out;

@@ -159,6 +159,11 @@ Pen Pen::radial(const Point& centre, double radius,
     return *this;
 }
 
+Pen Pen::vertical(double y0, double y1, const Color& top, const Color& bottom) const {
+    shape->linear({0, y0}, {0, y1}, {{0, top}, {1, bottom}});
+    return *this;
+}
+
 Pen ellipse(Shapes& out, double cx, double cy, double rx, double ry) {
     return {&out.emplace_back(Shape::ellipse(cx, cy, rx, ry))};
 }
@@ -203,7 +208,7 @@ Shapes pill(const Box& box, const Color& light, const Color& dark, double radius
     Shapes out;
     roundRect(out, box.x0, box.y0 + 5, w, h, radius).filled(kShade);
     roundRect(out, box.x0, box.y0, w, h, radius)
-        .linear({0, box.y0}, {0, box.y1}, {{0, light}, {1, dark}})
+        .vertical(box.y0, box.y1, light, dark)
         .stroked(kOutline, 3);
     roundRect(out, box.x0 + 7, box.y0 + 4, w - 14, h * 0.42, radius * 0.7)
         .filled(withAlpha(kWhite, 0.3f));
@@ -217,7 +222,7 @@ Shapes panel(const Box& box, double radius, const Color& face, const Color& edge
     roundRect(out, box.x0 + 2, box.y0 + 7, w, h, radius).filled(kShade);
     roundRect(out, box.x0, box.y0, w, h, radius).filled(edge).stroked(kOutline, 3);
     roundRect(out, box.x0 + 7, box.y0 + 7, w - 14, h - 14, radius * 0.7)
-        .linear({0, box.y0}, {0, box.y1}, {{0, face}, {1, mix(face, edge, 0.18f)}})
+        .vertical(box.y0, box.y1, face, mix(face, edge, 0.18f))
         .stroked(mix(edge, kOutline, 0.3f), 1.5);
     return out;
 }

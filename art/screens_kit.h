@@ -85,6 +85,8 @@ struct Pen {
     Pen linear(const Point& from, const Point& to, std::initializer_list<GradientStop> stops) const;
     Pen linear(const Point& from, const Point& to, const std::vector<GradientStop>& stops) const;
     Pen radial(const Point& centre, double radius, std::initializer_list<GradientStop> stops) const;
+    // The house gradient: linear({0, y0}, {0, y1}, {{0, top}, {1, bottom}}).
+    Pen vertical(double y0, double y1, const Color& top, const Color& bottom) const;
 };
 
 // Shapes appended to `out`, returned for their paint: circle(out, x, y, r).filled(kGold).
