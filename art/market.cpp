@@ -58,15 +58,12 @@ void addContinue(SymbolLibrary& library) {
 }
 
 void addScreenParts(SymbolLibrary& library) {
-    addText(library, "MarketMoney", Words{"0", 34, kGold, TextAlign::Left, {86, 104, 230, 144}});
+    addText(library, "MarketMoney", Words("0", 34, kGold, TextAlign::Left, {86, 104, 230, 144}));
     addText(library, "MarketMoneyCaption",
-            Words{"Money", 15, kWoodDark, TextAlign::Left, {86, 86, 230, 104}, false});
+            Words("Money", 15, kWoodDark, TextAlign::Left, {86, 86, 230, 104}, false));
     addText(library, "MarketHint",
-            Words{"Power-ups last for the next level only.\nScissors stay until you use them.",
-                  15,
-                  kCream,
-                  TextAlign::Left,
-                  {24, 410, 560, 468}});
+            Words("Power-ups last for the next level only.\nScissors stay until you use them.", 15,
+                  kCream, TextAlign::Left, {24, 410, 560, 468}));
     Shapes sign = panel({290, 4, 510, 68}, 18, kCream, kWood);
     line(sign, {{316, -2}, {322, 8}}).stroked(kWoodDark, 4);
     line(sign, {{484, -2}, {478, 8}}).stroked(kWoodDark, 4);
@@ -139,7 +136,7 @@ void addMarketArt(SymbolLibrary& library) {
         place(b, "sign", "MarketSign", 1, at(0, 0));
         const std::string title = "Market " + std::to_string(n);
         placeText(library, b, ("MarketTitle" + std::to_string(n)).c_str(), 2,
-                  {title.c_str(), 30, kGold, TextAlign::Center, {290, 10, 510, 62}});
+                  Words(title.c_str(), 30, kGold, TextAlign::Center, {290, 10, 510, 62}));
         place(b, "caption", "MarketMoneyCaption", 3, at(0, 0));
         place(b, "Score", "MarketMoney", 4, at(0, 0));
         place(b, "hint", "MarketHint", 5, at(0, 0));

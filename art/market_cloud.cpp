@@ -62,10 +62,10 @@ const Description kDescriptions[] = {
 void say(SymbolLibrary& library, SymbolBuilder& b, const std::string& key, const char* title,
          const char* body, int frame) {
     placeText(library, b, ("MarketCloudTitle_" + key).c_str(), 2,
-              {title, 24, kBlueDark, TextAlign::Center, {-190, -56, 190, -26}, false}, frame,
+              Words(title, 24, kBlueDark, TextAlign::Center, {-190, -56, 190, -26}, false), frame,
               frame);
     placeText(library, b, ("MarketCloudBody_" + key).c_str(), 3,
-              {body, 17, kInk, TextAlign::Center, {-196, -24, 196, 38}, false}, frame, frame);
+              Words(body, 17, kInk, TextAlign::Center, {-196, -24, 196, 38}, false), frame, frame);
 }
 
 void addDescriptionCloud(SymbolLibrary& library) {
@@ -92,14 +92,10 @@ void addDescriptionCloud(SymbolLibrary& library) {
         place(b, "cross", "MarketCloudCross", 1, at(dx, 0), f, f);
     }
     addText(library, "MarketNoMoneyTitle",
-            Words{"Not enough money!", 28, kRed, TextAlign::Center, {-132, -40, 200, -4}});
+            Words("Not enough money!", 28, kRed, TextAlign::Center, {-132, -40, 200, -4}));
     addText(library, "MarketNoMoneyBody",
-            Words{"Catch more birds to afford it.",
-                  17,
-                  kRedDark,
-                  TextAlign::Center,
-                  {-132, 0, 200, 30},
-                  false});
+            Words("Catch more birds to afford it.", 17, kRedDark, TextAlign::Center,
+                  {-132, 0, 200, 30}, false));
     for (int f = kNoMoney; f < kCloudFrames; ++f) {
         const int i = f - kNoMoney;
         const double dx = i < 11 ? shake[i] : 0;

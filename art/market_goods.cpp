@@ -31,7 +31,8 @@ void addPriceTag(SymbolLibrary& library) {
     Shapes hole;
     circle(hole, -37, 0, 3.5).filled(kCream).stroked(kOutline, 1);
     add(tag, std::move(hole));
-    placeText(library, tag, "kiek", 1, {"0$", 19, kWhite, TextAlign::Center, {-30, -16, 44, 15}});
+    placeText(library, tag, "kiek", 1,
+              Words("0$", 19, kWhite, TextAlign::Center, {-30, -16, 44, 15}));
     library.add(tag.build());
 }
 
@@ -68,7 +69,7 @@ void addGood(SymbolLibrary& library, const Good& good) {
     append(lit, star(48, -30, 7, 3, kGold));
     add(b, std::move(lit), 2, 2);
     placeText(library, b, (std::string(good.symbol) + "Title").c_str(), 1,
-              {good.title, 17, kWoodDark, TextAlign::Center, {-60, 8, 60, 30}, false});
+              Words(good.title, 17, kWoodDark, TextAlign::Center, {-60, 8, 60, 30}, false));
     place(b, "Many", "Many", 2, at(0, 50));
     library.add(b.build());
 }

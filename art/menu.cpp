@@ -78,14 +78,14 @@ void addMenuArt(SymbolLibrary& library) {
     add(menu, sky());
     add(menu, meadow());
     add(menu, titleDecor());
-    placeText(
-        library, menu, "MenuTitleShade", 1,
-        {"Birdclaw", 70, withAlpha(kInk, 0.35f), TextAlign::Center, {184, 36, 624, 110}, false});
+    placeText(library, menu, "MenuTitleShade", 1,
+              Words("Birdclaw", 70, withAlpha(kInk, 0.35f), TextAlign::Center, {184, 36, 624, 110},
+                    false));
     placeText(library, menu, "MenuTitle", 2,
-              {"Birdclaw", 70, kGold, TextAlign::Center, {180, 30, 620, 104}});
-    placeText(
-        library, menu, "MenuSubtitle", 3,
-        {"Swing the claw, catch the birds!", 20, kWhite, TextAlign::Center, {180, 128, 620, 156}});
+              Words("Birdclaw", 70, kGold, TextAlign::Center, {180, 30, 620, 104}));
+    placeText(library, menu, "MenuSubtitle", 3,
+              Words("Swing the claw, catch the birds!", 20, kWhite, TextAlign::Center,
+                    {180, 128, 620, 156}));
     place(menu, {{"go", "go", 10, kColumnX, 238},
                  {"instruction", "instruction", 11, kColumnX, 318},
                  {"Symbol7", "Symbol7", 12, kColumnX, 384},

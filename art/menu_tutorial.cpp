@@ -121,11 +121,11 @@ void addTutorialArt(SymbolLibrary& library) {
 
     // Points: the catch's +10 rises from the machine and the score goes up.
     placeText(library, b, "MenuTutorialScore0", 7,
-              {"0", 18, kGold, TextAlign::Right, {250, 34, 316, 56}}, 1, kReelEnd);
+              Words("0", 18, kGold, TextAlign::Right, {250, 34, 316, 56}), 1, kReelEnd);
     placeText(library, b, "MenuTutorialScore10", 7,
-              {"10", 18, kGold, TextAlign::Right, {250, 34, 316, 56}}, kReelEnd + 1, kPopEnd);
+              Words("10", 18, kGold, TextAlign::Right, {250, 34, 316, 56}), kReelEnd + 1, kPopEnd);
     addText(library, "MenuTutorialPlus10",
-            Words{"+10", 22, kGold, TextAlign::Center, {-40, -14, 40, 14}});
+            Words("+10", 22, kGold, TextAlign::Center, {-40, -14, 40, 14}));
     tween(b, "plus", "MenuTutorialPlus10", 8, at(222, 84, 0.6), at(222, 56, 1.1), kReelEnd + 1,
           kPopEnd);
 
@@ -134,9 +134,9 @@ void addTutorialArt(SymbolLibrary& library) {
               {"flask", "MenuTutorialFlask", 11, 0, 0, kPopEnd + 1, kBuyTap - 10},
               {"flaskLit", "MenuTutorialFlaskLit", 11, 0, 0, kBuyTap - 9, kBuyTap}});
     placeText(library, b, "MenuTutorialMoney30", 12,
-              {"30", 17, kGold, TextAlign::Left, {56, 179, 120, 201}}, kPopEnd + 1, kBuyTap);
+              Words("30", 17, kGold, TextAlign::Left, {56, 179, 120, 201}), kPopEnd + 1, kBuyTap);
     placeText(library, b, "MenuTutorialMoney5", 12,
-              {"5", 17, kGold, TextAlign::Left, {56, 179, 120, 201}}, kBuyTap + 1, kLast);
+              Words("5", 17, kGold, TextAlign::Left, {56, 179, 120, 201}), kBuyTap + 1, kLast);
     tween(b, "hand", "MenuTutorialHand", 20, at(300, 230), at(kFlask.x + 24, kFlask.y - 4),
           kPopEnd + 3, kBuyTap - 10);
     place(b, "hand", "MenuTutorialHand", 20, at(kFlask.x + 24, kFlask.y - 4), kBuyTap - 9,
@@ -144,7 +144,7 @@ void addTutorialArt(SymbolLibrary& library) {
     tween(b, "tap", "MenuTutorialTapRing", 19, at(kFlask.x, kFlask.y, 0.8),
           at(kFlask.x, kFlask.y, 1.8), kBuyTap - 3, kBuyTap + 3);
     addText(library, "MenuTutorialMinus25",
-            Words{"-25$", 20, kRed, TextAlign::Center, {-40, -14, 40, 14}});
+            Words("-25$", 20, kRed, TextAlign::Center, {-40, -14, 40, 14}));
     tween(b, "minus", "MenuTutorialMinus25", 13, at(kFlask.x, kFlask.y, 0.7),
           at(kFlask.x, kFlask.y - 40, 1.1), kBuyTap + 1, kBuyTap + 16);
 
@@ -164,14 +164,14 @@ void addTutorialArt(SymbolLibrary& library) {
     };
     for (const Caption& c : captions) {
         placeText(library, b, c.symbol, 30,
-                  {c.text, 17, kWoodDark, TextAlign::Center, caption, false}, c.first, c.last);
+                  Words(c.text, 17, kWoodDark, TextAlign::Center, caption, false), c.first, c.last);
     }
 
     // A ribbon with the panel's title, over everything.
     SymbolBuilder ribbon("MenuTutorialRibbon");
     add(ribbon, pill({90, -16, 250, 18}, mix(kRed, kWhite, 0.2f), kRedDark, 16));
     placeText(library, ribbon, "MenuTutorialRibbonText", 1,
-              {"How to play", 19, kWhite, TextAlign::Center, {90, -16, 250, 16}});
+              Words("How to play", 19, kWhite, TextAlign::Center, {90, -16, 250, 16}));
     library.add(ribbon.build());
     place(b, "ribbon", "MenuTutorialRibbon", 40, at(0, 0));
     library.add(b.build());

@@ -101,9 +101,9 @@ void addMarketScene(SymbolLibrary& library) {
     append(scene, coin(40, 190, 11));
     add(market, std::move(scene));
     placeText(library, market, "MenuTutorialPrice1", 1,
-              {"10$", 15, kWhite, TextAlign::Center, {50, 138, 110, 160}});
+              Words("10$", 15, kWhite, TextAlign::Center, {50, 138, 110, 160}));
     placeText(library, market, "MenuTutorialPrice3", 2,
-              {"20$", 15, kWhite, TextAlign::Center, {230, 138, 290, 160}});
+              Words("20$", 15, kWhite, TextAlign::Center, {230, 138, 290, 160}));
     library.add(market.build());
 
     for (bool lit : {false, true}) {
@@ -113,7 +113,7 @@ void addMarketScene(SymbolLibrary& library) {
         append(look, flask(kFlask.x, kFlask.y - 10, 0.6));
         add(flaskCard, std::move(look));
         placeText(library, flaskCard, (name + "Price").c_str(), 1,
-                  {"25$", 15, kWhite, TextAlign::Center, {140, 138, 200, 160}});
+                  Words("25$", 15, kWhite, TextAlign::Center, {140, 138, 200, 160}));
         library.add(flaskCard.build());
     }
 }

@@ -25,20 +25,13 @@ void addBadge(SymbolLibrary& library) {
     SymbolBuilder badge("LevelBadge");
     add(badge, pill(kBadge, mix(kBlue, kWhite, 0.25f), kBlueDark, 14));
     placeText(library, badge, "LevelBadgeCaption", 1,
-              {"Level",
-               13,
-               kCream,
-               TextAlign::Center,
-               {kBadge.x0, kBadge.y0 + 4, kBadge.x1, kBadge.y0 + 20},
-               false});
+              Words("Level", 13, kCream, TextAlign::Center,
+                    {kBadge.x0, kBadge.y0 + 4, kBadge.x1, kBadge.y0 + 20}, false));
     library.add(badge.build());
 
     addText(library, "LevelText",
-            Words{"1",
-                  26,
-                  kWhite,
-                  TextAlign::Center,
-                  {kBadge.x0, kBadge.y0 + 21, kBadge.x1, kBadge.y1 - 4}});
+            Words("1", 26, kWhite, TextAlign::Center,
+                  {kBadge.x0, kBadge.y0 + 21, kBadge.x1, kBadge.y1 - 4}));
 
     library.add(SymbolBuilder("pirmas").build());
 

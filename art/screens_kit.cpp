@@ -301,7 +301,7 @@ void addButton(SymbolLibrary& library, const char* name, const char* label, cons
     SymbolBuilder b(name, SymbolKind::Button);
     add(b, pill(box, light, dark, std::min(box.height() / 2, 22.0)));
     placeText(library, b, (std::string(name) + "Label").c_str(), 1,
-              {label, textSize, kWhite, TextAlign::Center, box});
+              Words(label, textSize, kWhite, TextAlign::Center, box));
     library.add(b.build());
 }
 

@@ -51,12 +51,15 @@ Color mix(const Color& a, const Color& b, float t);
 
 // A text in the house look (textStyle's arguments).
 struct Words {
+    Words(const char* text, double size, const Color& color, TextAlign align, const Box& box,
+          bool outlined = true)
+        : text(text), size(size), color(color), align(align), box(box), outlined(outlined) {}
     const char* text;
     double size;
     const Color& color;
     TextAlign align;
     Box box;
-    bool outlined = true;
+    bool outlined;
 };
 
 // Adds a text symbol; the instance placed on the owner takes the symbol's name.

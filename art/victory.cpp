@@ -72,24 +72,20 @@ void addBoard(SymbolLibrary& library) {
     add(board, panel({-230, -150, 230, 150}, 30));
     add(board, trophy(0, -20));
     placeText(library, board, "PergaleSubtitle", 1,
-              {"You cleared all twelve levels!",
-               22,
-               kWoodDark,
-               TextAlign::Center,
-               {-210, 34, 210, 62},
-               false});
+              Words("You cleared all twelve levels!", 22, kWoodDark, TextAlign::Center,
+                    {-210, 34, 210, 62}, false));
     placeText(library, board, "PergalePointsCaption", 2,
-              {"Final points", 17, kWood, TextAlign::Center, {-210, 64, 210, 84}, false});
+              Words("Final points", 17, kWood, TextAlign::Center, {-210, 64, 210, 84}, false));
     SymbolBuilder ribbon("PergaleRibbon");
     add(ribbon, pill({-150, -176, 150, -124}, mix(kRed, kWhite, 0.2f), kRedDark, 24));
     placeText(library, ribbon, "PergaleTitle", 1,
-              {"Victory!", 38, kGold, TextAlign::Center, {-150, -178, 150, -124}});
+              Words("Victory!", 38, kGold, TextAlign::Center, {-150, -178, 150, -124}));
     library.add(ribbon.build());
     place(board, "ribbon", "PergaleRibbon", 3, at(0, 0));
     library.add(board.build());
 
     addText(library, "PergalePoints",
-            Words{"0", 44, kGold, TextAlign::Center, {-200, -28, 200, 28}});
+            Words("0", 44, kGold, TextAlign::Center, {-200, -28, 200, 28}));
 
     SymbolBuilder starArt("PergaleStar");
     add(starArt, star(0, 0, 22, 9, kGold));
