@@ -27,10 +27,9 @@ const Good kGoods[] = {
 
 void addPriceTag(SymbolLibrary& library) {
     SymbolBuilder tag("Many");
-    add(tag, pill({-46, -16, 46, 16}, mix(kRed, kWhite, 0.2f), kRedDark, 16));
-    Shapes hole;
-    circle(hole, -37, 0, 3.5).filled(kCream).stroked(kOutline, 1);
-    add(tag, std::move(hole));
+    Shapes look = pill({-46, -16, 46, 16}, mix(kRed, kWhite, 0.2f), kRedDark, 16);
+    circle(look, -37, 0, 3.5).filled(kCream).stroked(kOutline, 1);  // the string's hole
+    add(tag, std::move(look));
     placeText(library, tag, "kiek", 1,
               Words("0$", 19, kWhite, TextAlign::Center, {-30, -16, 44, 15}));
     library.add(tag.build());

@@ -87,9 +87,7 @@ void addBoard(SymbolLibrary& library) {
     addText(library, "PergalePoints",
             Words("0", 44, kGold, TextAlign::Center, {-200, -28, 200, 28}));
 
-    SymbolBuilder starArt("PergaleStar");
-    add(starArt, star(0, 0, 22, 9, kGold));
-    library.add(starArt.build());
+    addDrawing(library, "PergaleStar", star(0, 0, 22, 9, kGold));
 }
 
 void addPanel(SymbolLibrary& library) {
