@@ -2,6 +2,7 @@
 // `pagauna`; `tuscia` empties the item.
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "art/items_pictures.h"
 #include "art/level_parts.h"
@@ -112,7 +113,7 @@ void addIdleParts(SymbolLibrary& lib, SymbolBuilder& b, const ItemArt& art) {
         blink.fade = 1;  // shown only in the blink
         lid.motion(blink);
         lib.add(lid.build());
-        b.place(placed("", std::string(art.body) + "Lid", 2, at(0, 0), 1, idleJump));
+        place(b, "", std::string(art.body) + "Lid", 2, at(0, 0), 1, idleJump);
     }
     if (art.idle == Idle::Shine) {
         SymbolBuilder glint(std::string(art.body) + "Glint");
@@ -121,7 +122,7 @@ void addIdleParts(SymbolLibrary& lib, SymbolBuilder& b, const ItemArt& art) {
         flash.fade = 1;
         glint.motion(flash);
         lib.add(glint.build());
-        b.place(placed("", std::string(art.body) + "Glint", 2, at(0, 0), 1, idleJump));
+        place(b, "", std::string(art.body) + "Glint", 2, at(0, 0), 1, idleJump);
     }
 }
 
@@ -158,15 +159,19 @@ Shapes reachShapes(const ItemArt& art) {
             // Turned with the rope, the picture's slope points back up the rope.
             double a = radians(20);
             Point d{-std::cos(a) * e, -std::sin(a) * e}, n{std::sin(a) * 2, -std::cos(a) * 2};
-            return {clear(Shape::polygon(
-                {{n.x, n.y}, {d.x + n.x, d.y + n.y}, {d.x - n.x, d.y - n.y}, {-n.x, -n.y}}))};
+            Shapes s;
+            clear(polygon(
+                s, {{n.x, n.y}, {d.x + n.x, d.y + n.y}, {d.x - n.x, d.y - n.y}, {-n.x, -n.y}}));
+            return s;
         }
         case Hold::Hanging: {
             // Upright at any rope angle: a fan over the swing towards the pivot.
             std::vector<Point> fan{{0, 0}};
             for (int deg = -75; deg <= 75; deg += 15)
                 fan.push_back({e * std::sin(radians(deg)), -e * std::cos(radians(deg))});
-            return {clear(Shape::polygon(fan))};
+            Shapes s;
+            clear(polygon(s, std::move(fan)));
+            return s;
         }
         case Hold::Standing:
             break;
@@ -178,8 +183,8 @@ void addItem(SymbolLibrary& lib, const ItemArt& art) {
     SymbolBuilder b(art.item);
     b.frames(2).label(2, "tuscia");
     add(b, reachShapes(art), 1, 1);
-    b.place(placed("vista", art.body, 1, at(0, 0), 1, 1));
-    b.place(placed("vista", "TusciaVista", 1, at(0, 0), 2, 2));
+    place(b, "vista", art.body, 1, at(0, 0), 1, 1);
+    place(b, "vista", "TusciaVista", 1, at(0, 0), 2, 2);
     lib.add(b.build());
 }
 
@@ -191,10 +196,10 @@ void addOstrich(SymbolLibrary& lib, const ItemArt& art) {
     const int half = kOstrichWalk / 2;
     const double out = -kOstrichStep * (half - 1);
     const double back = out + 2 * kOstrichMiddle;  // mirrored about its middle
-    b.place(tweened("vista", art.body, 1, at(0, 0), at(out, 0), 1, half));
-    b.place(tweened("vista", art.body, 1, at(back, 0, 0, -1, 1),
-                    at(back + kOstrichStep * half, 0, 0, -1, 1), half + 1, kOstrichWalk + 1));
-    b.place(placed("vista", "TusciaVista", 1, at(0, 0), kOstrichWalk + 2, kOstrichWalk + 2));
+    tween(b, "vista", art.body, 1, at(0, 0), at(out, 0), 1, half);
+    tween(b, "vista", art.body, 1, at(back, 0, 0, -1, 1),
+          at(back + kOstrichStep * half, 0, 0, -1, 1), half + 1, kOstrichWalk + 1);
+    place(b, "vista", "TusciaVista", 1, at(0, 0), kOstrichWalk + 2, kOstrichWalk + 2);
     lib.add(b.build());
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // Drawing helpers for the level art: shape lists that can be moved and turned as a whole,
 // and the house look (dark outlines, soft shadows, gloss).
+#include <initializer_list>
+#include <string_view>
 #include <vector>
 
 #include "art/palette.h"
@@ -10,13 +12,10 @@ namespace bc::art::lvl {
 
 // The art's general helpers, shared with the other screens.
 using screens::add;
-using screens::addText;
 using screens::append;
 using screens::countUp;
 using screens::mix;
-using screens::placed;
 using screens::Shapes;
-using screens::tweened;
 using screens::withAlpha;
 
 // The level art's placement: rotation first, then a scale per axis.
@@ -25,12 +24,41 @@ Transform at(double x, double y, double rotation = 0, double scaleX = 1, double 
 Color darker(Color c, float amount = 0.3f);    // towards the outline colour
 Color lighter(Color c, float amount = 0.35f);  // towards white
 
+// Children and text symbols. Names are views: the art passes literals, and making the
+// strings in one place keeps the many calls small.
+void place(SymbolBuilder& b, std::string_view name, std::string_view symbol, int depth,
+           const Transform& t = {}, int first = 1, int last = 0);
+void tween(SymbolBuilder& b, std::string_view name, std::string_view symbol, int depth,
+           const Transform& from, const Transform& to, int first, int last);
+void addText(SymbolLibrary& library, std::string_view symbol, const char* text, double size,
+             const Color& color, TextAlign align, Box box, bool outlined = true);
+
+// Hands a drawing over to the builder on frames first..last (last 0: through the end).
+void add(SymbolBuilder& b, Shapes&& shapes, int first = 1, int last = 0);
+// Appends `more` seen through m.
+void append(Shapes& to, const Shapes& more, const Matrix& m);
+
+// Drawing into a list: each adds its shape at the end of s and returns it to be styled at
+// once (the reference holds only until the next shape is added).
+Shape& circle(Shapes& s, double cx, double cy, double r);
+Shape& ellipse(Shapes& s, double cx, double cy, double rx, double ry);
+Shape& rect(Shapes& s, double x, double y, double w, double h);
+Shape& roundRect(Shapes& s, double x, double y, double w, double h, double r);
+Shape& polygon(Shapes& s, std::initializer_list<Point> pts);
+Shape& polygon(Shapes& s, std::vector<Point> pts);
+Shape& line(Shapes& s, std::initializer_list<Point> pts);
+Shape& path(Shapes& s, std::initializer_list<PathOp> ops);
+Shape& path(Shapes& s, std::vector<PathOp> ops);
+
 // A filled shape with the house outline.
-Shape ink(Shape s, Color fill, double width = 2.5);
+Shape& ink(Shape& s, const Color& fill, double width = 2.5);
 // Same, filled with a vertical gradient from light (top) to dark (bottom).
-Shape inkV(Shape s, Color light, Color dark, double y0, double y1, double width = 2.5);
+Shape& inkV(Shape& s, const Color& light, const Color& dark, double y0, double y1,
+            double width = 2.5);
 // Invisible but solid: counts for bounds and hit tests, draws nothing.
-Shape clear(Shape s);
+Shape& clear(Shape& s);
+// The shape replaced by itself seen through m (see transformed).
+Shape& transform(Shape& s, const Matrix& m);
 
 // Any shape rebuilt as a path (or polygon/line) seen through m, so that ellipses and
 // rectangles can be turned with the rest of a drawing.
@@ -42,8 +70,9 @@ Matrix moveBy(double dx, double dy);
 // Common pieces.
 std::vector<Point> starPoints(double cx, double cy, double outer, double inner, int tips = 5,
                               double turn = -90);
-Shape shadow(double cx, double cy, double rx, double ry);
-Shapes eye(double cx, double cy, double r, double lookX = 0, double lookY = 0);
-Shapes sparkle(double cx, double cy, double r, Color c);
+Shape& shadow(Shapes& s, double cx, double cy, double rx, double ry);
+void eye(Shapes& s, double cx, double cy, double r, double lookX = 0, double lookY = 0);
+void sparkle(Shapes& s, double cx, double cy, double r, const Color& c);
+Shapes sparkle(double cx, double cy, double r, const Color& c);
 
 }  // namespace bc::art::lvl
