@@ -13,12 +13,12 @@ namespace {
 
 using namespace claw;
 
-const Color kCabin = Color::rgb(0xe04a3a);
-const Color kCabinDark = Color::rgb(0x9e2a22);
-const Color kHazard = Color::rgb(0xffc93c);
-const Color kRope = Color::rgb(0xd9b27a);
-const Color kRopeDark = Color::rgb(0x9a7444);
-const Color kCat = Color::rgb(0xf2a04a);
+constexpr Color kCabin = rgb(0xe04a3a);
+constexpr Color kCabinDark = rgb(0x9e2a22);
+constexpr Color kHazard = rgb(0xffc93c);
+constexpr Color kRope = rgb(0xd9b27a);
+constexpr Color kRopeDark = rgb(0x9a7444);
+constexpr Color kCat = rgb(0xf2a04a);
 
 Shapes catFace(double cx, double cy) {
     Shapes s;
@@ -28,8 +28,7 @@ Shapes catFace(double cx, double cy) {
     ellipse(s, cx, cy + 3.5, 5.5, 3.5).filled(kCream);
     eye(s, cx - 4, cy - 1.5, 2.6, 0.3, 0.3);
     eye(s, cx + 4, cy - 1.5, 2.6, 0.3, 0.3);
-    polygon(s, {{cx - 1.3, cy + 2}, {cx + 1.3, cy + 2}, {cx, cy + 3.4}})
-        .filled(Color::rgb(0xd0506a));
+    polygon(s, {{cx - 1.3, cy + 2}, {cx + 1.3, cy + 2}, {cx, cy + 3.4}}).filled(rgb(0xd0506a));
     for (double side : {-1.0, 1.0}) {
         line(s, {{cx + side * 4, cy + 3.5}, {cx + side * 12, cy + 2}}).stroked(kInk, 0.8);
         line(s, {{cx + side * 4, cy + 4.5}, {cx + side * 12, cy + 5.5}}).stroked(kInk, 0.8);
@@ -65,7 +64,7 @@ void addBody(SymbolLibrary& lib) {
         for (double y : {-30.0, 12.0}) ink(circle(s, x, y, 2.2), lighter(kCabin, 0.4f), 1.2);
     // Porthole with the operator.
     ink(circle(s, 0, -9, 19), kMetal, 3);
-    circle(s, 0, -9, 15).radial({-5, -15}, 22, {{0, Color::rgb(0xd8f1ff)}, {1, kSkyDeep}});
+    circle(s, 0, -9, 15).radial({-5, -15}, 22, {{0, rgb(0xd8f1ff)}, {1, kSkyDeep}});
     append(s, catFace(0, -6));
     ellipse(s, -6, -16, 6, 3).filled(withAlpha(kWhite, 0.55f));
     circle(s, 0, -9, 15).stroked(kOutline, 2);

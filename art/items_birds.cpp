@@ -52,7 +52,7 @@ Shapes flyingBird(const BirdLook& k, int wing, bool caught, int phase) {
     if (caught) {
         ink(circle(s, -1, -3.5, 3.6), kWhite, 1.2);
         circle(s, -1.5, -3.5, 1.3).filled(kInk);
-        ink(ellipse(s, -8, 3.5, 2.5, 2), Color::rgb(0x7a1f1f), 0.8);
+        ink(ellipse(s, -8, 3.5, 2.5, 2), rgb(0x7a1f1f), 0.8);
     } else {
         eye(s, -1, -3, 3.2, -0.4, 0);
     }
@@ -66,22 +66,10 @@ Shapes flyingBird(const BirdLook& k, int wing, bool caught, int phase) {
     return transformed(s, pose);
 }
 
-const BirdLook kSmall{1.0,
-                      Color::rgb(0x4aa3e8),
-                      Color::rgb(0xffe27a),
-                      Color::rgb(0x2f6fc0),
-                      Color::rgb(0xff9d2e),
-                      Color::rgb(0xffffff),
-                      false,
-                      13};
-const BirdLook kBig{1.8,
-                    Color::rgb(0xe8483a),
-                    Color::rgb(0xffc35a),
-                    Color::rgb(0x2a9d6a),
-                    Color::rgb(0xffd23c),
-                    Color::rgb(0xffd9a0),
-                    true,
-                    22};
+const BirdLook kSmall{1.0,           rgb(0x4aa3e8), rgb(0xffe27a), rgb(0x2f6fc0),
+                      rgb(0xff9d2e), rgb(0xffffff), false,         13};
+const BirdLook kBig{1.8,           rgb(0xe8483a), rgb(0xffc35a), rgb(0x2a9d6a),
+                    rgb(0xffd23c), rgb(0xffd9a0), true,          22};
 
 int wingOf(int phase, bool caught) {
     static const int idle[] = {1, 0, 0, 1, 2, 2};
@@ -126,8 +114,8 @@ Shapes bigBirdLid(int phase, bool) { return birdLid(kBig, bobOf(phase) * 1.4); }
 
 // The ostrich, running to the left: head at the origin, body behind and below it.
 Shapes ostrich(int phase, bool caught) {
-    const Color feather = Color::rgb(0x3b3340), skin = Color::rgb(0xf0b9a0);
-    const Color leg = Color::rgb(0xe59b7e);
+    constexpr Color feather = rgb(0x3b3340), skin = rgb(0xf0b9a0);
+    constexpr Color leg = rgb(0xe59b7e);
     Shapes s;
     if (!caught) shadow(s, 44, 84, 28, 5);
     // Legs: a four-step cycle of stride positions.
@@ -149,7 +137,7 @@ Shapes ostrich(int phase, bool caught) {
     inkV(ellipse(s, 46, 34, 25, 16.5), lighter(feather, 0.2f), feather, 18, 50, 2.5);
     double wingUp = caught ? (phase % 2 ? -10 : 6) : 0;
     const Matrix wing = moveBy(50, 30) * at(0, 0, -15 + wingUp).matrix();
-    transform(ink(ellipse(s, 0, 0, 16, 8), Color::rgb(0x55495c), 2), wing);
+    transform(ink(ellipse(s, 0, 0, 16, 8), rgb(0x55495c), 2), wing);
     transform(ink(ellipse(s, 12, 0, 6, 5), kWhite, 1.5), wing);
     legShape(40, a, lift, leg);
     // Neck and head.
@@ -158,7 +146,7 @@ Shapes ostrich(int phase, bool caught) {
         .filled(skin)
         .stroked(kOutline, 2.2);
     inkV(ellipse(s, 0, 0, 8, 6.5), lighter(skin, 0.2f), skin, -7, 6, 2.2);
-    ink(polygon(s, {{-6, -2}, {-17, 1}, {-6, 4}}), Color::rgb(0xf4c45a), 1.5);
+    ink(polygon(s, {{-6, -2}, {-17, 1}, {-6, 4}}), rgb(0xf4c45a), 1.5);
     line(s, {{-15, 1}, {-7, 1}}).stroked(kOutline, 1);
     if (caught) {
         ink(circle(s, -1, -1.5, 3.8), kWhite, 1.2);
@@ -168,14 +156,14 @@ Shapes ostrich(int phase, bool caught) {
         line(s, {{-5, -5}, {2, -4}}).stroked(kOutline, 1.5);  // eyelash
     }
     line(s, {{-1, -6}, {1, -11}, {4, -7}}).stroked(kOutline, 1.5);  // tuft
-    if (caught) featherPuffs(s, 48, 30, phase, Color::rgb(0x6c5f73));
+    if (caught) featherPuffs(s, 48, 30, phase, rgb(0x6c5f73));
     return s;
 }
 
 // The chick, pecking to the left: head at the origin, round body behind it.
 Shapes chick(int phase, bool caught) {
-    const Color down = Color::rgb(0xffd83a), deep = Color::rgb(0xf2b418);
-    const Color foot = Color::rgb(0xf28a1e);
+    constexpr Color down = rgb(0xffd83a), deep = rgb(0xf2b418);
+    constexpr Color foot = rgb(0xf28a1e);
     static const double peck[] = {0, 0, 2, 5, 2, 0, 0, 0};
     double dy = caught ? 0 : peck[phase % 8];
     double hop = (!caught && phase % 8 == 6) ? -3 : 0;
@@ -202,7 +190,7 @@ Shapes chick(int phase, bool caught) {
         circle(s, -2, hy - 1.5, 1).filled(kInk);
     } else {
         eye(s, -1.5, hy - 1.5, 2.5, -0.4, 0.2);
-        ellipse(s, 1.5, hy + 3, 2, 1.3).filled(Color::rgb(0xffa08a));
+        ellipse(s, 1.5, hy + 3, 2, 1.3).filled(rgb(0xffa08a));
     }
     return s;
 }

@@ -32,14 +32,14 @@ Shapes egg(int phase, bool caught) {
     Shapes s;
     if (!caught) shadow(s, 21, 15, 20, 4.5);
     // A robin-blue egg: it stands out on grass and on snow alike.
-    const Color shell = Color::rgb(0x9fdcf0), shellDark = Color::rgb(0x5fb0cc);
+    constexpr Color shell = rgb(0x9fdcf0), shellDark = rgb(0x5fb0cc);
     Shapes e;
     path(e, {moveTo(0, 0), cubicTo(0, -12, 16, -16, 27, -14), cubicTo(39, -12, 44, -5, 44, 0),
              cubicTo(44, 5, 39, 12, 27, 14), cubicTo(16, 16, 0, 12, 0, 0), closePath()})
         .radial({18, -6}, 30, {{0, lighter(shell, 0.6f)}, {0.55f, shell}, {1, shellDark}})
         .stroked(kOutline, 2.6);
     const Point spots[] = {{10, -5}, {19, 6}, {28, -7}, {34, 4}, {14, 8}, {24, -1}, {38, -3}};
-    for (const Point& p : spots) ellipse(e, p.x, p.y, 2.2, 1.5).filled(Color::rgb(0x3f7f98));
+    for (const Point& p : spots) ellipse(e, p.x, p.y, 2.2, 1.5).filled(rgb(0x3f7f98));
     ellipse(e, 22, -8, 8, 2.8).filled(withAlpha(kWhite, 0.8f));
     if (caught && phase % 2 == 1)
         line(e, {{32, -12}, {29, -5}, {33, -1}, {30, 5}}).stroked(kOutline, 1.5);
@@ -51,7 +51,7 @@ Shapes egg(int phase, bool caught) {
 
 // A gift box with a question mark, held by its bow at the origin.
 Shapes mysteryBox(int phase, bool caught) {
-    const Color box = Color::rgb(0x8e5bd6), boxDark = Color::rgb(0x5d35a0);
+    constexpr Color box = rgb(0x8e5bd6), boxDark = rgb(0x5d35a0);
     static const double hop[] = {0, 0, 0, 0, 0, 0, 0, 0, -3, -5, -3, 0};
     static const double shake[] = {-8, 6, -5, 8};
     double dy = caught ? 0 : hop[phase % 12];
@@ -77,7 +77,7 @@ Shapes mysteryBox(int phase, bool caught) {
 
 // A worn-out boot, held by the top of its shaft.
 Shapes oldBoot(int phase, bool caught) {
-    const Color leather = Color::rgb(0x7b5a3c), sole = Color::rgb(0x3e2c1e);
+    constexpr Color leather = rgb(0x7b5a3c), sole = rgb(0x3e2c1e);
     static const double swing[] = {-14, -6, 6, 14, 6, -6};
     double turn = caught ? swing[phase % 6] : 0;
     Shapes s;
@@ -89,7 +89,7 @@ Shapes oldBoot(int phase, bool caught) {
         leather, 2.5);
     ink(roundRect(b, -31, 38, 44, 6, 3), sole, 2);
     ink(roundRect(b, -12, 0, 24, 5, 2), darker(leather, 0.2f), 2);
-    ink(rect(b, -6, 14, 9, 8), Color::rgb(0xa88a5c), 1.3);  // a patch
+    ink(rect(b, -6, 14, 9, 8), rgb(0xa88a5c), 1.3);  // a patch
     for (double y : {9.0, 14.0, 19.0}) line(b, {{4, y}, {9, y + 2}}).stroked(kCream, 1.4);
     line(b, {{-20, 36}, {-14, 32}}).stroked(darker(leather, 0.3f), 1.5);
     // The toe has come unstuck.
@@ -107,8 +107,8 @@ Shapes oldBoot(int phase, bool caught) {
 
 // A leafy tree standing on its trunk's foot at the origin.
 Shapes tree(int phase, bool caught) {
-    const Color leaf = Color::rgb(0x4fae4a), leafDark = Color::rgb(0x2f7d34);
-    const Color bark = Color::rgb(0x8a5a32);
+    constexpr Color leaf = rgb(0x4fae4a), leafDark = rgb(0x2f7d34);
+    constexpr Color bark = rgb(0x8a5a32);
     static const double sway[] = {0, 0.5, 1, 1.5, 1, 0.5, 0, -0.5, -1, -1.5, -1, -0.5};
     static const double shake[] = {-4, 3, -2, 4};
     double dx = caught ? shake[phase % 4] : sway[phase % 12];

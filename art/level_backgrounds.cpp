@@ -59,9 +59,9 @@ void hills(Shapes& s, double base, double amp, double phase, const Color& c) {
 }
 
 void barn(Shapes& s, double x, double y) {
-    const Color wall = Color::rgb(0xc4473a);
+    constexpr Color wall = rgb(0xc4473a);
     ink(rect(s, x, y - 34, 50, 34), wall, 2);
-    ink(polygon(s, {{x - 5, y - 32}, {x + 25, y - 54}, {x + 55, y - 32}}), Color::rgb(0x7a3b2e), 2);
+    ink(polygon(s, {{x - 5, y - 32}, {x + 25, y - 54}, {x + 55, y - 32}}), rgb(0x7a3b2e), 2);
     ink(rect(s, x + 17, y - 20, 16, 20), kCream, 1.5);
     line(s, {{x + 17, y - 20}, {x + 33, y}}).stroked(wall, 2);
     line(s, {{x + 33, y - 20}, {x + 17, y}}).stroked(wall, 2);
@@ -107,7 +107,7 @@ void rail(Shapes& s) {
 
 Shapes skyShapes(const Scene& sc) {
     const SceneColors& c = sc.colors;
-    const Color skyTop = Color::rgb(c.skyTop), skyBottom = Color::rgb(c.skyBottom);
+    const Color skyTop = rgb(c.skyTop), skyBottom = rgb(c.skyBottom);
     Shapes s;
     rect(s, 0, 0, kW, kH).linear({0, 0}, {0, kHorizon + 20}, {{0, skyTop}, {1, skyBottom}});
     return s;
@@ -141,10 +141,10 @@ Shapes bodyShapes(const Scene& sc) {
     Shapes s;
     if (sc.body == Sky::Sun) {
         circle(s, p.x, p.y, 24)
-            .radial({p.x - 6, p.y - 6}, 26, {{0, Color::rgb(0xfff6c0)}, {1, Color::rgb(0xffc23c)}});
+            .radial({p.x - 6, p.y - 6}, 26, {{0, rgb(0xfff6c0)}, {1, rgb(0xffc23c)}});
     } else if (sc.body == Sky::Moon) {
-        circle(s, p.x, p.y, 22).filled(Color::rgb(0xf4f0d8));
-        circle(s, p.x + 9, p.y - 5, 18).filled(Color::rgb(sc.colors.skyTop));
+        circle(s, p.x, p.y, 22).filled(rgb(0xf4f0d8));
+        circle(s, p.x + 9, p.y - 5, 18).filled(rgb(sc.colors.skyTop));
     }
     return s;
 }
@@ -152,14 +152,14 @@ Shapes bodyShapes(const Scene& sc) {
 // Cloud i of a scene, about its own origin: the placement puts it in the sky.
 Shapes cloudOf(const Scene& sc, int i) {
     return cloudShape(0, 0, 0.9 + (i % 2) * 0.3,
-                      withAlpha(mix(kWhite, Color::rgb(sc.colors.skyBottom), 0.15f), 0.92f));
+                      withAlpha(mix(kWhite, rgb(sc.colors.skyBottom), 0.15f), 0.92f));
 }
 
 Shapes landShapes(const Scene& sc) {
     const SceneColors& c = sc.colors;
-    const Color hillFar = Color::rgb(c.hillFar), hillNear = Color::rgb(c.hillNear);
-    const Color groundTop = Color::rgb(c.groundTop), groundBottom = Color::rgb(c.groundBottom);
-    const Color flower = Color::rgb(c.flower);
+    const Color hillFar = rgb(c.hillFar), hillNear = rgb(c.hillNear);
+    const Color groundTop = rgb(c.groundTop), groundBottom = rgb(c.groundBottom);
+    const Color flower = rgb(c.flower);
     Shapes s;
     hills(s, kHorizon - 6, 46, 0.7, hillFar);
     if (sc.extra == Extra::Forest)
@@ -171,7 +171,7 @@ Shapes landShapes(const Scene& sc) {
     rect(s, 0, kHorizon + 10, kW, kH - kHorizon - 10)
         .linear({0, kHorizon + 10}, {0, kH}, {{0, groundTop}, {1, groundBottom}});
     if (sc.extra == Extra::Pond) {
-        ink(ellipse(s, 640, 236, 120, 26), Color::rgb(0x5fb8e6), 2.5);
+        ink(ellipse(s, 640, 236, 120, 26), rgb(0x5fb8e6), 2.5);
         ellipse(s, 620, 230, 70, 8).filled(withAlpha(kWhite, 0.35f));
     }
     if (sc.extra == Extra::Snow) {
@@ -192,7 +192,7 @@ Shapes landShapes(const Scene& sc) {
         for (int i = 0; i < 16; ++i) {
             double x = 25 + i * 50, t = std::fmod(x, 200) / 200;
             double y = 96 + 28 * 0.75 * 4 * t * (1 - t) + 4;
-            const Color glow = i % 3 == 0 ? kRed : i % 3 == 1 ? kGold : Color::rgb(0xff7ad0);
+            const Color glow = i % 3 == 0 ? kRed : i % 3 == 1 ? kGold : rgb(0xff7ad0);
             circle(s, x, y + 8, 13).filled(withAlpha(glow, 0.22f));
             ink(roundRect(s, x - 6, y, 12, 16, 5), glow, 1.5);
             rect(s, x - 3, y + 15, 6, 3).filled(kInk);
@@ -274,7 +274,7 @@ void addDrift(SymbolLibrary& lib, SymbolBuilder& scene, const Scene& sc) {
             return;
         case Drift::Leaves:
             for (int i = 0; i < 7; ++i) {
-                const Color leaf = i % 2 ? Color::rgb(0xe08a2e) : Color::rgb(0xc9a23a);
+                const Color leaf = i % 2 ? rgb(0xe08a2e) : rgb(0xc9a23a);
                 // From behind the top of the HUD to past the bottom edge.
                 DrawMotion fall = loop(DrawMotion::Wave::Ramp, 260 + i * 23);
                 fall.dy = kH;
@@ -295,8 +295,8 @@ void addDrift(SymbolLibrary& lib, SymbolBuilder& scene, const Scene& sc) {
                 DrawMotion glow = loop(DrawMotion::Wave::Sine, 40 + i * 5);
                 glow.fade = 0.8;
                 Shapes s;
-                circle(s, 0, 0, 7).filled(withAlpha(Color::rgb(0xeaff7a), 0.25f));
-                circle(s, 0, 0, 2.4).filled(Color::rgb(0xf6ffb0));
+                circle(s, 0, 0, 7).filled(withAlpha(rgb(0xeaff7a), 0.25f));
+                circle(s, 0, 0, 2.4).filled(rgb(0xf6ffb0));
                 part(lib, scene, base + std::to_string(i), std::move(s), {wander, glow},
                      lvl::at(50 + std::fmod(i * 271.0, 700), 220 + std::fmod(i * 97.0, 220)));
             }

@@ -52,7 +52,7 @@ void ribbon(Shapes& s, double w, double h, const Color& face, const Color& dark)
 void card(Shapes& s, double w, double h) {
     const double x = w / 2, y = h / 2;
     roundRect(s, -x + 4, -y + 8, w, h, 22).filled(kShade);
-    inkV(roundRect(s, -x, -y, w, h, 22), kPanel, Color::rgb(0xf1d39a), -y, y, 4);
+    inkV(roundRect(s, -x, -y, w, h, 22), kPanel, rgb(0xf1d39a), -y, y, 4);
     roundRect(s, -x + 10, -y + 10, w - 20, h - 20, 14).stroked(withAlpha(kPanelEdge, 0.55f), 2);
 }
 
@@ -139,7 +139,7 @@ void addStars(SymbolLibrary& lib) {
 
 Shapes confetti(int frame) {
     Shapes s;
-    const Color colors[] = {kRed, kGold, kBlue, kGreen, Color::rgb(0xff7ad0)};
+    const Color colors[] = {kRed, kGold, kBlue, kGreen, rgb(0xff7ad0)};
     for (int i = 0; i < 28; ++i) {
         double x = std::fmod(30 + i * 113.7, 800);
         double y = std::fmod(-40 + i * 37.0 + frame * (6 + i % 4), 560) - 40;
@@ -200,7 +200,7 @@ void addButton(SymbolLibrary& lib, const char* name, const char* caption, const 
 void addPanels(SymbolLibrary& lib) {
     addButton(lib, "BoardAgain", "BoardAgainCaption", "Again", kGreen, kGreenDark);
     addButton(lib, "BoardMoreGames", "BoardMoreGamesCaption", "More games", kBlue, kBlueDark);
-    addText(lib, "BoardPointsCaption", "Your points", 16, Color::rgb(0x8a5a22), TextAlign::Center,
+    addText(lib, "BoardPointsCaption", "Your points", 16, rgb(0x8a5a22), TextAlign::Center,
             {-130, -58, 130, -38}, false);
     addText(lib, "BoardPoints", "0", 44, kGold, TextAlign::Center, {-130, -40, 130, 14});
     // The game-over panel shows the points; on the final board the board itself does, so
@@ -263,8 +263,8 @@ void addLevelBoardArt(SymbolLibrary& library) {
     addGoalBanner(library);
     addLevelComplete(library);
     addPanels(library);
-    addText(library, "FinalPointsCaption", "Final points", 16, Color::rgb(0x8a5a22),
-            TextAlign::Center, {-130, -58, 130, -38}, false);
+    addText(library, "FinalPointsCaption", "Final points", 16, rgb(0x8a5a22), TextAlign::Center,
+            {-130, -58, 130, -38}, false);
     const DropBoard boards[] = {
         {"gameoverlentute", "GameOverCard", "GameOverCardTitle", "Symbol2", "Game over", kRed,
          kRedDark, false},

@@ -20,7 +20,7 @@ constexpr double kScissorsGap = 27;
 void hudPanel(Shapes& s, const Box& box) {
     const double w = box.width(), h = box.height();
     roundRect(s, box.x0 + 2, box.y0 + 4, w, h, 14).filled(kShade);
-    inkV(roundRect(s, box.x0, box.y0, w, h, 14), kPanel, Color::rgb(0xf3d9a0), box.y0, box.y1, 3);
+    inkV(roundRect(s, box.x0, box.y0, w, h, 14), kPanel, rgb(0xf3d9a0), box.y0, box.y1, 3);
     roundRect(s, box.x0 + 6, box.y0 + 4, w - 12, h * 0.35, 9).filled(withAlpha(kWhite, 0.45f));
 }
 
@@ -71,7 +71,7 @@ void addPanels(SymbolLibrary& lib) {
     add(right, std::move(r));
     lib.add(right.build());
 
-    const Color label = Color::rgb(0x8a5a22);
+    constexpr Color label = rgb(0x8a5a22);
     for (const HudText& t : kHudTexts) {
         const Color& color = t.look == HudText::Label  ? label
                              : t.look == HudText::Gold ? kGold
@@ -179,7 +179,7 @@ void coin(Shapes& s, double cx, double cy, double r) {
 }
 
 Shapes flask() {
-    const Color glass = Color::rgb(0xd8f1ff), potion = Color::rgb(0xff5fa0);
+    constexpr Color glass = rgb(0xd8f1ff), potion = rgb(0xff5fa0);
     Shapes s;
     ink(path(s, {moveTo(-5, -18), lineTo(5, -18), lineTo(5, -6), lineTo(15, 12),
                  cubicTo(17, 17, 14, 20, 9, 20), lineTo(-9, 20), cubicTo(-14, 20, -17, 17, -15, 12),
@@ -237,7 +237,7 @@ void addPopups(SymbolLibrary& lib) {
     addLabelledPop(lib, "CueTimePop", 50, 22, kGreen,
                    transformed(clock(), moveBy(-27, 0) * at(0, 0, 0, 0.9, 0.9).matrix()),
                    "CueTimeText", "+10 s", 20, {-6, -16, 48, 16});
-    addLabelledPop(lib, "CueStrengthPop", 96, 24, Color::rgb(0xb04ad8),
+    addLabelledPop(lib, "CueStrengthPop", 96, 24, rgb(0xb04ad8),
                    transformed(flask(), moveBy(-72, 0)), "CueStrengthText", "Double speed!", 20,
                    {-52, -16, 90, 16});
     Shapes scissors;
@@ -256,10 +256,10 @@ struct PointsPop {
     double rise;
 };
 const PointsPop kPointsPops[] = {
-    {"PointsPopNone", 20, Color::rgb(0xd8d2c8), 22},
+    {"PointsPopNone", 20, rgb(0xd8d2c8), 22},
     {"PointsPopSmall", 24, kWhite, 40},
     {"PointsPopMid", 30, kGold, 46},
-    {"PointsPopBig", 38, Color::rgb(0xff8a3c), 54},
+    {"PointsPopBig", 38, rgb(0xff8a3c), 54},
 };
 constexpr int kPopFrames = 24;
 
