@@ -56,8 +56,18 @@ Transform at(double x, double y, double rotation, double scaleX, double scaleY) 
     return Transform{x, y, rotation, scaleX, scaleY};
 }
 
-Color darker(Color c, float amount) { return mix(c, withAlpha(kOutline, c.a), amount); }
-Color lighter(Color c, float amount) { return mix(c, withAlpha(kWhite, c.a), amount); }
+Color withAlpha(const Color& c, float alpha) { return {c.r, c.g, c.b, alpha}; }
+
+Color mix(const Color& a, const Color& b, float t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
+            a.a + (b.a - a.a) * t};
+}
+
+Color darker(const Color& c, float amount) { return mix(c, withAlpha(kOutline, c.a), amount); }
+Color lighter(const Color& c, float amount) { return mix(c, withAlpha(kWhite, c.a), amount); }
+
+Shape& fill(Shape& s, const Color& c) { return s.filled(c); }
+Shape& stroke(Shape& s, const Color& c, double width) { return s.stroked(c, width); }
 
 void place(SymbolBuilder& b, std::string_view name, std::string_view symbol, int depth,
            const Transform& t, int first, int last) {
@@ -87,32 +97,32 @@ void append(Shapes& to, const Shapes& more, const Matrix& m) {
     for (const Shape& s : more) to.push_back(transformed(s, m));
 }
 
-Shape& circle(Shapes& s, double cx, double cy, double r) {
-    return s.emplace_back(Shape::circle(cx, cy, r));
+Drawn circle(Shapes& s, double cx, double cy, double r) {
+    return Drawn(s.emplace_back(Shape::circle(cx, cy, r)));
 }
-Shape& ellipse(Shapes& s, double cx, double cy, double rx, double ry) {
-    return s.emplace_back(Shape::ellipse(cx, cy, rx, ry));
+Drawn ellipse(Shapes& s, double cx, double cy, double rx, double ry) {
+    return Drawn(s.emplace_back(Shape::ellipse(cx, cy, rx, ry)));
 }
-Shape& rect(Shapes& s, double x, double y, double w, double h) {
-    return s.emplace_back(Shape::rect(x, y, w, h));
+Drawn rect(Shapes& s, double x, double y, double w, double h) {
+    return Drawn(s.emplace_back(Shape::rect(x, y, w, h)));
 }
-Shape& roundRect(Shapes& s, double x, double y, double w, double h, double r) {
-    return s.emplace_back(Shape::roundRect(x, y, w, h, r));
+Drawn roundRect(Shapes& s, double x, double y, double w, double h, double r) {
+    return Drawn(s.emplace_back(Shape::roundRect(x, y, w, h, r)));
 }
-Shape& polygon(Shapes& s, std::initializer_list<Point> pts) {
-    return s.emplace_back(Shape::polygon(pts));
+Drawn polygon(Shapes& s, std::initializer_list<Point> pts) {
+    return Drawn(s.emplace_back(Shape::polygon(pts)));
 }
-Shape& polygon(Shapes& s, std::vector<Point> pts) {
-    return s.emplace_back(Shape::polygon(std::move(pts)));
+Drawn polygon(Shapes& s, std::vector<Point> pts) {
+    return Drawn(s.emplace_back(Shape::polygon(std::move(pts))));
 }
-Shape& line(Shapes& s, std::initializer_list<Point> pts) {
-    return s.emplace_back(Shape::line(pts));
+Drawn line(Shapes& s, std::initializer_list<Point> pts) {
+    return Drawn(s.emplace_back(Shape::line(pts)));
 }
-Shape& path(Shapes& s, std::initializer_list<PathOp> ops) {
-    return s.emplace_back(Shape::path(ops));
+Drawn path(Shapes& s, std::initializer_list<PathOp> ops) {
+    return Drawn(s.emplace_back(Shape::path(ops)));
 }
-Shape& path(Shapes& s, std::vector<PathOp> ops) {
-    return s.emplace_back(Shape::path(std::move(ops)));
+Drawn path(Shapes& s, std::vector<PathOp> ops) {
+    return Drawn(s.emplace_back(Shape::path(std::move(ops))));
 }
 
 Shape& ink(Shape& s, const Color& fill, double width) {
@@ -197,7 +207,7 @@ std::vector<Point> starPoints(double cx, double cy, double outer, double inner, 
     return pts;
 }
 
-Shape& shadow(Shapes& s, double cx, double cy, double rx, double ry) {
+Drawn shadow(Shapes& s, double cx, double cy, double rx, double ry) {
     return ellipse(s, cx, cy, rx, ry).filled(kShade);
 }
 

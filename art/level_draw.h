@@ -3,6 +3,7 @@
 // and the house look (dark outlines, soft shadows, gloss).
 #include <initializer_list>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "art/palette.h"
@@ -14,15 +15,40 @@ namespace bc::art::lvl {
 using screens::add;
 using screens::append;
 using screens::countUp;
-using screens::mix;
 using screens::Shapes;
-using screens::withAlpha;
 
 // The level art's placement: rotation first, then a scale per axis.
 Transform at(double x, double y, double rotation = 0, double scaleX = 1, double scaleY = 1);
 
-Color darker(Color c, float amount = 0.3f);    // towards the outline colour
-Color lighter(Color c, float amount = 0.35f);  // towards white
+// Colours are taken by reference throughout: a colour passed by value is copied at every
+// call, and the art makes thousands of calls.
+Color withAlpha(const Color& c, float alpha);
+Color mix(const Color& a, const Color& b, float t);
+Color darker(const Color& c, float amount = 0.3f);    // towards the outline colour
+Color lighter(const Color& c, float amount = 0.35f);  // towards white
+
+// Shape's own styling, colours by reference.
+Shape& fill(Shape& s, const Color& c);
+Shape& stroke(Shape& s, const Color& c, double width);
+
+// A shape just drawn into a list, to be styled at once: it holds only until the next shape
+// is added to the list.
+class Drawn {
+public:
+    explicit Drawn(Shape& s) : s_(s) {}
+    operator Shape&() const { return s_; }
+    Drawn filled(const Color& c) const { return Drawn(fill(s_, c)); }
+    Drawn stroked(const Color& c, double width) const { return Drawn(stroke(s_, c, width)); }
+    Drawn linear(Point from, Point to, std::vector<GradientStop> stops) const {
+        return Drawn(s_.linear(from, to, std::move(stops)));
+    }
+    Drawn radial(Point centre, double radius, std::vector<GradientStop> stops) const {
+        return Drawn(s_.radial(centre, radius, std::move(stops)));
+    }
+
+private:
+    Shape& s_;
+};
 
 // Children and text symbols. Names are views: the art passes literals, and making the
 // strings in one place keeps the many calls small.
@@ -38,17 +64,16 @@ void add(SymbolBuilder& b, Shapes&& shapes, int first = 1, int last = 0);
 // Appends `more` seen through m.
 void append(Shapes& to, const Shapes& more, const Matrix& m);
 
-// Drawing into a list: each adds its shape at the end of s and returns it to be styled at
-// once (the reference holds only until the next shape is added).
-Shape& circle(Shapes& s, double cx, double cy, double r);
-Shape& ellipse(Shapes& s, double cx, double cy, double rx, double ry);
-Shape& rect(Shapes& s, double x, double y, double w, double h);
-Shape& roundRect(Shapes& s, double x, double y, double w, double h, double r);
-Shape& polygon(Shapes& s, std::initializer_list<Point> pts);
-Shape& polygon(Shapes& s, std::vector<Point> pts);
-Shape& line(Shapes& s, std::initializer_list<Point> pts);
-Shape& path(Shapes& s, std::initializer_list<PathOp> ops);
-Shape& path(Shapes& s, std::vector<PathOp> ops);
+// Drawing into a list: each adds its shape at the end of s.
+Drawn circle(Shapes& s, double cx, double cy, double r);
+Drawn ellipse(Shapes& s, double cx, double cy, double rx, double ry);
+Drawn rect(Shapes& s, double x, double y, double w, double h);
+Drawn roundRect(Shapes& s, double x, double y, double w, double h, double r);
+Drawn polygon(Shapes& s, std::initializer_list<Point> pts);
+Drawn polygon(Shapes& s, std::vector<Point> pts);
+Drawn line(Shapes& s, std::initializer_list<Point> pts);
+Drawn path(Shapes& s, std::initializer_list<PathOp> ops);
+Drawn path(Shapes& s, std::vector<PathOp> ops);
 
 // A filled shape with the house outline.
 Shape& ink(Shape& s, const Color& fill, double width = 2.5);
@@ -70,7 +95,7 @@ Matrix moveBy(double dx, double dy);
 // Common pieces.
 std::vector<Point> starPoints(double cx, double cy, double outer, double inner, int tips = 5,
                               double turn = -90);
-Shape& shadow(Shapes& s, double cx, double cy, double rx, double ry);
+Drawn shadow(Shapes& s, double cx, double cy, double rx, double ry);
 void eye(Shapes& s, double cx, double cy, double r, double lookX = 0, double lookY = 0);
 void sparkle(Shapes& s, double cx, double cy, double r, const Color& c);
 Shapes sparkle(double cx, double cy, double r, const Color& c);
