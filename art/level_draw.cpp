@@ -81,6 +81,16 @@ void tween(SymbolBuilder& b, std::string_view name, std::string_view symbol, int
     b.place(std::move(p));
 }
 
+void place(SymbolBuilder& b, const char* name, const char* symbol, int depth, const Transform& t,
+           int first, int last) {
+    place(b, std::string_view(name), std::string_view(symbol), depth, t, first, last);
+}
+
+void tween(SymbolBuilder& b, const char* name, const char* symbol, int depth, const Transform& from,
+           const Transform& to, int first, int last) {
+    tween(b, std::string_view(name), std::string_view(symbol), depth, from, to, first, last);
+}
+
 void addText(SymbolLibrary& library, std::string_view symbol, const char* text, double size,
              const Color& color, TextAlign align, Box box, bool outlined) {
     library.add(SymbolBuilder(symbol, SymbolKind::Text)

@@ -58,6 +58,11 @@ void tween(SymbolBuilder& b, std::string_view name, std::string_view symbol, int
            const Transform& from, const Transform& to, int first, int last);
 void addText(SymbolLibrary& library, std::string_view symbol, const char* text, double size,
              const Color& color, TextAlign align, Box box, bool outlined = true);
+// The same for literal names: their lengths are measured here, not at every call.
+void place(SymbolBuilder& b, const char* name, const char* symbol, int depth,
+           const Transform& t = {}, int first = 1, int last = 0);
+void tween(SymbolBuilder& b, const char* name, const char* symbol, int depth, const Transform& from,
+           const Transform& to, int first, int last);
 
 // Hands a drawing over to the builder on frames first..last (last 0: through the end).
 void add(SymbolBuilder& b, Shapes&& shapes, int first = 1, int last = 0);
