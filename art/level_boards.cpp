@@ -21,7 +21,7 @@ struct Key {
     Transform t;
 };
 
-void keyframes(SymbolBuilder& b, std::string_view name, std::string_view symbol, int depth,
+void keyframes(SymbolBuilder& b, const char* name, const char* symbol, int depth,
                std::span<const Key> keys, int last) {
     for (std::size_t i = 0; i < keys.size(); ++i) {
         int first = keys[i].frame;

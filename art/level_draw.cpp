@@ -56,6 +56,8 @@ Transform at(double x, double y, double rotation, double scaleX, double scaleY) 
     return Transform{x, y, rotation, scaleX, scaleY};
 }
 
+Transform at(double x, double y) { return Transform{x, y, 0, 1, 1}; }
+
 Color withAlpha(const Color& c, float alpha) { return {c.r, c.g, c.b, alpha}; }
 
 Color mix(const Color& a, const Color& b, float t) {
@@ -91,7 +93,7 @@ void tween(SymbolBuilder& b, const char* name, const char* symbol, int depth, co
     tween(b, std::string_view(name), std::string_view(symbol), depth, from, to, first, last);
 }
 
-void addText(SymbolLibrary& library, std::string_view symbol, const char* text, double size,
+void addText(SymbolLibrary& library, const char* symbol, const char* text, double size,
              const Color& color, TextAlign align, Box box, bool outlined) {
     library.add(SymbolBuilder(symbol, SymbolKind::Text)
                     .text(textStyle(text, size, color, align, box, outlined))

@@ -18,7 +18,8 @@ using screens::countUp;
 using screens::Shapes;
 
 // The level art's placement: rotation first, then a scale per axis.
-Transform at(double x, double y, double rotation = 0, double scaleX = 1, double scaleY = 1);
+Transform at(double x, double y, double rotation, double scaleX = 1, double scaleY = 1);
+Transform at(double x, double y);  // moved only
 
 // Colours are taken by reference throughout: a colour passed by value is copied at every
 // call, and the art makes thousands of calls.
@@ -56,7 +57,7 @@ void place(SymbolBuilder& b, std::string_view name, std::string_view symbol, int
            const Transform& t = {}, int first = 1, int last = 0);
 void tween(SymbolBuilder& b, std::string_view name, std::string_view symbol, int depth,
            const Transform& from, const Transform& to, int first, int last);
-void addText(SymbolLibrary& library, std::string_view symbol, const char* text, double size,
+void addText(SymbolLibrary& library, const char* symbol, const char* text, double size,
              const Color& color, TextAlign align, Box box, bool outlined = true);
 // The same for literal names: their lengths are measured here, not at every call.
 void place(SymbolBuilder& b, const char* name, const char* symbol, int depth,
