@@ -20,7 +20,7 @@ void registerAppIcon(SymbolLibrary& library) {
     place(b, "rope", "Virve", 1, at(s / 2, 10, 0, 3, 0.62));
     place(b, "bird", "VistaPriesas2", 3, at(s / 2 - 46, 166, 0, 1.75, 1.75));
     place(b, "tongs", "Znyples", 2, at(s / 2, 68, 0, 3.3, 3.3));
-    library.add(b.build());
+    addSymbol(library, b);
 }
 
 }  // namespace bc::art

@@ -73,7 +73,7 @@ void addBody(SymbolLibrary& lib) {
     inkV(circle(s, 0, 25, 6.5), kMetal, kMetalDark, 18, 32);
     circle(s, 0, 25, 2).filled(kInk);
     add(b, std::move(s));
-    lib.add(b.build());
+    addSymbol(lib, b);
 }
 
 Shapes gear(double r, Color face) {
@@ -94,7 +94,7 @@ Shapes gear(double r, Color face) {
 void addMachineParts(SymbolLibrary& lib) {
     SymbolBuilder g("ClawGear");
     add(g, gear(10, kGold));
-    lib.add(g.build());
+    addSymbol(lib, g);
 
     struct Lamp {
         const char* name;
@@ -110,7 +110,7 @@ void addMachineParts(SymbolLibrary& lib) {
         ink(ellipse(s, 0, 1, 5.5, 6), l.color, 1.8);
         ellipse(s, -1.8, -1.5, 1.8, 2.2).filled(withAlpha(kWhite, l.lit ? 0.8f : 0.3f));
         add(b, std::move(s));
-        lib.add(b.build());
+        addSymbol(lib, b);
     }
 }
 
@@ -133,7 +133,7 @@ void addMachine(SymbolLibrary& lib) {
                                     : "ClawLampOff";
         place(b, "Lempa", lamp, 5, at(0, -44), f, f);
     }
-    lib.add(b.build());
+    addSymbol(lib, b);
 }
 
 void addRope(SymbolLibrary& lib) {
@@ -145,7 +145,7 @@ void addRope(SymbolLibrary& lib) {
         polygon(s, {{-2.5, y}, {2.5, y + 3}, {2.5, y + 5}, {-2.5, y + 2}}).filled(kRopeDark);
     rect(s, -2.5, 0, 1.2, kRestLength).filled(withAlpha(kInk, 0.35f));
     add(b, std::move(s));
-    lib.add(b.build());
+    addSymbol(lib, b);
 }
 
 Shape& jaw(Shapes& s, double side) {
@@ -169,7 +169,7 @@ void addTongs(SymbolLibrary& lib) {
     add(b, std::move(s));
     place(b, "Znyples2", "ZnyplesTaskas", 1, at(-kJawTipX, kJawTipY));
     place(b, "Znyples3", "ZnyplesTaskas", 2, at(kJawTipX, kJawTipY));
-    lib.add(b.build());
+    addSymbol(lib, b);
 }
 
 void addRopeAssembly(SymbolLibrary& lib) {
@@ -177,7 +177,7 @@ void addRopeAssembly(SymbolLibrary& lib) {
     place(b, "Virve", "Virve", 1);
     place(b, "Znyples", "Znyples", 2, at(0, kRestLength));
     place(b, "Zirkles", "zirkleskurioskerpa", 3, at(0, kCutAt));
-    lib.add(b.build());
+    addSymbol(lib, b);
 }
 
 // Scissors lying across the rope, blades to the left, opened by `open` degrees.
@@ -212,7 +212,7 @@ void addScissors(SymbolLibrary& lib) {
     sparkle(snip, -5, -10, 12, kWhite);
     sparkle(snip, 5, 10, 8, kGold);
     add(b, std::move(snip), 7, 8);
-    lib.add(b.build());
+    addSymbol(lib, b);
 }
 
 }  // namespace

@@ -112,7 +112,7 @@ void addIdleParts(SymbolLibrary& lib, SymbolBuilder& b, const ItemArt& art) {
         DrawMotion blink = idleMotion(DrawMotion::Wave::Blink, 90, idleJump);
         blink.fade = 1;  // shown only in the blink
         lid.motion(blink);
-        lib.add(lid.build());
+        addSymbol(lib, lid);
         place(b, "", std::string(art.body) + "Lid", 2, at(0, 0), 1, idleJump);
     }
     if (art.idle == Idle::Shine) {
@@ -121,7 +121,7 @@ void addIdleParts(SymbolLibrary& lib, SymbolBuilder& b, const ItemArt& art) {
         DrawMotion flash = idleMotion(DrawMotion::Wave::Blink, 60, 1);
         flash.fade = 1;
         glint.motion(flash);
-        lib.add(glint.build());
+        addSymbol(lib, glint);
         place(b, "", std::string(art.body) + "Glint", 2, at(0, 0), 1, idleJump);
     }
 }
@@ -148,7 +148,7 @@ void addBody(SymbolLibrary& lib, const ItemArt& art) {
     b.drawLoop(1, idle);
     addIdleMotion(b, art);
     addIdleParts(lib, b, art);
-    lib.add(b.build());
+    addSymbol(lib, b);
 }
 
 // Invisible: counts only for the item's box while it is live.
@@ -185,7 +185,7 @@ void addItem(SymbolLibrary& lib, const ItemArt& art) {
     add(b, reachShapes(art), 1, 1);
     place(b, "vista", art.body, 1, at(0, 0), 1, 1);
     place(b, "vista", "TusciaVista", 1, at(0, 0), 2, 2);
-    lib.add(b.build());
+    addSymbol(lib, b);
 }
 
 // The ostrich: one body over frames 1..65 that walks out and turns back about its middle.
@@ -200,7 +200,7 @@ void addOstrich(SymbolLibrary& lib, const ItemArt& art) {
     tween(b, "vista", art.body, 1, at(back, 0, 0, -1, 1),
           at(back + kOstrichStep * half, 0, 0, -1, 1), half + 1, kOstrichWalk + 1);
     place(b, "vista", "TusciaVista", 1, at(0, 0), kOstrichWalk + 2, kOstrichWalk + 2);
-    lib.add(b.build());
+    addSymbol(lib, b);
 }
 
 }  // namespace

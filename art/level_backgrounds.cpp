@@ -263,7 +263,7 @@ void part(SymbolLibrary& lib, SymbolBuilder& scene, std::string_view name, Shape
     SymbolBuilder b(name);
     add(b, std::move(shapes));
     for (const DrawMotion& m : motions) b.motion(m);
-    if (!lib.find(name)) lib.add(b.build());
+    if (!lib.find(name)) addSymbol(lib, b);
     place(scene, "", name, static_cast<int>(scene.def().children.size()) + 1, where);
 }
 
@@ -360,7 +360,7 @@ void addScene(SymbolLibrary& lib, const Scene& sc) {
     }
     part(lib, b, name + "Land", std::move(land), {});
     addDrift(lib, b, sc);
-    lib.add(b.build());
+    addSymbol(lib, b);
 }
 
 }  // namespace
@@ -373,7 +373,7 @@ void addBackgroundArt(SymbolLibrary& library) {
     Shapes square;
     clear(rect(square, 0, 0, 100, 100));
     add(edge, std::move(square));
-    library.add(edge.build());
+    addSymbol(library, edge);
 }
 
 }  // namespace bc::art::lvl

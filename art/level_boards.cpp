@@ -73,7 +73,7 @@ void addGoalBanner(SymbolLibrary& lib) {
     sparkle(s, 120, 28, 8, kGold);
     add(art, std::move(s));
     place(art, "caption", "GoalBannerCaption", 1);
-    lib.add(art.build());
+    addSymbol(lib, art);
     addText(lib, "GoalBannerCaption", "Reach the goal!", 17, kCream, TextAlign::Center,
             {-140, -44, 140, -18});
     addText(lib, "GoalBannerText", "0", 40, kGold, TextAlign::Center, {-140, -16, 140, 40});
@@ -85,7 +85,7 @@ void addGoalBanner(SymbolLibrary& lib) {
                      {34, at(kCx, 190)}, {36, at(kCx, 200)}, {43, at(kCx, -90)}};
     keyframes(b, "banner", "GoalBannerArt", 1, keys, 43);
     keyframes(b, "GoalBe", "GoalBannerText", 2, keys, 43);
-    lib.add(b.build());
+    addSymbol(lib, b);
 }
 
 // Star i of three (the middle one bigger and higher), lit or not, about its own centre.
@@ -131,10 +131,10 @@ void addStars(SymbolLibrary& lib) {
         pop.last = lit + 25;  // the hop is the first fifth: an overshoot as it lights
         pop.growX = pop.growY = 0.6;
         star.motion(pop);
-        lib.add(star.build());
+        addSymbol(lib, star);
         place(row, "", name, i + 1, at((i - 1) * kStarSpread, i == 1 ? -10 : 0));
     }
-    lib.add(row.build());
+    addSymbol(lib, row);
 }
 
 Shapes confetti(int frame) {
@@ -156,7 +156,7 @@ void addLevelComplete(SymbolLibrary& lib) {
     ribbon(s, 360, 84, kGreen, kGreenDark);
     add(art, std::move(s));
     place(art, "title", "MadeItTitle", 1);
-    lib.add(art.build());
+    addSymbol(lib, art);
     addText(lib, "MadeItTitle", "Level complete!", 34, kWhite, TextAlign::Center,
             {-170, -30, 170, 30});
 
@@ -175,7 +175,7 @@ void addLevelComplete(SymbolLibrary& lib) {
                          {18, at(kCx, 300, -10, 1.2, 1.2)},
                          {22, at(kCx, 300)}};
     keyframes(b, "stars", "MadeItStars", 2, starKeys, 65);
-    lib.add(b.build());
+    addSymbol(lib, b);
 }
 
 void smallButton(Shapes& s, double w, double h, const Color& light, const Color& dark) {
@@ -192,7 +192,7 @@ void addButton(SymbolLibrary& lib, const char* name, const char* caption, const 
     smallButton(s, 150, 46, light, dark);
     add(b, std::move(s));
     place(b, "caption", caption, 1);
-    lib.add(b.build());
+    addSymbol(lib, b);
     addText(lib, caption, text, 19, kWhite, TextAlign::Center, {-70, -18, 70, 18});
 }
 
@@ -213,7 +213,7 @@ void addPanels(SymbolLibrary& lib) {
         b.place(std::move(points));
         place(b, "Again", "BoardAgain", 3, at(-84, 50));
         place(b, "MoreGames", "BoardMoreGames", 4, at(84, 50));
-        lib.add(b.build());
+        addSymbol(lib, b);
     }
 }
 
@@ -238,7 +238,7 @@ void addDropBoard(SymbolLibrary& lib, const DropBoard& board) {
     append(s, banner, moveBy(0, -124));
     add(art, std::move(s));
     place(art, "title", board.titleSymbol, 1);
-    lib.add(art.build());
+    addSymbol(lib, art);
     addText(lib, board.titleSymbol, board.title, 32, kWhite, TextAlign::Center,
             {-150, -150, 150, -98});
 
@@ -254,7 +254,7 @@ void addDropBoard(SymbolLibrary& lib, const DropBoard& board) {
         keyframes(b, "caption", "FinalPointsCaption", 3, drop, 52);
         keyframes(b, "taska", "BoardPoints", 4, drop, 52);
     }
-    lib.add(b.build());
+    addSymbol(lib, b);
 }
 
 }  // namespace

@@ -65,6 +65,9 @@ void place(SymbolBuilder& b, const char* name, const char* symbol, int depth,
 void tween(SymbolBuilder& b, const char* name, const char* symbol, int depth, const Transform& from,
            const Transform& to, int first, int last);
 
+// Adds the builder's symbol to the library; the builder is spent.
+void addSymbol(SymbolLibrary& library, SymbolBuilder& b);
+
 // Hands a drawing over to the builder on frames first..last (last 0: through the end).
 void add(SymbolBuilder& b, Shapes&& shapes, int first = 1, int last = 0);
 // Appends `more` seen through m.

@@ -59,7 +59,7 @@ void addPanels(SymbolLibrary& lib) {
     line(l, {{140, 22}, {140, 10}}).stroked(kOutline, 1.6);
     ink(polygon(l, {{140, 10}, {149, 13}, {140, 16}}), kRed, 1);
     add(left, std::move(l));
-    lib.add(left.build());
+    addSymbol(lib, left);
 
     SymbolBuilder right("HudPanelRight");
     Shapes r;
@@ -69,7 +69,7 @@ void addPanels(SymbolLibrary& lib) {
     ink(circle(r, 494, 16, 6), kWhite, 1.6);
     line(r, {{494, 16}, {494, 12}, {494, 16}, {497, 17}}).stroked(kOutline, 1.4);
     add(right, std::move(r));
-    lib.add(right.build());
+    addSymbol(lib, right);
 
     constexpr Color label = rgb(0x8a5a22);
     for (const HudText& t : kHudTexts) {
@@ -112,7 +112,7 @@ void addScissorsCounter(SymbolLibrary& lib) {
         }
         add(b, std::move(s), f, f);
     }
-    lib.add(b.build());
+    addSymbol(lib, b);
 }
 
 void roundButton(Shapes& s, const Color& light, const Color& dark) {
@@ -132,14 +132,14 @@ void addButtons(SymbolLibrary& lib) {
     // Down arrow.
     ink(polygon(f, {{-8, -20}, {8, -20}, {8, 2}, {18, 2}, {0, 22}, {-18, 2}, {-8, 2}}), kWhite, 3);
     add(fire, std::move(f));
-    lib.add(fire.build());
+    addSymbol(lib, fire);
 
     SymbolBuilder cut("sageatasus", SymbolKind::Button);
     Shapes c;
     roundButton(c, kBlue, kBlueDark);
     scissorsIcon(c, 0, -2, 1.6, true);
     add(cut, std::move(c));
-    lib.add(cut.build());
+    addSymbol(lib, cut);
 }
 
 // A cue: frame 1 draws nothing; frame 2 starts its sound and a pop-up that grows in,
@@ -162,7 +162,7 @@ void addCue(SymbolLibrary& lib, const Cue& cue) {
     tween(b, "pop", cue.popup, 1, at(x, y, 0, 1.25, 1.25), at(x, y), 6, 8);
     tween(b, "pop", cue.popup, 1, at(x, y), at(x, y - 10), 9, hold);
     tween(b, "pop", cue.popup, 1, at(x, y - 10), at(x, y - 14, 0, 0.1, 0.1), hold + 1, frames - 1);
-    lib.add(b.build());
+    addSymbol(lib, b);
 }
 
 void burst(Shapes& s, double r, const Color& c) {
@@ -218,7 +218,7 @@ void addLabelledPop(SymbolLibrary& lib, const char* name, double halfWidth, doub
     add(b, std::move(s));
     add(b, std::move(picture));
     place(b, "label", textSymbol, 1, at(0, 0));
-    lib.add(b.build());
+    addSymbol(lib, b);
     addText(lib, textSymbol, text, size, kWhite, TextAlign::Center, box);
 }
 
@@ -232,7 +232,7 @@ void addPopups(SymbolLibrary& lib) {
     sparkle(p, 22, 14, 7, kWhite);
     sparkle(p, -22, -14, 6, kWhite);
     add(points, std::move(p));
-    lib.add(points.build());
+    addSymbol(lib, points);
 
     addLabelledPop(lib, "CueTimePop", 50, 22, kGreen,
                    transformed(clock(), moveBy(-27, 0) * at(0, 0, 0, 0.9, 0.9).matrix()),
@@ -284,7 +284,7 @@ void addPointsPops(SymbolLibrary& lib) {
         fade.dy = 0;
         fade.fade = 1;
         b.motion(rise).motion(grow).motion(fade);
-        lib.add(b.build());
+        addSymbol(lib, b);
     }
 }
 
@@ -308,7 +308,7 @@ void addScoreFlash(SymbolLibrary& lib) {
     fade.growX = fade.growY = 0;
     fade.fade = 1;
     b.motion(swell).motion(fade);
-    lib.add(b.build());
+    addSymbol(lib, b);
 }
 
 }  // namespace

@@ -86,7 +86,7 @@ void addLevel(SymbolLibrary& lib, const layouts::LevelLayout& layout) {
     for (const OnTop& o : kOnTop)
         if (!o.lastLevelOnly || layout.level == kLastLevel)
             place(b, o.name, o.symbol, o.depth, at(o.at.x, o.at.y));
-    lib.add(b.build());
+    addSymbol(lib, b);
 }
 
 }  // namespace
