@@ -12,7 +12,6 @@
 namespace bc::art::lvl {
 
 // The art's general helpers, shared with the other screens.
-using screens::add;
 using screens::append;
 using screens::countUp;
 using screens::Shapes;
