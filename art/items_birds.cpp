@@ -22,8 +22,7 @@ void featherPuffs(Shapes& s, double cx, double cy, int phase, const Color& c) {
         double a = radians(phase * 40.0 + i * 120.0);
         double r = 16 + 4 * ((phase + i) % 3);
         transform(ink(ellipse(s, 0, 0, 4.5, 2), c, 1),
-                  moveBy(cx + r * std::cos(a), cy + r * std::sin(a)) *
-                      at(0, 0, phase * 50.0 + i * 70).matrix());
+                  turnedAt(cx + r * std::cos(a), cy + r * std::sin(a), phase * 50.0 + i * 70));
     }
 }
 
@@ -35,14 +34,14 @@ Shapes flyingBird(const BirdLook& k, int wing, bool caught, int phase) {
     // Far wing, behind the body.
     double farTurn = wing == 0 ? -70 : wing == 1 ? -20 : 25;
     transform(ink(polygon(s, {{0, -3}, {13, -4}, {19, 0}, {11, 3}, {0, 3}}), wingDark, 1.8),
-              moveBy(15, -4) * at(0, 0, farTurn - 15).matrix());
+              turnedAt(15, -4, farTurn - 15));
     // Tail.
     double t = k.tail;
     ink(polygon(s, {{25, -3}, {25 + t, -9}, {28 + t, -2}, {25 + t, 6}, {26, 5}}), k.wing, 2);
     if (k.crest)
         for (int i = 0; i < 3; ++i)
             transform(ink(ellipse(s, 0, -5, 2.2, 6), kGold, 1.4),
-                      moveBy(2 + i * 3.5, -8) * at(0, 0, 10 + i * 22).matrix());
+                      turnedAt(2 + i * 3.5, -8, 10 + i * 22));
     // Body and head.
     inkV(ellipse(s, 16, 2, 15, 10.5), lighter(k.body, 0.15f), k.body, -8, 12, 2.2);
     ellipse(s, 14, 6.5, 10, 4.8).filled(k.belly);
@@ -58,7 +57,7 @@ Shapes flyingBird(const BirdLook& k, int wing, bool caught, int phase) {
     }
     // Near wing.
     double turn = wing == 0 ? -60 : wing == 1 ? -12 : 32;
-    const Matrix nearWing = moveBy(12, -2) * at(0, 0, turn).matrix();
+    const Matrix nearWing = turnedAt(12, -2, turn);
     transform(ink(polygon(s, {{0, -4}, {14, -5}, {21, 0}, {13, 4}, {0, 4}}), k.wing, 2), nearWing);
     transform(ellipse(s, 8, 0, 5, 1.4).filled(withAlpha(kWhite, 0.35f)), nearWing);
     if (caught) featherPuffs(s, 18, 0, phase, lighter(k.body, 0.3f));
@@ -136,7 +135,7 @@ Shapes ostrich(int phase, bool caught) {
     ink(ellipse(s, 74, 24, 7, 5), kCream, 1.5);
     inkV(ellipse(s, 46, 34, 25, 16.5), lighter(feather, 0.2f), feather, 18, 50, 2.5);
     double wingUp = caught ? (phase % 2 ? -10 : 6) : 0;
-    const Matrix wing = moveBy(50, 30) * at(0, 0, -15 + wingUp).matrix();
+    const Matrix wing = turnedAt(50, 30, -15 + wingUp);
     transform(ink(ellipse(s, 0, 0, 16, 8), rgb(0x55495c), 2), wing);
     transform(ink(ellipse(s, 12, 0, 6, 5), kWhite, 1.5), wing);
     legShape(40, a, lift, leg);
@@ -176,8 +175,7 @@ Shapes chick(int phase, bool caught) {
     }
     inkV(circle(s, 12, 6 + hop, 11), lighter(down, 0.3f), deep, -5, 17, 2.2);
     double flap = caught ? (phase % 2 ? -35 : 20) : 0;
-    transform(ink(ellipse(s, 6, 0, 7, 4), deep, 1.6),
-              moveBy(12, 6 + hop) * at(0, 0, 20 + flap).matrix());
+    transform(ink(ellipse(s, 6, 0, 7, 4), deep, 1.6), turnedAt(12, 6 + hop, 20 + flap));
     line(s, {{21, 1 + hop}, {26, -2 + hop}}).stroked(deep, 2);
     // Head, lowered while it pecks.
     double hy = dy + hop;

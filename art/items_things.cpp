@@ -64,8 +64,8 @@ Shapes mysteryBox(int phase, bool caught) {
     inkV(roundRect(b, -22, 8, 44, 10, 3), lighter(box, 0.2f), box, 8, 18, 2.5);
     rect(b, -4, 8, 8, 10).filled(kGold);
     // Bow loops at the top; the tongs hold the knot.
-    transform(ink(ellipse(b, 0, 0, 8, 4.5), kGold, 2), moveBy(-7, 4) * at(0, 0, 25).matrix());
-    transform(ink(ellipse(b, 0, 0, 8, 4.5), kGold, 2), moveBy(7, 4) * at(0, 0, -25).matrix());
+    transform(ink(ellipse(b, 0, 0, 8, 4.5), kGold, 2), turnedAt(-7, 4, 25));
+    transform(ink(ellipse(b, 0, 0, 8, 4.5), kGold, 2), turnedAt(7, 4, -25));
     ink(circle(b, 0, 6, 3.5), kGoldDark, 1.8);
     questionMark(b, -11, 29, 15, kWhite);
     questionMark(b, 12, 29, 15, kWhite);
@@ -138,7 +138,7 @@ Shapes tree(int phase, bool caught) {
         for (int i = 0; i < 3; ++i) {
             double lx = -26 + i * 24 + (phase % 2) * 4, ly = -30 + ((phase + i) % 4) * 7;
             transform(ink(ellipse(s, 0, 0, 4, 2), leaf, 1),
-                      moveBy(lx, ly) * at(0, 0, phase * 40.0 + i * 60).matrix());
+                      turnedAt(lx, ly, phase * 40.0 + i * 60));
         }
     }
     return s;

@@ -144,8 +144,7 @@ Shapes confetti(int frame) {
         double x = std::fmod(30 + i * 113.7, 800);
         double y = std::fmod(-40 + i * 37.0 + frame * (6 + i % 4), 560) - 40;
         double turn = frame * 25.0 + i * 40;
-        transform(rect(s, -4, -2, 8, 4).filled(colors[i % 5]),
-                  moveBy(x, y) * at(0, 0, turn).matrix());
+        transform(rect(s, -4, -2, 8, 4).filled(colors[i % 5]), turnedAt(x, y, turn));
     }
     return s;
 }

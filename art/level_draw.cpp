@@ -203,6 +203,10 @@ Matrix turnAbout(double degrees, Point centre) {
     return moveBy(centre.x, centre.y) * at(0, 0, degrees).matrix() * moveBy(-centre.x, -centre.y);
 }
 
+Matrix turnedAt(double x, double y, double degrees) {
+    return moveBy(x, y) * at(0, 0, degrees).matrix();
+}
+
 Matrix moveBy(double dx, double dy) {
     Matrix m;
     m.tx = dx;

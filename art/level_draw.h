@@ -99,6 +99,7 @@ Shape transformed(const Shape& s, const Matrix& m);
 Shapes transformed(const Shapes& shapes, const Matrix& m);
 Matrix turnAbout(double degrees, Point centre);
 Matrix moveBy(double dx, double dy);
+Matrix turnedAt(double x, double y, double degrees);  // turned about the origin, then moved
 
 // Common pieces.
 std::vector<Point> starPoints(double cx, double cy, double outer, double inner, int tips = 5,
