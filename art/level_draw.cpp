@@ -68,8 +68,14 @@ Color mix(const Color& a, const Color& b, float t) {
 Color darker(const Color& c, float amount) { return mix(c, withAlpha(kOutline, c.a), amount); }
 Color lighter(const Color& c, float amount) { return mix(c, withAlpha(kWhite, c.a), amount); }
 
-Shape& fill(Shape& s, const Color& c) { return s.filled(c); }
-Shape& stroke(Shape& s, const Color& c, double width) { return s.stroked(c, width); }
+Drawn Drawn::filled(const Color& c) const { return Drawn(s_.filled(c)); }
+Drawn Drawn::stroked(const Color& c, double width) const { return Drawn(s_.stroked(c, width)); }
+Drawn Drawn::linear(Point from, Point to, std::initializer_list<GradientStop> stops) const {
+    return Drawn(s_.linear(from, to, stops));
+}
+Drawn Drawn::radial(Point centre, double radius, std::initializer_list<GradientStop> stops) const {
+    return Drawn(s_.radial(centre, radius, stops));
+}
 
 void place(SymbolBuilder& b, std::string_view name, std::string_view symbol, int depth,
            const Transform& t, int first, int last) {

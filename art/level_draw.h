@@ -27,24 +27,17 @@ Color mix(const Color& a, const Color& b, float t);
 Color darker(const Color& c, float amount = 0.3f);    // towards the outline colour
 Color lighter(const Color& c, float amount = 0.35f);  // towards white
 
-// Shape's own styling, colours by reference.
-Shape& fill(Shape& s, const Color& c);
-Shape& stroke(Shape& s, const Color& c, double width);
-
 // A shape just drawn into a list, to be styled at once: it holds only until the next shape
 // is added to the list.
 class Drawn {
 public:
     explicit Drawn(Shape& s) : s_(s) {}
     operator Shape&() const { return s_; }
-    Drawn filled(const Color& c) const { return Drawn(fill(s_, c)); }
-    Drawn stroked(const Color& c, double width) const { return Drawn(stroke(s_, c, width)); }
-    Drawn linear(Point from, Point to, std::vector<GradientStop> stops) const {
-        return Drawn(s_.linear(from, to, std::move(stops)));
-    }
-    Drawn radial(Point centre, double radius, std::vector<GradientStop> stops) const {
-        return Drawn(s_.radial(centre, radius, std::move(stops)));
-    }
+    // Shape's own styling, with the colours and gradient stops as the call gives them.
+    Drawn filled(const Color& c) const;
+    Drawn stroked(const Color& c, double width) const;
+    Drawn linear(Point from, Point to, std::initializer_list<GradientStop> stops) const;
+    Drawn radial(Point centre, double radius, std::initializer_list<GradientStop> stops) const;
 
 private:
     Shape& s_;
