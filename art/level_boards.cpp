@@ -60,8 +60,9 @@ void card(Shapes& s, double w, double h) {
 void dimFrom(SymbolBuilder& b, int first, int steps, float to, int last) {
     for (int i = 0; i <= steps; ++i) {
         const float alpha = i < steps ? to * float(i + 1) / float(steps) : to;
-        b.shape(first + i, i < steps ? first + i : last,
-                Shape::rect(0, 0, 800, 480).filled(withAlpha(kInk, alpha)));
+        Shapes dim;
+        rect(dim, 0, 0, 800, 480).filled(withAlpha(kInk, alpha));
+        add(b, std::move(dim), first + i, i < steps ? first + i : last);
     }
 }
 

@@ -294,9 +294,11 @@ void addScoreFlash(SymbolLibrary& lib) {
     SymbolBuilder b("ScorePanelFlash");
     const Box w{14, 25, 120, 57};
     b.frames(12).stopAt(12);
-    b.shape(Shape::roundRect(w.x0 - 3, w.y0 - 3, w.width() + 6, w.height() + 6, 10)
-                .filled(withAlpha(kGold, 0.12f))
-                .stroked(withAlpha(kGold, 0.95f), 4));
+    Shapes glow;
+    roundRect(glow, w.x0 - 3, w.y0 - 3, w.width() + 6, w.height() + 6, 10)
+        .filled(withAlpha(kGold, 0.12f))
+        .stroked(withAlpha(kGold, 0.95f), 4);
+    add(b, std::move(glow));
     DrawMotion swell;
     swell.clock = DrawMotion::Clock::Timeline;
     swell.wave = DrawMotion::Wave::Ramp;
