@@ -1,6 +1,8 @@
 #pragma once
 // Drawing helpers for the level art: shape lists that can be moved and turned as a whole,
-// and the house look (dark outlines, soft shadows, gloss).
+// and the house look (dark outlines, soft shadows, gloss). Each is a plain call taking
+// numbers, literals and references, so that a line of art compiles to little code: in the
+// browser build that code is part of the page.
 #include <initializer_list>
 #include <string_view>
 #include <utility>
