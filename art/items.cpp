@@ -2,6 +2,7 @@
 // `pagauna`; `tuscia` empties the item.
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "art/items_pictures.h"
@@ -103,7 +104,8 @@ void addIdleParts(SymbolLibrary& lib, SymbolBuilder& b, const ItemArt& art) {
     const int idle = art.idleFrames, idleJump = idle + 1;
     if (art.lid) {
         // Frame for frame with the body, so the lid follows its bob.
-        SymbolBuilder lid(std::string(art.body) + "Lid");
+        const std::string name = std::string(art.body) + "Lid";
+        SymbolBuilder lid(name);
         lid.frames(idleJump);
         for (int i = 0; i < idle; ++i) add(lid, art.lid(i, false), i + 1, i + 1);
         add(lid, art.lid(0, false), idleJump, idleJump);
@@ -113,16 +115,17 @@ void addIdleParts(SymbolLibrary& lib, SymbolBuilder& b, const ItemArt& art) {
         blink.fade = 1;  // shown only in the blink
         lid.motion(blink);
         addSymbol(lib, lid);
-        place(b, "", std::string(art.body) + "Lid", 2, at(0, 0), 1, idleJump);
+        place(b, "", name, 2, at(0, 0), 1, idleJump);
     }
     if (art.idle == Idle::Shine) {
-        SymbolBuilder glint(std::string(art.body) + "Glint");
+        const std::string name = std::string(art.body) + "Glint";
+        SymbolBuilder glint(name);
         add(glint, sparkle(-14, 33, 6, withAlpha(kWhite, 0.9f)), 1, 1);
         DrawMotion flash = idleMotion(DrawMotion::Wave::Blink, 60, 1);
         flash.fade = 1;
         glint.motion(flash);
         addSymbol(lib, glint);
-        place(b, "", std::string(art.body) + "Glint", 2, at(0, 0), 1, idleJump);
+        place(b, "", name, 2, at(0, 0), 1, idleJump);
     }
 }
 
@@ -209,7 +212,7 @@ void addItemArt(SymbolLibrary& library) {
     library.add(SymbolBuilder("TusciaVista").build());
     for (const ItemArt& art : kItems) {
         addBody(library, art);
-        if (std::string(art.item) == "Strutis")
+        if (std::string_view(art.item) == "Strutis")
             addOstrich(library, art);
         else
             addItem(library, art);

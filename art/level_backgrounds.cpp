@@ -255,11 +255,13 @@ DrawMotion loop(DrawMotion::Wave wave, int period) {
     return m;
 }
 
-// A part of a scene: its own symbol, placed unnamed (the rules never look at scenery),
-// moving at draw time only. Where the tree holds it, it lies inside the sky, so the
-// scene's box stays the screen.
-void part(SymbolLibrary& lib, SymbolBuilder& scene, std::string_view name, Shapes&& shapes,
-          std::initializer_list<DrawMotion> motions, const Transform& where = {}) {
+// A part of a scene: its own symbol, named after the scene, the piece and its number (when
+// there are several), placed unnamed (the rules never look at scenery), moving at draw time
+// only. Where the tree holds it, it lies inside the sky, so the scene's box stays the screen.
+void part(SymbolLibrary& lib, SymbolBuilder& scene, const Scene& sc, const char* piece, int number,
+          Shapes&& shapes, std::initializer_list<DrawMotion> motions, const Transform& where = {}) {
+    std::string name = std::string(sc.symbol) + piece;
+    if (number >= 0) name += std::to_string(number);
     SymbolBuilder b(name);
     add(b, std::move(shapes));
     for (const DrawMotion& m : motions) b.motion(m);
@@ -268,7 +270,6 @@ void part(SymbolLibrary& lib, SymbolBuilder& scene, std::string_view name, Shape
 }
 
 void addDrift(SymbolLibrary& lib, SymbolBuilder& scene, const Scene& sc) {
-    const std::string base = std::string(sc.symbol) + "Drift";
     switch (driftOf(sc)) {
         case Drift::None:
             return;
@@ -283,7 +284,7 @@ void addDrift(SymbolLibrary& lib, SymbolBuilder& scene, const Scene& sc) {
                 flutter.turn = 50;
                 Shapes s;
                 ink(ellipse(s, 0, 0, 6, 2.8), leaf, 1.2);
-                part(lib, scene, base + std::to_string(i), std::move(s), {fall, flutter},
+                part(lib, scene, sc, "Drift", i, std::move(s), {fall, flutter},
                      lvl::at(60 + i * 113, 12));
             }
             return;
@@ -297,7 +298,7 @@ void addDrift(SymbolLibrary& lib, SymbolBuilder& scene, const Scene& sc) {
                 Shapes s;
                 circle(s, 0, 0, 7).filled(withAlpha(rgb(0xeaff7a), 0.25f));
                 circle(s, 0, 0, 2.4).filled(rgb(0xf6ffb0));
-                part(lib, scene, base + std::to_string(i), std::move(s), {wander, glow},
+                part(lib, scene, sc, "Drift", i, std::move(s), {wander, glow},
                      lvl::at(50 + std::fmod(i * 271.0, 700), 220 + std::fmod(i * 97.0, 220)));
             }
             return;
@@ -309,7 +310,7 @@ void addDrift(SymbolLibrary& lib, SymbolBuilder& scene, const Scene& sc) {
                 sway.dx = 10;
                 Shapes s;
                 circle(s, 0, 0, 1.8 + (i % 3)).filled(withAlpha(kWhite, 0.85f));
-                part(lib, scene, base + std::to_string(i), std::move(s), {fall, sway},
+                part(lib, scene, sc, "Drift", i, std::move(s), {fall, sway},
                      lvl::at(20 + std::fmod(17 + i * 67.3, kW - 40), 8));
             }
             return;
@@ -319,27 +320,26 @@ void addDrift(SymbolLibrary& lib, SymbolBuilder& scene, const Scene& sc) {
 // A scene drawn back to front: sky, stars, the sun's or moon's glow and disc, clouds,
 // the land, then what drifts over it. The parts that move are children of their own.
 void addScene(SymbolLibrary& lib, const Scene& sc) {
-    const std::string name = sc.symbol;
-    SymbolBuilder b(name);
+    SymbolBuilder b(sc.symbol);
     add(b, skyShapes(sc));
     if (sc.stars)
         for (int half = 0; half < 2; ++half) {
             DrawMotion twinkle = loop(DrawMotion::Wave::Sine, 50 + half * 14);
             twinkle.fade = 0.35;
-            part(lib, b, name + "Stars" + std::to_string(half), starShapes(half), {twinkle});
+            part(lib, b, sc, "Stars", half, starShapes(half), {twinkle});
         }
     if (sc.body != Sky::None) {
         DrawMotion pulse = loop(DrawMotion::Wave::Sine, 84);
         pulse.pivot = sc.bodyAt;
         pulse.growX = pulse.growY = 0.12;
-        part(lib, b, name + "Glow", glowShapes(sc), {pulse});
-        part(lib, b, name + "Body", bodyShapes(sc), {});
+        part(lib, b, sc, "Glow", -1, glowShapes(sc), {pulse});
+        part(lib, b, sc, "Body", -1, bodyShapes(sc), {});
     }
     for (int i = 0; i < sc.clouds; ++i) {
         // To and fro on the wind, slowly, each cloud at its own point of the way.
         DrawMotion drift = loop(DrawMotion::Wave::Sine, 900 + i * 260);
         drift.dx = 70;
-        part(lib, b, name + "Cloud" + std::to_string(i), cloudOf(sc, i), {drift},
+        part(lib, b, sc, "Cloud", i, cloudOf(sc, i), {drift},
              lvl::at(60 + i * 230 + (i % 2) * 40, 96 + (i % 3) * 18));
     }
     Shapes land = landShapes(sc);
@@ -358,7 +358,7 @@ void addScene(SymbolLibrary& lib, const Scene& sc) {
         clear(rect(box, reach->x0, reach->y0, reach->width(), reach->height()));
         add(b, std::move(box));
     }
-    part(lib, b, name + "Land", std::move(land), {});
+    part(lib, b, sc, "Land", -1, std::move(land), {});
     addDrift(lib, b, sc);
     addSymbol(lib, b);
 }
