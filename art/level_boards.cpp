@@ -3,7 +3,6 @@
 #include <cmath>
 #include <span>
 #include <string>
-#include <string_view>
 #include <utility>
 
 #include "art/level_draw.h"
