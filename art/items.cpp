@@ -2,6 +2,8 @@
 // `pagauna`; `tuscia` empties the item.
 #include <cmath>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "art/items_pictures.h"
 #include "art/level_parts.h"
@@ -102,7 +104,8 @@ void addIdleParts(SymbolLibrary& lib, SymbolBuilder& b, const ItemArt& art) {
     const int idle = art.idleFrames, idleJump = idle + 1;
     if (art.lid) {
         // Frame for frame with the body, so the lid follows its bob.
-        SymbolBuilder lid(std::string(art.body) + "Lid");
+        const std::string name = std::string(art.body) + "Lid";
+        SymbolBuilder lid(name);
         lid.frames(idleJump);
         for (int i = 0; i < idle; ++i) add(lid, art.lid(i, false), i + 1, i + 1);
         add(lid, art.lid(0, false), idleJump, idleJump);
@@ -111,17 +114,18 @@ void addIdleParts(SymbolLibrary& lib, SymbolBuilder& b, const ItemArt& art) {
         DrawMotion blink = idleMotion(DrawMotion::Wave::Blink, 90, idleJump);
         blink.fade = 1;  // shown only in the blink
         lid.motion(blink);
-        lib.add(lid.build());
-        b.place(placed("", std::string(art.body) + "Lid", 2, at(0, 0), 1, idleJump));
+        addSymbol(lib, lid);
+        place(b, "", name, 2, at(0, 0), 1, idleJump);
     }
     if (art.idle == Idle::Shine) {
-        SymbolBuilder glint(std::string(art.body) + "Glint");
+        const std::string name = std::string(art.body) + "Glint";
+        SymbolBuilder glint(name);
         add(glint, sparkle(-14, 33, 6, withAlpha(kWhite, 0.9f)), 1, 1);
         DrawMotion flash = idleMotion(DrawMotion::Wave::Blink, 60, 1);
         flash.fade = 1;
         glint.motion(flash);
-        lib.add(glint.build());
-        b.place(placed("", std::string(art.body) + "Glint", 2, at(0, 0), 1, idleJump));
+        addSymbol(lib, glint);
+        place(b, "", name, 2, at(0, 0), 1, idleJump);
     }
 }
 
@@ -147,7 +151,7 @@ void addBody(SymbolLibrary& lib, const ItemArt& art) {
     b.drawLoop(1, idle);
     addIdleMotion(b, art);
     addIdleParts(lib, b, art);
-    lib.add(b.build());
+    addSymbol(lib, b);
 }
 
 // Invisible: counts only for the item's box while it is live.
@@ -158,15 +162,19 @@ Shapes reachShapes(const ItemArt& art) {
             // Turned with the rope, the picture's slope points back up the rope.
             double a = radians(20);
             Point d{-std::cos(a) * e, -std::sin(a) * e}, n{std::sin(a) * 2, -std::cos(a) * 2};
-            return {clear(Shape::polygon(
-                {{n.x, n.y}, {d.x + n.x, d.y + n.y}, {d.x - n.x, d.y - n.y}, {-n.x, -n.y}}))};
+            Shapes s;
+            clear(polygon(
+                s, {{n.x, n.y}, {d.x + n.x, d.y + n.y}, {d.x - n.x, d.y - n.y}, {-n.x, -n.y}}));
+            return s;
         }
         case Hold::Hanging: {
             // Upright at any rope angle: a fan over the swing towards the pivot.
             std::vector<Point> fan{{0, 0}};
             for (int deg = -75; deg <= 75; deg += 15)
                 fan.push_back({e * std::sin(radians(deg)), -e * std::cos(radians(deg))});
-            return {clear(Shape::polygon(fan))};
+            Shapes s;
+            clear(polygon(s, std::move(fan)));
+            return s;
         }
         case Hold::Standing:
             break;
@@ -178,9 +186,9 @@ void addItem(SymbolLibrary& lib, const ItemArt& art) {
     SymbolBuilder b(art.item);
     b.frames(2).label(2, "tuscia");
     add(b, reachShapes(art), 1, 1);
-    b.place(placed("vista", art.body, 1, at(0, 0), 1, 1));
-    b.place(placed("vista", "TusciaVista", 1, at(0, 0), 2, 2));
-    lib.add(b.build());
+    place(b, "vista", art.body, 1, at(0, 0), 1, 1);
+    place(b, "vista", "TusciaVista", 1, at(0, 0), 2, 2);
+    addSymbol(lib, b);
 }
 
 // The ostrich: one body over frames 1..65 that walks out and turns back about its middle.
@@ -191,11 +199,11 @@ void addOstrich(SymbolLibrary& lib, const ItemArt& art) {
     const int half = kOstrichWalk / 2;
     const double out = -kOstrichStep * (half - 1);
     const double back = out + 2 * kOstrichMiddle;  // mirrored about its middle
-    b.place(tweened("vista", art.body, 1, at(0, 0), at(out, 0), 1, half));
-    b.place(tweened("vista", art.body, 1, at(back, 0, 0, -1, 1),
-                    at(back + kOstrichStep * half, 0, 0, -1, 1), half + 1, kOstrichWalk + 1));
-    b.place(placed("vista", "TusciaVista", 1, at(0, 0), kOstrichWalk + 2, kOstrichWalk + 2));
-    lib.add(b.build());
+    tween(b, "vista", art.body, 1, at(0, 0), at(out, 0), 1, half);
+    tween(b, "vista", art.body, 1, at(back, 0, 0, -1, 1),
+          at(back + kOstrichStep * half, 0, 0, -1, 1), half + 1, kOstrichWalk + 1);
+    place(b, "vista", "TusciaVista", 1, at(0, 0), kOstrichWalk + 2, kOstrichWalk + 2);
+    addSymbol(lib, b);
 }
 
 }  // namespace
@@ -204,7 +212,7 @@ void addItemArt(SymbolLibrary& library) {
     library.add(SymbolBuilder("TusciaVista").build());
     for (const ItemArt& art : kItems) {
         addBody(library, art);
-        if (std::string(art.item) == "Strutis")
+        if (std::string_view(art.item) == "Strutis")
             addOstrich(library, art);
         else
             addItem(library, art);

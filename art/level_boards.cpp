@@ -1,7 +1,9 @@
 // The level's boards: the goal banner that opens a level, "Level complete!", the game-over
 // board, the final board of the last level, and their Again / More-games panels.
 #include <cmath>
+#include <span>
 #include <string>
+#include <utility>
 
 #include "art/level_draw.h"
 #include "art/level_parts.h"
@@ -18,86 +20,84 @@ struct Key {
     Transform t;
 };
 
-void keyframes(SymbolBuilder& b, const std::string& name, const std::string& symbol, int depth,
-               const std::vector<Key>& keys, int last) {
+void keyframes(SymbolBuilder& b, const char* name, const char* symbol, int depth,
+               std::span<const Key> keys, int last) {
     for (std::size_t i = 0; i < keys.size(); ++i) {
         int first = keys[i].frame;
         int end = i + 1 < keys.size() ? keys[i + 1].frame - 1 : last;
         if (i + 1 < keys.size())
-            b.place(tweened(name, symbol, depth, keys[i].t, keys[i + 1].t, first, end));
+            tween(b, name, symbol, depth, keys[i].t, keys[i + 1].t, first, end);
         else
-            b.place(placed(name, symbol, depth, keys[i].t, first, end));
+            place(b, name, symbol, depth, keys[i].t, first, end);
     }
 }
 
-Shapes ribbon(double w, double h, Color face, Color dark) {
+void ribbon(Shapes& s, double w, double h, const Color& face, const Color& dark) {
     const double x = w / 2, y = h / 2, tail = 26;
-    Shapes s;
     for (double side : {-1.0, 1.0}) {
         double inner = side * (x - 10), outer = side * (x + tail);
-        s.push_back(ink(Shape::polygon({{inner, -y + 10},
-                                        {outer, -y + 10},
-                                        {outer - side * 12, 10},
-                                        {outer, y + 10},
-                                        {inner, y + 10}}),
-                        dark, 2.5));
+        ink(polygon(s, {{inner, -y + 10},
+                        {outer, -y + 10},
+                        {outer - side * 12, 10},
+                        {outer, y + 10},
+                        {inner, y + 10}}),
+            dark, 2.5);
     }
-    s.push_back(Shape::roundRect(-x + 3, -y + 6, w, h, 10).filled(kShade));
-    s.push_back(inkV(Shape::roundRect(-x, -y, w, h, 10), lighter(face, 0.2f), face, -y, y, 3));
-    s.push_back(
-        Shape::roundRect(-x + 8, -y + 5, w - 16, h * 0.32, 6).filled(withAlpha(kWhite, 0.35f)));
-    return s;
+    roundRect(s, -x + 3, -y + 6, w, h, 10).filled(kShade);
+    inkV(roundRect(s, -x, -y, w, h, 10), lighter(face, 0.2f), face, -y, y, 3);
+    roundRect(s, -x + 8, -y + 5, w - 16, h * 0.32, 6).filled(withAlpha(kWhite, 0.35f));
 }
 
-Shapes card(double w, double h) {
+void card(Shapes& s, double w, double h) {
     const double x = w / 2, y = h / 2;
-    return {Shape::roundRect(-x + 4, -y + 8, w, h, 22).filled(kShade),
-            inkV(Shape::roundRect(-x, -y, w, h, 22), kPanel, Color::rgb(0xf1d39a), -y, y, 4),
-            Shape::roundRect(-x + 10, -y + 10, w - 20, h - 20, 14)
-                .stroked(withAlpha(kPanelEdge, 0.55f), 2)};
+    roundRect(s, -x + 4, -y + 8, w, h, 22).filled(kShade);
+    inkV(roundRect(s, -x, -y, w, h, 22), kPanel, rgb(0xf1d39a), -y, y, 4);
+    roundRect(s, -x + 10, -y + 10, w - 20, h - 20, 14).stroked(withAlpha(kPanelEdge, 0.55f), 2);
 }
-
-Shape dim(float alpha) { return Shape::rect(0, 0, 800, 480).filled(withAlpha(kInk, alpha)); }
 
 // Fades the field in over the first frames of a board, then holds.
 void dimFrom(SymbolBuilder& b, int first, int steps, float to, int last) {
-    for (int i = 0; i < steps; ++i)
-        b.shape(first + i, first + i, dim(to * float(i + 1) / float(steps)));
-    b.shape(first + steps, last, dim(to));
+    for (int i = 0; i <= steps; ++i) {
+        const float alpha = i < steps ? to * float(i + 1) / float(steps) : to;
+        Shapes dim;
+        rect(dim, 0, 0, 800, 480).filled(withAlpha(kInk, alpha));
+        add(b, std::move(dim), first + i, i < steps ? first + i : last);
+    }
 }
 
 void addGoalBanner(SymbolLibrary& lib) {
     SymbolBuilder art("GoalBannerArt");
-    add(art, ribbon(300, 96, kBlue, kBlueDark));
-    add(art, sparkle(-118, -30, 9, kGold));
-    add(art, sparkle(120, 28, 8, kGold));
-    art.place(placed("caption", "GoalBannerCaption", 1, at(0, 0)));
-    lib.add(art.build());
-    addText(lib, "GoalBannerCaption",
-            textStyle("Reach the goal!", 17, kCream, TextAlign::Center, {-140, -44, 140, -18}));
-    addText(lib, "GoalBannerText",
-            textStyle("0", 40, kGold, TextAlign::Center, {-140, -16, 140, 40}));
+    Shapes s;
+    ribbon(s, 300, 96, kBlue, kBlueDark);
+    sparkle(s, -118, -30, 9, kGold);
+    sparkle(s, 120, 28, 8, kGold);
+    add(art, std::move(s));
+    place(art, "caption", "GoalBannerCaption", 1);
+    addSymbol(lib, art);
+    addText(lib, "GoalBannerCaption", "Reach the goal!", 17, kCream, TextAlign::Center,
+            {-140, -44, 140, -18});
+    addText(lib, "GoalBannerText", "0", 40, kGold, TextAlign::Center, {-140, -16, 140, 40});
 
     // Drops in, holds, rises away; frame 44, where it rests for the level, is empty.
     SymbolBuilder b("tutorialascopy");
     b.frames(44);
-    const std::vector<Key> keys{{1, at(kCx, -80)},  {7, at(kCx, 196)},  {9, at(kCx, 184)},
-                                {11, at(kCx, 190)}, {34, at(kCx, 190)}, {36, at(kCx, 200)},
-                                {43, at(kCx, -90)}};
+    const Key keys[]{{1, at(kCx, -80)},  {7, at(kCx, 196)},  {9, at(kCx, 184)}, {11, at(kCx, 190)},
+                     {34, at(kCx, 190)}, {36, at(kCx, 200)}, {43, at(kCx, -90)}};
     keyframes(b, "banner", "GoalBannerArt", 1, keys, 43);
     keyframes(b, "GoalBe", "GoalBannerText", 2, keys, 43);
-    lib.add(b.build());
+    addSymbol(lib, b);
 }
 
 // Star i of three (the middle one bigger and higher), lit or not, about its own centre.
 Shapes starShapes(int i, bool lit) {
     const double r = i == 1 ? 30 : 24;
     const Color c = lit ? kGold : withAlpha(kMetalDark, 0.5f);
-    Shapes s{Shape::polygon(starPoints(0, 3, r, r * 0.48)).filled(kShade),
-             ink(Shape::polygon(starPoints(0, 0, r, r * 0.48)), c, 3)};
+    Shapes s;
+    polygon(s, starPoints(0, 3, r, r * 0.48)).filled(kShade);
+    ink(polygon(s, starPoints(0, 0, r, r * 0.48)), c, 3);
     if (lit)
-        s.push_back(Shape::polygon(starPoints(-r * 0.1, -r * 0.15, r * 0.4, r * 0.2))
-                        .filled(withAlpha(kWhite, 0.6f)));
+        polygon(s, starPoints(-r * 0.1, -r * 0.15, r * 0.4, r * 0.2))
+            .filled(withAlpha(kWhite, 0.6f));
     return s;
 }
 
@@ -131,32 +131,33 @@ void addStars(SymbolLibrary& lib) {
         pop.last = lit + 25;  // the hop is the first fifth: an overshoot as it lights
         pop.growX = pop.growY = 0.6;
         star.motion(pop);
-        lib.add(star.build());
-        row.place(placed("", name, i + 1, at((i - 1) * kStarSpread, i == 1 ? -10 : 0)));
+        addSymbol(lib, star);
+        place(row, "", name, i + 1, at((i - 1) * kStarSpread, i == 1 ? -10 : 0));
     }
-    lib.add(row.build());
+    addSymbol(lib, row);
 }
 
 Shapes confetti(int frame) {
     Shapes s;
-    const Color colors[] = {kRed, kGold, kBlue, kGreen, Color::rgb(0xff7ad0)};
+    const Color colors[] = {kRed, kGold, kBlue, kGreen, rgb(0xff7ad0)};
     for (int i = 0; i < 28; ++i) {
         double x = std::fmod(30 + i * 113.7, 800);
         double y = std::fmod(-40 + i * 37.0 + frame * (6 + i % 4), 560) - 40;
         double turn = frame * 25.0 + i * 40;
-        s.push_back(transformed(Shape::rect(-4, -2, 8, 4).filled(colors[i % 5]),
-                                moveBy(x, y) * at(0, 0, turn).matrix()));
+        transform(rect(s, -4, -2, 8, 4).filled(colors[i % 5]), turnedAt(x, y, turn));
     }
     return s;
 }
 
 void addLevelComplete(SymbolLibrary& lib) {
     SymbolBuilder art("MadeItArt");
-    add(art, ribbon(360, 84, kGreen, kGreenDark));
-    art.place(placed("title", "MadeItTitle", 1, at(0, 0)));
-    lib.add(art.build());
-    addText(lib, "MadeItTitle",
-            textStyle("Level complete!", 34, kWhite, TextAlign::Center, {-170, -30, 170, 30}));
+    Shapes s;
+    ribbon(s, 360, 84, kGreen, kGreenDark);
+    add(art, std::move(s));
+    place(art, "title", "MadeItTitle", 1);
+    addSymbol(lib, art);
+    addText(lib, "MadeItTitle", "Level complete!", 34, kWhite, TextAlign::Center,
+            {-170, -30, 170, 30});
 
     addStars(lib);
 
@@ -165,86 +166,94 @@ void addLevelComplete(SymbolLibrary& lib) {
     b.frames(65).label(2, "grok");
     dimFrom(b, 2, 6, 0.35f, 65);
     for (int f = 2; f <= 65; ++f) add(b, confetti(f), f, f);
-    keyframes(
-        b, "ribbon", "MadeItArt", 1,
-        {{2, at(kCx, 210, 0, 0.2, 0.2)}, {8, at(kCx, 210, 0, 1.12, 1.12)}, {11, at(kCx, 210)}}, 65);
-    keyframes(b, "stars", "MadeItStars", 2,
-              {{2, at(kCx, 300, 0, 0.01, 0.01)},
-               {12, at(kCx, 300, 0, 0.01, 0.01)},
-               {18, at(kCx, 300, -10, 1.2, 1.2)},
-               {22, at(kCx, 300)}},
-              65);
-    lib.add(b.build());
+    const Key ribbonKeys[]{
+        {2, at(kCx, 210, 0, 0.2, 0.2)}, {8, at(kCx, 210, 0, 1.12, 1.12)}, {11, at(kCx, 210)}};
+    keyframes(b, "ribbon", "MadeItArt", 1, ribbonKeys, 65);
+    const Key starKeys[]{{2, at(kCx, 300, 0, 0.01, 0.01)},
+                         {12, at(kCx, 300, 0, 0.01, 0.01)},
+                         {18, at(kCx, 300, -10, 1.2, 1.2)},
+                         {22, at(kCx, 300)}};
+    keyframes(b, "stars", "MadeItStars", 2, starKeys, 65);
+    addSymbol(lib, b);
 }
 
-Shapes smallButton(double w, double h, Color light, Color dark) {
+void smallButton(Shapes& s, double w, double h, const Color& light, const Color& dark) {
     const double x = w / 2, y = h / 2;
-    return {Shape::roundRect(-x + 2, -y + 4, w, h, h / 2).filled(kShade),
-            inkV(Shape::roundRect(-x, -y, w, h, h / 2), lighter(light, 0.2f), dark, -y, y, 3),
-            Shape::roundRect(-x + 8, -y + 4, w - 16, h * 0.32, h * 0.16)
-                .filled(withAlpha(kWhite, 0.4f))};
+    roundRect(s, -x + 2, -y + 4, w, h, h / 2).filled(kShade);
+    inkV(roundRect(s, -x, -y, w, h, h / 2), lighter(light, 0.2f), dark, -y, y, 3);
+    roundRect(s, -x + 8, -y + 4, w - 16, h * 0.32, h * 0.16).filled(withAlpha(kWhite, 0.4f));
 }
 
-void addButton(SymbolLibrary& lib, const std::string& name, const std::string& caption,
-               const std::string& text, Color light, Color dark) {
+void addButton(SymbolLibrary& lib, const char* name, const char* caption, const char* text,
+               const Color& light, const Color& dark) {
     SymbolBuilder b(name, SymbolKind::Button);
-    add(b, smallButton(150, 46, light, dark));
-    b.place(placed("caption", caption, 1, at(0, 0)));
-    lib.add(b.build());
-    addText(lib, caption,
-            textStyle(text.c_str(), 19, kWhite, TextAlign::Center, {-70, -18, 70, 18}));
+    Shapes s;
+    smallButton(s, 150, 46, light, dark);
+    add(b, std::move(s));
+    place(b, "caption", caption, 1);
+    addSymbol(lib, b);
+    addText(lib, caption, text, 19, kWhite, TextAlign::Center, {-70, -18, 70, 18});
 }
 
 // The Again / More-games panel; both names share one look.
 void addPanels(SymbolLibrary& lib) {
     addButton(lib, "BoardAgain", "BoardAgainCaption", "Again", kGreen, kGreenDark);
     addButton(lib, "BoardMoreGames", "BoardMoreGamesCaption", "More games", kBlue, kBlueDark);
-    addText(lib, "BoardPointsCaption",
-            textStyle("Your points", 16, Color::rgb(0x8a5a22), TextAlign::Center,
-                      {-130, -58, 130, -38}, false));
-    addText(lib, "BoardPoints", textStyle("0", 44, kGold, TextAlign::Center, {-130, -40, 130, 14}));
+    addText(lib, "BoardPointsCaption", "Your points", 16, rgb(0x8a5a22), TextAlign::Center,
+            {-130, -58, 130, -38}, false);
+    addText(lib, "BoardPoints", "0", 44, kGold, TextAlign::Center, {-130, -40, 130, 14});
     // The game-over panel shows the points; on the final board the board itself does, so
     // the panel keeps its field out of sight.
-    for (const char* name : {"Symbol2", "Symbol2copydddd"}) {
-        const bool shows = std::string(name) == "Symbol2";
-        SymbolBuilder b(name);
-        if (shows) b.place(placed("caption", "BoardPointsCaption", 1, at(0, 0)));
-        Placement points = placed("taska", "BoardPoints", 2, at(0, 0));
+    for (const bool shows : {true, false}) {
+        SymbolBuilder b(shows ? "Symbol2" : "Symbol2copydddd");
+        if (shows) place(b, "caption", "BoardPointsCaption", 1);
+        Placement points = placement("taska", "BoardPoints", 2, at(0, 0));
         points.visible = shows;
-        b.place(points);
-        b.place(placed("Again", "BoardAgain", 3, at(-84, 50)));
-        b.place(placed("MoreGames", "BoardMoreGames", 4, at(84, 50)));
-        lib.add(b.build());
+        b.place(std::move(points));
+        place(b, "Again", "BoardAgain", 3, at(-84, 50));
+        place(b, "MoreGames", "BoardMoreGames", 4, at(84, 50));
+        addSymbol(lib, b);
     }
 }
 
 // A board that drops in over a dimmed field: frame 1 empty, the card from frame 2, the
 // panel `asd` on it from frame 2 too; it rests on its last frame.
-void addDropBoard(SymbolLibrary& lib, const std::string& name, const std::string& cardArt,
-                  const std::string& panel, const std::string& title, Color face, Color dark,
-                  bool ownPoints) {
-    const std::string titleSymbol = cardArt + "Title";
-    SymbolBuilder art(cardArt);
-    add(art, card(400, 250));
-    add(art, transformed(ribbon(300, 62, face, dark), moveBy(0, -124)));
-    art.place(placed("title", titleSymbol, 1, at(0, 0)));
-    lib.add(art.build());
-    addText(lib, titleSymbol,
-            textStyle(title.c_str(), 32, kWhite, TextAlign::Center, {-150, -150, 150, -98}));
+struct DropBoard {
+    const char* name;
+    const char* cardArt;
+    const char* titleSymbol;
+    const char* panel;
+    const char* title;
+    Color face, dark;
+    bool ownPoints;
+};
 
-    SymbolBuilder b(name);
+void addDropBoard(SymbolLibrary& lib, const DropBoard& board) {
+    SymbolBuilder art(board.cardArt);
+    Shapes s;
+    card(s, 400, 250);
+    Shapes banner;
+    ribbon(banner, 300, 62, board.face, board.dark);
+    append(s, banner, moveBy(0, -124));
+    add(art, std::move(s));
+    place(art, "title", board.titleSymbol, 1);
+    addSymbol(lib, art);
+    addText(lib, board.titleSymbol, board.title, 32, kWhite, TextAlign::Center,
+            {-150, -150, 150, -98});
+
+    SymbolBuilder b(board.name);
     b.frames(52);
     b.motion(countUp(16, 40));  // once the card has landed
     dimFrom(b, 2, 8, 0.5f, 52);
-    const std::vector<Key> drop{
+    const Key drop[]{
         {2, at(kCx, -200)}, {12, at(kCx, 262)}, {15, at(kCx, 236)}, {18, at(kCx, 250)}};
-    keyframes(b, "card", cardArt, 1, drop, 52);
-    keyframes(b, "asd", panel, 2, drop, 52);
-    if (ownPoints) {
+    keyframes(b, "card", board.cardArt, 1, drop, 52);
+    keyframes(b, "asd", board.panel, 2, drop, 52);
+    if (board.ownPoints) {
         keyframes(b, "caption", "FinalPointsCaption", 3, drop, 52);
         keyframes(b, "taska", "BoardPoints", 4, drop, 52);
     }
-    lib.add(b.build());
+    addSymbol(lib, b);
 }
 
 }  // namespace
@@ -253,13 +262,15 @@ void addLevelBoardArt(SymbolLibrary& library) {
     addGoalBanner(library);
     addLevelComplete(library);
     addPanels(library);
-    addText(library, "FinalPointsCaption",
-            textStyle("Final points", 16, Color::rgb(0x8a5a22), TextAlign::Center,
-                      {-130, -58, 130, -38}, false));
-    addDropBoard(library, "gameoverlentute", "GameOverCard", "Symbol2", "Game over", kRed, kRedDark,
-                 false);
-    addDropBoard(library, "finalas", "FinalCard", "Symbol2copydddd", "Final score", kGold,
-                 kGoldDark, true);
+    addText(library, "FinalPointsCaption", "Final points", 16, rgb(0x8a5a22), TextAlign::Center,
+            {-130, -58, 130, -38}, false);
+    const DropBoard boards[] = {
+        {"gameoverlentute", "GameOverCard", "GameOverCardTitle", "Symbol2", "Game over", kRed,
+         kRedDark, false},
+        {"finalas", "FinalCard", "FinalCardTitle", "Symbol2copydddd", "Final score", kGold,
+         kGoldDark, true},
+    };
+    for (const DropBoard& board : boards) addDropBoard(library, board);
 }
 
 }  // namespace bc::art::lvl

@@ -1,6 +1,7 @@
 #include "art/level_draw.h"
 
 #include <cmath>
+#include <utility>
 
 namespace bc::art::lvl {
 
@@ -55,27 +56,115 @@ Transform at(double x, double y, double rotation, double scaleX, double scaleY) 
     return Transform{x, y, rotation, scaleX, scaleY};
 }
 
-Color darker(Color c, float amount) { return mix(c, withAlpha(kOutline, c.a), amount); }
-Color lighter(Color c, float amount) { return mix(c, withAlpha(kWhite, c.a), amount); }
+Transform at(double x, double y) { return Transform{x, y, 0, 1, 1}; }
 
-Shape ink(Shape s, Color fill, double width) {
+Color withAlpha(const Color& c, float alpha) { return {c.r, c.g, c.b, alpha}; }
+
+Color mix(const Color& a, const Color& b, float t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
+            a.a + (b.a - a.a) * t};
+}
+
+Color darker(const Color& c, float amount) { return mix(c, withAlpha(kOutline, c.a), amount); }
+Color lighter(const Color& c, float amount) { return mix(c, withAlpha(kWhite, c.a), amount); }
+
+Drawn Drawn::filled(const Color& c) const { return Drawn(s_.filled(c)); }
+Drawn Drawn::stroked(const Color& c, double width) const { return Drawn(s_.stroked(c, width)); }
+Drawn Drawn::linear(Point from, Point to, std::initializer_list<GradientStop> stops) const {
+    return Drawn(s_.linear(from, to, stops));
+}
+Drawn Drawn::radial(Point centre, double radius, std::initializer_list<GradientStop> stops) const {
+    return Drawn(s_.radial(centre, radius, stops));
+}
+
+void place(SymbolBuilder& b, std::string_view name, std::string_view symbol, int depth,
+           const Transform& t, int first, int last) {
+    b.place(placement(name, symbol, depth, t, first, last));
+}
+
+void tween(SymbolBuilder& b, std::string_view name, std::string_view symbol, int depth,
+           const Transform& from, const Transform& to, int first, int last) {
+    Placement p = placement(name, symbol, depth, from, first, last);
+    p.tweenTo = to;
+    b.place(std::move(p));
+}
+
+void place(SymbolBuilder& b, const char* name, const char* symbol, int depth, const Transform& t,
+           int first, int last) {
+    place(b, std::string_view(name), std::string_view(symbol), depth, t, first, last);
+}
+
+void tween(SymbolBuilder& b, const char* name, const char* symbol, int depth, const Transform& from,
+           const Transform& to, int first, int last) {
+    tween(b, std::string_view(name), std::string_view(symbol), depth, from, to, first, last);
+}
+
+void addText(SymbolLibrary& library, const char* symbol, const char* text, double size,
+             const Color& color, TextAlign align, Box box, bool outlined) {
+    library.add(SymbolBuilder(symbol, SymbolKind::Text)
+                    .text(textStyle(text, size, color, align, box, outlined))
+                    .build());
+}
+
+void addSymbol(SymbolLibrary& library, SymbolBuilder& b) { library.add(b.build()); }
+
+void add(SymbolBuilder& b, Shapes&& shapes, int first, int last) {
+    for (Shape& s : shapes) b.shape(first, last, std::move(s));
+}
+
+void append(Shapes& to, const Shapes& more, const Matrix& m) {
+    to.reserve(to.size() + more.size());
+    for (const Shape& s : more) to.push_back(transformed(s, m));
+}
+
+Drawn circle(Shapes& s, double cx, double cy, double r) {
+    return Drawn(s.emplace_back(Shape::circle(cx, cy, r)));
+}
+Drawn ellipse(Shapes& s, double cx, double cy, double rx, double ry) {
+    return Drawn(s.emplace_back(Shape::ellipse(cx, cy, rx, ry)));
+}
+Drawn rect(Shapes& s, double x, double y, double w, double h) {
+    return Drawn(s.emplace_back(Shape::rect(x, y, w, h)));
+}
+Drawn roundRect(Shapes& s, double x, double y, double w, double h, double r) {
+    return Drawn(s.emplace_back(Shape::roundRect(x, y, w, h, r)));
+}
+Drawn polygon(Shapes& s, std::initializer_list<Point> pts) {
+    return Drawn(s.emplace_back(Shape::polygon(pts)));
+}
+Drawn polygon(Shapes& s, std::vector<Point> pts) {
+    return Drawn(s.emplace_back(Shape::polygon(std::move(pts))));
+}
+Drawn line(Shapes& s, std::initializer_list<Point> pts) {
+    return Drawn(s.emplace_back(Shape::line(pts)));
+}
+Drawn path(Shapes& s, std::initializer_list<PathOp> ops) {
+    return Drawn(s.emplace_back(Shape::path(ops)));
+}
+Drawn path(Shapes& s, std::vector<PathOp> ops) {
+    return Drawn(s.emplace_back(Shape::path(std::move(ops))));
+}
+
+Shape& ink(Shape& s, const Color& fill, double width) {
     s.filled(fill);
     if (width > 0) s.stroked(kOutline, width);
     return s;
 }
 
-Shape inkV(Shape s, Color light, Color dark, double y0, double y1, double width) {
+Shape& inkV(Shape& s, const Color& light, const Color& dark, double y0, double y1, double width) {
     s.linear({0, y0}, {0, y1}, {{0, light}, {1, dark}});
     if (width > 0) s.stroked(kOutline, width);
     return s;
 }
 
-Shape clear(Shape s) {
+Shape& clear(Shape& s) {
     s.filled(Color{0, 0, 0, 0});
     s.stroke = Paint{};
     s.strokeWidth = 0;
     return s;
 }
+
+Shape& transform(Shape& s, const Matrix& m) { return s = transformed(s, m); }
 
 Shape transformed(const Shape& s, const Matrix& m) {
     double scale = std::sqrt(std::fabs(m.a * m.d - m.b * m.c));
@@ -120,6 +209,10 @@ Matrix turnAbout(double degrees, Point centre) {
     return moveBy(centre.x, centre.y) * at(0, 0, degrees).matrix() * moveBy(-centre.x, -centre.y);
 }
 
+Matrix turnedAt(double x, double y, double degrees) {
+    return moveBy(x, y) * at(0, 0, degrees).matrix();
+}
+
 Matrix moveBy(double dx, double dy) {
     Matrix m;
     m.tx = dx;
@@ -138,20 +231,25 @@ std::vector<Point> starPoints(double cx, double cy, double outer, double inner, 
     return pts;
 }
 
-Shape shadow(double cx, double cy, double rx, double ry) {
-    return Shape::ellipse(cx, cy, rx, ry).filled(kShade);
+Drawn shadow(Shapes& s, double cx, double cy, double rx, double ry) {
+    return ellipse(s, cx, cy, rx, ry).filled(kShade);
 }
 
-Shapes eye(double cx, double cy, double r, double lookX, double lookY) {
-    return {
-        ink(Shape::circle(cx, cy, r), kWhite, r * 0.35),
-        Shape::circle(cx + lookX * r * 0.35, cy + lookY * r * 0.35, r * 0.55).filled(kInk),
-        Shape::circle(cx + lookX * r * 0.35 - r * 0.2, cy + lookY * r * 0.35 - r * 0.22, r * 0.2)
-            .filled(kWhite)};
+void eye(Shapes& s, double cx, double cy, double r, double lookX, double lookY) {
+    ink(circle(s, cx, cy, r), kWhite, r * 0.35);
+    circle(s, cx + lookX * r * 0.35, cy + lookY * r * 0.35, r * 0.55).filled(kInk);
+    circle(s, cx + lookX * r * 0.35 - r * 0.2, cy + lookY * r * 0.35 - r * 0.22, r * 0.2)
+        .filled(kWhite);
 }
 
-Shapes sparkle(double cx, double cy, double r, Color c) {
-    return {Shape::polygon(starPoints(cx, cy, r, r * 0.28, 4, -90)).filled(c)};
+void sparkle(Shapes& s, double cx, double cy, double r, const Color& c) {
+    polygon(s, starPoints(cx, cy, r, r * 0.28, 4, -90)).filled(c);
+}
+
+Shapes sparkle(double cx, double cy, double r, const Color& c) {
+    Shapes s;
+    sparkle(s, cx, cy, r, c);
+    return s;
 }
 
 }  // namespace bc::art::lvl

@@ -1,6 +1,7 @@
 // Levelis1..12: each level's layout of items over its background, with the claw, the
 // field's borders, the HUD, the buttons, the cues and the boards on top.
 #include <string>
+#include <string_view>
 
 #include "art/claw_geometry.h"
 #include "art/layouts.h"
@@ -40,41 +41,52 @@ const Edge kEdges[] = {
     {"R4", {-40, -40, 840, -4}},   // top
 };
 
+// What every level shows over its field, back to front.
+struct OnTop {
+    const char* name;
+    const char* symbol;
+    int depth;
+    Point at;
+    bool lastLevelOnly;
+};
+const OnTop kOnTop[] = {
+    {"Gaudytojas", "Gaudytojas", kClaw, {claw::kPivotX, claw::kPivotY}, false},
+    {"PanelLeft", "HudPanelLeft", kHud, {0, 0}, false},
+    {"PanelRight", "HudPanelRight", kHud + 1, {0, 0}, false},
+    {"HudScoreLabel", "HudScoreLabel", kHud + 2, {0, 0}, false},
+    {"HudGoalLabel", "HudGoalLabel", kHud + 3, {0, 0}, false},
+    {"HudTimeLabel", "HudTimeLabel", kHud + 4, {0, 0}, false},
+    {"HudScissorsLabel", "HudScissorsLabel", kHud + 5, {0, 0}, false},
+    {"Score", "HudScore", kHud + 6, {0, 0}, false},
+    {"Goal", "HudGoal", kHud + 7, {0, 0}, false},
+    {"Time", "HudTime", kHud + 8, {0, 0}, false},
+    {"Zerkles", "ZirkliuSkaitiklis", kHud + 9, hud::kScissorsAt, false},
+    {"sageatajos", "sageatajos", kButtons, hud::kFireAt, false},
+    {"sageatasus", "sageatasus", kButtons + 1, hud::kCutAt, false},
+    {"AuksiokaGarsus2", "AuksiokaGarsus2", kCues, {0, 0}, false},
+    {"TimeRodyti", "TimeRodyti", kCues + 1, {0, 0}, false},
+    {"MoreSpeed", "MoreSpeed", kCues + 2, {0, 0}, false},
+    {"ZirkliuRodymas", "ZirkliuRodymas", kCues + 3, {0, 0}, false},
+    {"MadeIt", "tutorialascopy2", kBoards, {0, 0}, false},
+    {"Lentele", "gameoverlentute", kBoards + 1, {0, 0}, false},
+    {"finalas", "finalas", kBoards + 2, {0, 0}, true},
+    {"GoalBe", "tutorialascopy", kBanner, {0, 0}, false},
+};
+
 void addLevel(SymbolLibrary& lib, const layouts::LevelLayout& layout) {
     SymbolBuilder b("Levelis" + std::to_string(layout.level));
-    const std::string bg = layout.background;
-    b.place(placed(bg == "Fonas" ? "Fonas" : "Dangus", bg, kBackground, at(0, 0)));
+    const std::string_view bg = layout.background;
+    place(b, bg == "Fonas" ? "Fonas" : "Dangus", bg, kBackground, at(0, 0));
     for (const layouts::Slot& s : layout.slots)
-        b.place(placed("P" + std::to_string(s.slot), s.item, kItems + s.slot, at(s.x, s.y)));
+        place(b, "P" + std::to_string(s.slot), s.item, kItems + s.slot, at(s.x, s.y));
     int depth = kBorders;
     for (const Edge& e : kEdges)
-        b.place(placed(e.name, "Riba", depth++,
-                       at(e.box.x0, e.box.y0, 0, e.box.width() / 100, e.box.height() / 100)));
-    b.place(placed("Gaudytojas", "Gaudytojas", kClaw, at(claw::kPivotX, claw::kPivotY)));
-
-    depth = kHud;
-    b.place(placed("PanelLeft", "HudPanelLeft", depth++, at(0, 0)));
-    b.place(placed("PanelRight", "HudPanelRight", depth++, at(0, 0)));
-    for (const char* label : {"HudScoreLabel", "HudGoalLabel", "HudTimeLabel", "HudScissorsLabel"})
-        b.place(placed(label, label, depth++, at(0, 0)));
-    b.place(placed("Score", "HudScore", depth++, at(0, 0)));
-    b.place(placed("Goal", "HudGoal", depth++, at(0, 0)));
-    b.place(placed("Time", "HudTime", depth++, at(0, 0)));
-    b.place(placed("Zerkles", "ZirkliuSkaitiklis", depth++,
-                   at(hud::kScissorsAt.x, hud::kScissorsAt.y)));
-
-    b.place(placed("sageatajos", "sageatajos", kButtons, at(hud::kFireAt.x, hud::kFireAt.y)));
-    b.place(placed("sageatasus", "sageatasus", kButtons + 1, at(hud::kCutAt.x, hud::kCutAt.y)));
-
-    depth = kCues;
-    for (const char* cue : {"AuksiokaGarsus2", "TimeRodyti", "MoreSpeed", "ZirkliuRodymas"})
-        b.place(placed(cue, cue, depth++, at(0, 0)));
-
-    b.place(placed("MadeIt", "tutorialascopy2", kBoards, at(0, 0)));
-    b.place(placed("Lentele", "gameoverlentute", kBoards + 1, at(0, 0)));
-    if (layout.level == kLastLevel) b.place(placed("finalas", "finalas", kBoards + 2, at(0, 0)));
-    b.place(placed("GoalBe", "tutorialascopy", kBanner, at(0, 0)));
-    lib.add(b.build());
+        place(b, e.name, "Riba", depth++,
+              at(e.box.x0, e.box.y0, 0, e.box.width() / 100, e.box.height() / 100));
+    for (const OnTop& o : kOnTop)
+        if (!o.lastLevelOnly || layout.level == kLastLevel)
+            place(b, o.name, o.symbol, o.depth, at(o.at.x, o.at.y));
+    addSymbol(lib, b);
 }
 
 }  // namespace
