@@ -1,9 +1,8 @@
 // The page around the game: loading (with a clear message when the browser or the game
 // file cannot run), the letterboxed canvas, the services the game asks of the page, the
 // pause while the page is away, and window.birdclaw for tests and the console.
-'use strict';
-
 (function () {
+  'use strict';
   const STAGE_W = 800, STAGE_H = 480;
   // Query settings, passed on as the window's options and checked by the same code.
   const SETTINGS = ['ad-unit', 'more-games-host', 'seed', 'cpu', 'no-ads'];
