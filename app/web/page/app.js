@@ -225,19 +225,11 @@
       },
       instantiateWasm(imports, done) {
         const damaged = (e) => { throw new Error('damaged: the game file birdclaw.wasm is damaged (' + e.message + ')'); };
-        fetch('birdclaw.wasm', {credentials: 'same-origin'})
-          .then((r) => {
-            if (!r.ok) throw new Error('missing: the game file birdclaw.wasm was not found (' + r.status + ')');
-            // Compiled while it downloads, where the browser can.
-            if (WebAssembly.instantiateStreaming && r.headers.get('Content-Type') === 'application/wasm') {
-              return WebAssembly.instantiateStreaming(r, imports).catch(damaged);
-            }
-            return r.arrayBuffer().then((bytes) => WebAssembly.instantiate(bytes, imports)).catch(damaged);
-          }, () => { throw new Error('missing: the game file birdclaw.wasm could not be fetched'); })
-          .then((r) => {
+        window.birdclawWasm
+          .then((module) => WebAssembly.instantiate(module, imports).catch(damaged).then((instance) => {
             mark('compiled');
-            done(r.instance, r.module);
-          })
+            done(instance, module);
+          }))
           .catch((e) => fail('The game could not be loaded: ' + e.message.replace(/^(missing|damaged): /, '') +
                              '. Reload the page to try again.'));
         return {};

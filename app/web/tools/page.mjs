@@ -46,15 +46,24 @@ const minify = await minifier();
 fs.rmSync(dst, {recursive: true, force: true});
 fs.mkdirSync(dst, {recursive: true});
 
-// index.html with its scripts inline: the module's script is the one file not in SRC.
+// index.html with its scripts inline: each run of script tags becomes one block (the
+// module's script is the one file not in SRC).
 let html = fs.readFileSync(path.join(src, 'index.html'), 'utf8');
 const tags = [...html.matchAll(/<script src="([^"]+)"><\/script>\n?/g)];
-const sources = tags.map((m) => fs.readFileSync(path.join(fs.existsSync(path.join(src, m[1])) ? src : out, m[1]), 'utf8'));
-// Each script keeps to its own scope and says 'use strict' inside it, so they join as one.
-let code = sources.join('\n;\n');
-if (minify) code = await minify(code, {ecma: 2020, compress: {passes: 2}, mangle: true});
-html = html.slice(0, tags[0].index) + '<script>' + code.replace(/<\/script/gi, '<\\/script') + '</script>\n' +
-       html.slice(tags[tags.length - 1].index + tags[tags.length - 1][0].length);
+const runs = [];
+for (const t of tags) {
+  const last = runs[runs.length - 1];
+  if (last && last.end === t.index) last.tags.push(t);
+  else runs.push({start: t.index, tags: [t]});
+  runs[runs.length - 1].end = t.index + t[0].length;
+}
+for (const run of runs.reverse()) {
+  // Each script keeps to its own scope and says 'use strict' inside it, so they join as one.
+  let code = run.tags.map((m) => fs.readFileSync(path.join(fs.existsSync(path.join(src, m[1])) ? src : out, m[1]), 'utf8'))
+    .join('\n;\n');
+  if (minify) code = await minify(code, {ecma: 2020, compress: {passes: 2}, mangle: true});
+  html = html.slice(0, run.start) + '<script>' + code.replace(/<\/script/gi, '<\\/script') + '</script>\n' + html.slice(run.end);
+}
 fs.writeFileSync(path.join(dst, 'index.html'), html);
 
 const scripts = new Set(tags.map((m) => m[1]));
