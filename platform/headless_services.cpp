@@ -38,9 +38,9 @@ std::string jsonQuote(std::string_view text) {
                 break;
             default:
                 if (c < 0x20) {
-                    char buf[8];
-                    std::snprintf(buf, sizeof buf, "\\u%04x", c);
-                    out += buf;
+                    out += "\\u00";
+                    out += "0123456789abcdef"[c >> 4];
+                    out += "0123456789abcdef"[c & 15];
                 } else {
                     out += static_cast<char>(c);
                 }

@@ -12,4 +12,4 @@ unset EM_CACHE
 # (emcmake says on standard error how it runs cmake: only cmake's own messages are kept.)
 emcmake cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null \
   2> >(grep -v '^configure:' >&2 || true)
-cmake --build "$dir" -j "$(nproc 2>/dev/null || echo 2)"
+cmake --build "$dir" -j "${JOBS:-$(nproc 2>/dev/null || echo 2)}"

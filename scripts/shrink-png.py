@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""shrink-png.py FILE...: rewrites 8-bit RGB(A) PNGs (as cairo writes them) as palette PNGs of
-at most 256 colours, translucency kept per colour, so that icons cost a few kilobytes."""
+"""shrink-png.py [--colours N] FILE...: rewrites 8-bit RGB(A) PNGs (as cairo writes them) as
+palette PNGs of at most N colours (256 unless told), translucency kept per colour, so that
+icons cost a few kilobytes."""
 import struct
 import sys
 import zlib
@@ -85,10 +86,14 @@ def write_indexed(path, width, height, pixels, palette):
     open(path, "wb").write(png)
 
 
-for path in sys.argv[1:]:
+args = sys.argv[1:]
+colours = 256
+if args[:1] == ["--colours"]:
+    colours, args = int(args[1]), args[2:]
+for path in args:
     w, h, px = read_rgba(path)
     # Fully clear pixels are all one colour.
     px = [p if p[3] else (0, 0, 0, 0) for p in px]
     counts = {}
     for p in px: counts[p] = counts.get(p, 0) + 1
-    write_indexed(path, w, h, px, median_cut(counts, 256))
+    write_indexed(path, w, h, px, median_cut(counts, colours))

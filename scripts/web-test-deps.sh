@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# What the browser tests need beyond the Debian packages: npm (when node came without it)
-# and playwright-core at the version tests/web/package-lock.json pins.
+# What the browser build and its tests need beyond the Debian packages: npm (when node came
+# without it), and playwright-core and terser (which minifies the page's scripts) at the
+# versions tests/web/package-lock.json pins.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if ! command -v npm >/dev/null 2>&1; then
@@ -12,8 +13,10 @@ if ! command -v npm >/dev/null 2>&1; then
     sudo apt-get install -y -qq npm
   fi
 fi
-installed=$(node -p "try { require('./tests/web/node_modules/playwright-core/package.json').version } catch (e) { '' }")
-pinned=$(node -p "require('./tests/web/package-lock.json').packages['node_modules/playwright-core'].version")
-if [ "$installed" != "$pinned" ]; then
+same=$(node -p "const lock = require('./tests/web/package-lock.json').packages;
+  ['playwright-core', 'terser'].every((p) => { try {
+    return require('./tests/web/node_modules/' + p + '/package.json').version === lock['node_modules/' + p].version;
+  } catch (e) { return false; } })")
+if [ "$same" != "true" ]; then
   (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
 fi

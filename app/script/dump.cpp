@@ -24,6 +24,10 @@ Json fieldJson(const FieldValue& value) {
             using T = std::decay_t<decltype(v)>;
             if constexpr (std::is_same_v<T, double>) {
                 return tidy(v);
+            } else if constexpr (std::is_same_v<T, std::vector<std::string>>) {
+                Json list = Json::array();
+                for (const std::string& item : v) list.push(item);
+                return list;
             } else {
                 return v;
             }
@@ -48,7 +52,7 @@ Json dumpClip(Stage& stage, ClipId id) {
     const Clip* clip = stage.get(id);
     if (!clip) return nullptr;
     ClipRef ref = stage.ref(id);
-    Json out;
+    Json out = Json::object();
     out["name"] = clip->name;
     out["symbol"] = clip->symbol ? Json(clip->symbol->name) : Json(nullptr);
     out["frame"] = clip->frame;
@@ -77,7 +81,7 @@ Json dumpClip(Stage& stage, ClipId id) {
     Json children = Json::array();
     for (ClipId child : clip->children) {
         Json c = dumpClip(stage, child);
-        if (!c.is_null()) children.push_back(std::move(c));
+        if (!c.isNull()) children.push(std::move(c));
     }
     out["children"] = std::move(children);
     return out;
@@ -86,7 +90,7 @@ Json dumpClip(Stage& stage, ClipId id) {
 Json dumpDisplay(Stage& stage, const HostState& host) {
     Json out = dumpClip(stage, stage.top());
     ClipId focus = stage.focus();
-    Json platform;
+    Json platform = Json::object();
     platform["tick"] = stage.tickCount();
     platform["volume"] = tidy(host.volume);
     platform["exited"] = host.exited;
@@ -96,10 +100,6 @@ Json dumpDisplay(Stage& stage, const HostState& host) {
     platform["appKeyHandlers"] = stage.appKeyHandlerCount();
     out["platform"] = std::move(platform);
     return out;
-}
-
-std::string jsonLine(const Json& json) {
-    return json.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 }  // namespace bc::script

@@ -1,8 +1,8 @@
 #pragma once
 // The display tree as JSON: what `dump` prints and what `expect` reads.
-#include <nlohmann/json.hpp>
 #include <string>
 
+#include "app/script/json.h"
 #include "platform/clip_id.h"
 
 namespace bc {
@@ -10,8 +10,6 @@ class Stage;
 }  // namespace bc
 
 namespace bc::script {
-
-using Json = nlohmann::ordered_json;
 
 // The clip with its subtree, children back to front.
 Json dumpClip(Stage& stage, ClipId id);
@@ -23,7 +21,7 @@ struct HostState {
 
 // The display top with its subtree and the runtime's own counters under "platform".
 Json dumpDisplay(Stage& stage, const HostState& host);
-// One line, never throwing on odd bytes in texts.
-std::string jsonLine(const Json& json);
+// One line (see Json::line).
+inline std::string jsonLine(const Json& json) { return json.line(); }
 
 }  // namespace bc::script

@@ -16,26 +16,26 @@ bool closeEnough(double a, double b) {
 }
 
 bool same(const Json& actual, const Json& expected) {
-    if (actual.is_number()) {
+    if (actual.isNumber()) {
         double want = 0;
-        if (expected.is_number()) {
-            want = expected.get<double>();
-        } else if (!expected.is_string() || !parseReal(expected.get<std::string>(), want)) {
+        if (expected.isNumber()) {
+            want = expected.number();
+        } else if (!expected.isString() || !parseReal(expected.text(), want)) {
             return false;
         }
-        return closeEnough(actual.get<double>(), want);
+        return closeEnough(actual.number(), want);
     }
-    if (actual.is_array()) {
-        if (!expected.is_array() || expected.size() != actual.size()) return false;
+    if (actual.isArray()) {
+        if (!expected.isArray() || expected.size() != actual.size()) return false;
         for (std::size_t i = 0; i < actual.size(); ++i)
-            if (!same(actual[i], expected[i])) return false;
+            if (!same(actual.items()[i], expected.items()[i])) return false;
         return true;
     }
-    if (actual.is_object()) {
-        if (!expected.is_object() || expected.size() != actual.size()) return false;
-        for (const auto& [key, value] : actual.items()) {
-            auto it = expected.find(key);
-            if (it == expected.end() || !same(value, *it)) return false;
+    if (actual.isObject()) {
+        if (!expected.isObject() || expected.size() != actual.size()) return false;
+        for (std::size_t i = 0; i < actual.size(); ++i) {
+            const Json* want = expected.find(actual.keys()[i]);
+            if (!want || !same(actual.items()[i], *want)) return false;
         }
         return true;
     }
@@ -45,33 +45,29 @@ bool same(const Json& actual, const Json& expected) {
 }  // namespace
 
 const Json* findProperty(const Json& clip, std::string_view property) {
-    if (!clip.is_object()) return nullptr;
-    std::string key(property);
+    if (!clip.isObject()) return nullptr;
     for (const char* group : {"", "fields", "platform"}) {
         const Json* where = &clip;
         if (*group) {
-            auto g = clip.find(group);
-            if (g == clip.end() || !g->is_object()) continue;
-            where = &*g;
+            where = clip.find(group);
+            if (!where || !where->isObject()) continue;
         }
-        auto it = where->find(key);
-        if (it != where->end()) return &*it;
+        if (const Json* it = where->find(property)) return it;
     }
     return nullptr;
 }
 
 bool valueMatches(const Json& actual, std::string_view written) {
-    Json expected = Json::parse(written, nullptr, false);
-    if (expected.is_discarded()) expected = std::string(written);
+    Json expected = Json::parse(written).value_or(Json(written));
     // A text "100" is matched by 100 written bare, which parses as a number.
-    if (actual.is_string() && !expected.is_string()) return actual.get<std::string>() == written;
+    if (actual.isString() && !expected.isString()) return actual.text() == written;
     return same(actual, expected);
 }
 
 bool wellQuoted(std::string_view written) {
     if (written.empty() || written.front() != '"') return true;
-    Json parsed = Json::parse(written, nullptr, false);
-    return !parsed.is_discarded() && parsed.is_string();
+    std::optional<Json> parsed = Json::parse(written);
+    return parsed && parsed->isString();
 }
 
 }  // namespace bc::script

@@ -1,6 +1,5 @@
 #include "app/script/interpreter.h"
 
-#include <cstdio>
 #include <iterator>
 
 #include "app/script/expect.h"
@@ -46,9 +45,11 @@ std::string cleaned(std::string_view text, bool quoting) {
     for (; i < text.size() && clean.size() < kShownBytes;) {
         std::size_t n = utf8Length(text, i);
         if (n == 0) {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\x%02X", static_cast<unsigned char>(text[i]));
-            clean += buf;
+            const char* hex = "0123456789ABCDEF";
+            unsigned char byte = static_cast<unsigned char>(text[i]);
+            clean += "\\x";
+            clean += hex[byte >> 4];
+            clean += hex[byte & 15];
             ++i;
         } else if (n == 1) {
             char c = text[i];

@@ -5,5 +5,6 @@
 set(BIRDCLAW_WEB_OPTIMIZE "-Oz" CACHE STRING "Optimisation of the browser build's game code")
 set(CMAKE_CXX_FLAGS_RELEASE "${BIRDCLAW_WEB_OPTIMIZE} -DNDEBUG")
 set(CMAKE_EXECUTABLE_SUFFIX ".js")
-add_compile_options(-flto)
+# No exceptions: the game throws none, and in this build a throw could only abort.
+add_compile_options(-flto -fno-exceptions)
 add_link_options(-flto)

@@ -89,7 +89,7 @@ EMSCRIPTEN_KEEPALIVE int bc_web_exited() { return game && game->exited() ? 1 : 0
 
 EMSCRIPTEN_KEEPALIVE const char* bc_web_dump(const char* path) {
     bc::script::Json j = script->dump(path);
-    reply = j.is_null() ? "" : bc::script::jsonLine(j);
+    reply = j.isNull() ? "" : j.line();
     return reply.c_str();
 }
 

@@ -174,7 +174,7 @@ TEST_F(CommandTest, DumpPrintsOneLineOfJson) {
     for (const char* line : {"dump", "dump /", "dump AppRoot", "dump AppRoot/menustart/go"}) {
         CommandResult r = ok(line);
         ASSERT_EQ(r.output.size(), 1u) << line;
-        script::Json parsed = script::Json::parse(r.output[0], nullptr, false);
+        nlohmann::ordered_json parsed = nlohmann::ordered_json::parse(r.output[0], nullptr, false);
         EXPECT_FALSE(parsed.is_discarded()) << line;
         EXPECT_EQ(r.output[0].find('\n'), std::string::npos);
     }

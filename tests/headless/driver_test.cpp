@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -79,7 +80,7 @@ TEST_F(DriverTest, TicksThenDumpPrintsTheDisplayAsValidJson) {
     EXPECT_EQ(r.code, 0) << r.err;
     std::vector<std::string> lines = linesOf(r.out);
     ASSERT_FALSE(lines.empty());
-    script::Json top = script::Json::parse(lines.back(), nullptr, false);
+    nlohmann::ordered_json top = nlohmann::ordered_json::parse(lines.back(), nullptr, false);
     ASSERT_FALSE(top.is_discarded()) << lines.back();
     EXPECT_EQ(top["platform"]["tick"], 5);
     EXPECT_EQ(top["children"][0]["name"], "AppRoot");
@@ -224,7 +225,7 @@ TEST_F(DriverTest, AnswersEachCommandBeforeTheNextOneArrives) {
         do {
             ASSERT_TRUE(readLine(line)) << "no answer in round " << round;
         } while (line.rfind("{", 0) != 0);
-        script::Json root = script::Json::parse(line, nullptr, false);
+        nlohmann::ordered_json root = nlohmann::ordered_json::parse(line, nullptr, false);
         ASSERT_FALSE(root.is_discarded()) << line;
         EXPECT_EQ(root["name"], "AppRoot");
     }

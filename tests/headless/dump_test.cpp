@@ -7,7 +7,7 @@
 namespace bc::testing {
 namespace {
 
-using script::Json;
+using Json = nlohmann::ordered_json;
 
 std::vector<std::string> keys(const Json& j) {
     std::vector<std::string> out;

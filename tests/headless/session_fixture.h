@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 
@@ -32,7 +33,10 @@ protected:
         EXPECT_EQ(r.status, CommandStatus::Ok) << script << "\n" << r.message;
         return r;
     }
-    script::Json dump(std::string_view path) { return session->dump(path); }
+    // The dump as a JSON library reads its text back.
+    nlohmann::ordered_json dump(std::string_view path) {
+        return nlohmann::ordered_json::parse(session->dump(path).line());
+    }
     ClipRef at(std::string_view path) { return session->find(path); }
     // Menu -> Go: the first level is on screen.
     void startGame() { ok("click AppRoot/menustart/go"); }

@@ -84,17 +84,21 @@ async function main() {
     }
     // Cold: a fresh profile each time, nothing cached, no service worker yet.
     const firsts = [];
+    const steps = {};
     for (let i = 0; i < 5; i++) {
       const {context, profile} = await browser();
       const page = context.pages()[0] || await context.newPage();
       await page.goto(url);
-      const t = await page.evaluate(() => window.birdclaw.ready.then(() => window.birdclaw.timing().firstFrameAt));
-      firsts.push(t);
+      const t = await page.evaluate(() => window.birdclaw.ready.then(() => window.birdclaw.timing()));
+      firsts.push(t.firstFrameAt);
+      for (const [step, at] of Object.entries(t.steps || {})) (steps[step] = steps[step] || []).push(at);
       await context.close();
       fs.rmSync(profile, {recursive: true, force: true});
     }
     result.firstFrameMs = +median(firsts).toFixed(1);
     console.log(`navigation to first frame, cold: median ${result.firstFrameMs} ms of ${firsts.map((x) => x.toFixed(0)).join(', ')} (budget 200 ms)`);
+    // Where the time goes: the page's load steps, ms since navigation (medians).
+    console.log('  the steps: ' + Object.entries(steps).map(([step, ats]) => `${step} ${median(ats).toFixed(0)}`).join(', '));
 
     // Steady play in level 1 at 844x390x3: the rope swings, shots go out now and then.
     const {context, profile} = await browser();

@@ -1,7 +1,5 @@
 #include "app/desktop/services/rating_prompt.h"
 
-#include <cstdio>
-
 #include "app/controls/focus_ring.h"
 
 namespace bc::desktop {
@@ -19,9 +17,9 @@ std::string queryEscaped(const std::string& text) {
         if (plain) {
             out += static_cast<char>(c);
         } else {
-            char buf[4];
-            std::snprintf(buf, sizeof buf, "%%%02X", c);
-            out += buf;
+            out += '%';
+            out += "0123456789ABCDEF"[c >> 4];
+            out += "0123456789ABCDEF"[c & 15];
         }
     }
     return out;

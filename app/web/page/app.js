@@ -1,9 +1,8 @@
 // The page around the game: loading (with a clear message when the browser or the game
 // file cannot run), the letterboxed canvas, the services the game asks of the page, the
 // pause while the page is away, and window.birdclaw for tests and the console.
-'use strict';
-
 (function () {
+  'use strict';
   const STAGE_W = 800, STAGE_H = 480;
   // Query settings, passed on as the window's options and checked by the same code.
   const SETTINGS = ['ad-unit', 'more-games-host', 'seed', 'cpu', 'no-ads'];
@@ -151,7 +150,8 @@
   function frame(t) {
     if (closed) return;
     const began = performance.now();
-    window.BirdclawInput.pollPads(sink);
+    // Not before the first frame is up: the browser's first look for gamepads is slow.
+    if (!firstFrame) window.BirdclawInput.pollPads(sink);
     if (closed) return;
     if (M._bc_web_frame(t / 1000)) {
       const buf = new Float32Array(M.HEAPF32.buffer, M._bc_web_buffer(), M._bc_web_buffer_size());
@@ -162,6 +162,7 @@
     if (firstFrame) {
       firstFrame = false;
       firstFrameAt = performance.now();
+      mark('drawn');
       resolveReady();
     }
     frameTimes.push(performance.now() - began);
@@ -176,6 +177,7 @@
   function start(module) {
     M = module;
     const error = cstr(settingsArgs().join('\n'), (p) => M._bc_web_start(p, Math.floor(Math.random() * 4294967296)));
+    mark('started');
     if (error) {
       fail('The game cannot start: ' + M.UTF8ToString(error) + '.');
       return;
@@ -196,8 +198,11 @@
     requestAnimationFrame(frame);
   }
 
-  // ---- loading
+  // ---- loading, with its steps marked (ms since navigation) for the measuring script
+  const steps = {};
+  function mark(step) { steps[step] = performance.now(); }
   function load() {
+    mark('script');
     if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
       fail('This browser cannot run the game: it has no WebAssembly. Try a current browser.');
       return;
@@ -220,22 +225,23 @@
       },
       instantiateWasm(imports, done) {
         const damaged = (e) => { throw new Error('damaged: the game file birdclaw.wasm is damaged (' + e.message + ')'); };
-        fetch('birdclaw.wasm', {credentials: 'same-origin'})
-          .then((r) => {
-            if (!r.ok) throw new Error('missing: the game file birdclaw.wasm was not found (' + r.status + ')');
-            // Compiled while it downloads, where the browser can.
-            if (WebAssembly.instantiateStreaming && r.headers.get('Content-Type') === 'application/wasm') {
-              return WebAssembly.instantiateStreaming(r, imports).catch(damaged);
-            }
-            return r.arrayBuffer().then((bytes) => WebAssembly.instantiate(bytes, imports)).catch(damaged);
-          }, () => { throw new Error('missing: the game file birdclaw.wasm could not be fetched'); })
-          .then((r) => done(r.instance, r.module))
+        window.birdclawWasm
+          .then((module) => WebAssembly.instantiate(module, imports).catch(damaged).then((instance) => {
+            mark('compiled');
+            done(instance, module);
+          }))
           .catch((e) => fail('The game could not be loaded: ' + e.message.replace(/^(missing|damaged): /, '') +
                              '. Reload the page to try again.'));
         return {};
       },
       onAbort: (what) => fail('The game stopped: ' + what),
-    }).then((module) => fonts.then(() => start(module)), (e) => fail('The game could not be loaded: ' + e));
+    }).then((module) => {
+      mark('instantiated');
+      return fonts.then(() => {
+        mark('fonts');
+        start(module);
+      });
+    }, (e) => fail('The game could not be loaded: ' + e));
   }
 
   if ('serviceWorker' in navigator && window.isSecureContext) {
@@ -265,7 +271,7 @@
     // The music loop the game wants now ('' for none).
     music: () => M.UTF8ToString(M._bc_web_music()),
     audio,
-    timing: () => ({firstFrameAt, frames: frameTimes.slice()}),
+    timing: () => ({firstFrameAt, steps: Object.assign({}, steps), frames: frameTimes.slice()}),
   };
 
   load();

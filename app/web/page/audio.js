@@ -4,9 +4,8 @@
 // node that carries the global volume; the music lies under the cues, and a new loop fades
 // in as the old one fades out and steps back while a cue plays, as in the window's mixer;
 // a limiter keeps the sum from clipping.
-'use strict';
-
 (function () {
+  'use strict';
   const VOICES = 12;  // as the window's mixer: the oldest voice gives way
   const MUSIC_LEVEL = 0.4;  // of the cues' level, as in the window's mixer
   const DUCKED = 0.6;  // of the music's level while a cue plays

@@ -1,9 +1,8 @@
 // Replays the game's Canvas buffers (render/canvas_commands.h has the layout) on the page's
 // canvas: only the areas that changed are repainted, each starting from the backdrop (the
 // still scenery, drawn once into a canvas of its own) or from black.
-'use strict';
-
 (function () {
+  'use strict';
   // The two faces of render/type_faces.h, with the vertical metrics cairo lays lines out
   // by in the window (ascent, descent, line height, per unit of size). The display face is
   // always set bold, whatever the text style asks.

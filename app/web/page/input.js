@@ -2,9 +2,8 @@
 // and mouse (a mouse leaving the page and a lifted finger leave no pointer behind), the
 // window's keys (Escape is the Back key, Space fires or presses, Tab moves the focus), the
 // phone's Back button through the page history, and standard gamepads read once a frame.
-'use strict';
-
 (function () {
+  'use strict';
   const KEYS = {
     Enter: 'Enter', NumpadEnter: 'Enter', ArrowUp: 'Up', ArrowDown: 'Down',
     ArrowLeft: 'Left', ArrowRight: 'Right', Escape: 'Back', BrowserBack: 'Back',

@@ -2,7 +2,8 @@
 // at the page's and the web manifest's sizes: DIR/icon-32.png (the page's), icon-192.png,
 // icon-512.png, and icon-maskable-512.png, the icon inside the safe circle of a tile in
 // the theme colour. Run once when the icon changes, then scripts/shrink-png.py on the PNGs
-// (palette PNGs: the page loads one on a first visit); the PNGs are kept in the tree.
+// (palette PNGs; the two a first visit loads with fewer colours: `--colours 32` for
+// icon-32.png, `--colours 48` for icon-192.png); the PNGs are kept in the tree.
 #include <cairo.h>
 
 #include <cstdio>
