@@ -3,13 +3,13 @@
 
 namespace bc::art {
 
+const std::array<SymbolLibrary::Registration, 6> kLevelArtParts{
+    lvl::addClawArt, lvl::addItemArt,       lvl::addBackgroundArt,
+    lvl::addHudArt,  lvl::addLevelBoardArt, lvl::addLevelScreens,
+};
+
 void registerLevelArt(SymbolLibrary& library) {
-    lvl::addClawArt(library);
-    lvl::addItemArt(library);
-    lvl::addBackgroundArt(library);
-    lvl::addHudArt(library);
-    lvl::addLevelBoardArt(library);
-    lvl::addLevelScreens(library);
+    for (auto part : kLevelArtParts) part(library);
 }
 
 }  // namespace bc::art

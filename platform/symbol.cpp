@@ -249,8 +249,28 @@ void SymbolLibrary::add(SymbolDef def) {
     symbols_[name] = std::move(def);
 }
 
+void SymbolLibrary::later(Registration more) { later_.push_back(more); }
+
+bool SymbolLibrary::registerNext() const {
+    if (later_.empty()) return false;
+    // Taken off first: a part that looks up another part's symbol completes the rest.
+    Registration next = later_.front();
+    later_.erase(later_.begin());
+    next(const_cast<SymbolLibrary&>(*this));  // adds to the mutable members only
+    return true;
+}
+
+void SymbolLibrary::complete() const {
+    while (registerNext()) {
+    }
+}
+
 const SymbolDef* SymbolLibrary::find(std::string_view name) const {
     auto it = symbols_.find(name);
+    if (it == symbols_.end() && !completed()) {
+        complete();
+        it = symbols_.find(name);
+    }
     return it == symbols_.end() ? nullptr : &it->second;
 }
 

@@ -196,14 +196,28 @@ private:
     SymbolDef def_;
 };
 
+// The symbols by name. Part of them can be registered later: the first time a name is not
+// found, or on complete(), so that a front end can show its first screen before the rest
+// of the art is built. What a library answers never depends on when that happens.
 class SymbolLibrary {
 public:
+    using Registration = void (*)(SymbolLibrary&);
     void add(SymbolDef def);
+    void later(Registration more);  // runs at the first miss of find(), or on complete()
+    bool registerNext() const;      // the next part left for later; false when none is left
+    void complete() const;
+    bool completed() const { return later_.empty(); }
     const SymbolDef* find(std::string_view name) const;
-    const std::map<std::string, SymbolDef, std::less<>>& all() const { return symbols_; }
+    const std::map<std::string, SymbolDef, std::less<>>& all() const {
+        complete();
+        return symbols_;
+    }
 
 private:
-    std::map<std::string, SymbolDef, std::less<>> symbols_;
+    // Grown by what was left for later, even through a const library: what is there never
+    // changes, and a symbol once found stays where it is (map nodes do not move).
+    mutable std::map<std::string, SymbolDef, std::less<>> symbols_;
+    mutable std::vector<Registration> later_;
 };
 
 }  // namespace bc

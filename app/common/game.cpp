@@ -12,14 +12,15 @@ namespace {
 const SymbolLibrary& art() {
     static const SymbolLibrary library = [] {
         SymbolLibrary l;
-        registerArt(l);
+        registerArtLevelsLater(l);
         return l;
     }();
     return library;
 }
 }  // namespace
 
-Game::Game(Services& services) : library_(art()) {
+Game::Game(Services& services, ArtReady ready) : library_(art()) {
+    if (ready == ArtReady::Now) library_.complete();
     registerShell(behaviours_);
     registerCampaign(behaviours_);
     registerLevel(behaviours_);

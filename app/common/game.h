@@ -10,9 +10,14 @@
 
 namespace bc {
 
+// Whether the whole art is built before the game starts, or the levels' art is left until
+// it is first needed or the front end asks for it (library().registerNext(), a part at a
+// time), so that the menu shows sooner. Play is the same either way.
+enum class ArtReady { Now, WhenNeeded };
+
 class Game {
 public:
-    explicit Game(Services& services);
+    explicit Game(Services& services, ArtReady ready = ArtReady::Now);
     Stage& stage() { return *stage_; }
     ClipRef root() { return root_; }
     const SymbolLibrary& library() const { return library_; }

@@ -28,7 +28,7 @@ bool ServicesLayer::key(controls::Input input) { return services_.input(input); 
 
 WebGame::WebGame(const options::Options& options, std::uint64_t seed)
     : services_(options, seed),
-      game_(std::make_unique<Game>(services_.services())),
+      game_(std::make_unique<Game>(services_.services(), ArtReady::WhenNeeded)),
       controls_(game_->stage()),
       focusRing_(controls_),
       servicesLayer_(services_),
@@ -59,6 +59,8 @@ void WebGame::tick() {
 }
 
 bool WebGame::frame(double now) {
+    // The menu is up before the levels' art is built: the rest comes a part a frame.
+    if (last_ >= 0) game_->library().registerNext();
     double elapsed = last_ < 0 ? 0 : std::max(0.0, now - last_);
     last_ = now;
     for (desktop::Overlay* o : overlays_) o->advance(elapsed);
