@@ -1,7 +1,9 @@
 #include "platform/shape.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace bc {
 
@@ -88,6 +90,74 @@ Shape& Shape::stroked(Color c, double width) {
     stroke.color = c;
     strokeWidth = width;
     return *this;
+}
+
+namespace {
+
+// Identity is by bits, so that 0 and -0 stay apart (they draw alike but would print apart)
+// and a shape equals itself whatever it holds.
+std::uint64_t bits(double v) { return std::bit_cast<std::uint64_t>(v); }
+std::uint64_t bits(float v) { return std::bit_cast<std::uint32_t>(v); }
+
+struct Hasher {
+    std::uint64_t h = 0xcbf29ce484222325ull;
+    void add(std::uint64_t v) { h = (h ^ v) * 0x100000001b3ull ^ (h >> 29); }
+    void add(double v) { add(bits(v)); }
+    void add(Point p) { add(p.x), add(p.y); }
+    void add(Color c) { add(bits(c.r) | bits(c.g) << 32), add(bits(c.b) | bits(c.a) << 32); }
+    void add(const Paint& p) {
+        // Binding every field makes a new one fail to compile until it is counted here.
+        const auto& [kind, color, p0, p1, r0, r1, stops] = p;
+        add(std::uint64_t(kind)), add(color), add(p0), add(p1), add(r0), add(r1);
+        add(std::uint64_t(stops.size()));
+        for (const GradientStop& g : stops) add(g.offset), add(g.color);
+    }
+};
+
+bool same(double a, double b) { return bits(a) == bits(b); }
+bool same(float a, float b) { return bits(a) == bits(b); }
+bool same(Point a, Point b) { return same(a.x, b.x) && same(a.y, b.y); }
+bool same(Color a, Color b) {
+    return same(a.r, b.r) && same(a.g, b.g) && same(a.b, b.b) && same(a.a, b.a);
+}
+bool same(const GradientStop& a, const GradientStop& b) {
+    return same(a.offset, b.offset) && same(a.color, b.color);
+}
+bool same(const PathOp& a, const PathOp& b) {
+    return a.kind == b.kind && same(a.p[0], b.p[0]) && same(a.p[1], b.p[1]) && same(a.p[2], b.p[2]);
+}
+template <class T>
+bool same(const std::vector<T>& a, const std::vector<T>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const T& x, const T& y) { return same(x, y); });
+}
+bool same(const Paint& a, const Paint& b) {
+    const auto& [kind, color, p0, p1, r0, r1, stops] = a;
+    return kind == b.kind && same(color, b.color) && same(p0, b.p0) && same(p1, b.p1) &&
+           same(r0, b.r0) && same(r1, b.r1) && same(stops, b.stops);
+}
+
+}  // namespace
+
+bool identical(const Shape& a, const Shape& b) {
+    const auto& [kind, x, y, w, h, radius, points, ops, fill, stroke, strokeWidth] = a;
+    return kind == b.kind && same(x, b.x) && same(y, b.y) && same(w, b.w) && same(h, b.h) &&
+           same(radius, b.radius) && same(strokeWidth, b.strokeWidth) && same(points, b.points) &&
+           same(ops, b.ops) && same(fill, b.fill) && same(stroke, b.stroke);
+}
+
+std::size_t shapeHash(const Shape& s) {
+    const auto& [kind, x, y, w, h, radius, points, ops, fill, stroke, strokeWidth] = s;
+    Hasher hs;
+    hs.add(std::uint64_t(kind)), hs.add(x), hs.add(y), hs.add(w), hs.add(h), hs.add(radius);
+    hs.add(strokeWidth);
+    hs.add(std::uint64_t(points.size()));
+    for (Point p : points) hs.add(p);
+    hs.add(std::uint64_t(ops.size()));
+    for (const PathOp& op : ops)
+        hs.add(std::uint64_t(op.kind)), hs.add(op.p[0]), hs.add(op.p[1]), hs.add(op.p[2]);
+    hs.add(fill), hs.add(stroke);
+    return static_cast<std::size_t>(hs.h ^ (hs.h >> 32));
 }
 
 PathOp moveTo(double x, double y) { return {PathOp::Kind::Move, {{x, y}, {}, {}}}; }

@@ -1,5 +1,6 @@
 #pragma once
 // Vector shapes: what a frame of a symbol draws, and what hit tests and bounds see.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,12 @@ struct Shape {
     Shape& radial(Point centre, double radius, std::vector<GradientStop> stops);
     Shape& stroked(Color c, double width);
 };
+
+// Whether two shapes are the same to the bit (every number, point, op and stop), and a hash
+// that agrees with it. Shapes that are identical draw, hit and bound alike, so one can
+// stand for the other.
+bool identical(const Shape& a, const Shape& b);
+std::size_t shapeHash(const Shape& s);
 
 // Path building helpers.
 PathOp moveTo(double x, double y);

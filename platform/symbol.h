@@ -1,6 +1,7 @@
 #pragma once
 // Symbol definitions: the data that describes a kind of clip (frames, labels, shapes,
 // placed children, text). The art builds them; the runtime instantiates them.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -54,15 +55,34 @@ struct Placement {
 Placement placement(std::string_view name, std::string_view symbol, int depth, Transform t = {},
                     int first = 1, int last = 0);
 
-struct ShapeSpan {
-    bool covers(int frame, int totalFrames) const;
-    int first = 1, last = 0;  // inclusive; last 0: through the last frame
+// A shape as the library keeps it: symbols that draw the same shape (the art repeats many
+// across frames and symbols) share one, and with it what hit tests and bounds work out of it.
+struct SharedShape {
     Shape shape;
     // Worked out the first time a hit test or a bound needs it, so that they need not
     // flatten curves again; most symbols are never shown in a given run, and working it
     // out for every shape stood between the start and the first frame.
+    mutable std::unique_ptr<const ShapeGeometry> geometry;
+};
+
+struct ShapeSpan {
+    ShapeSpan(int first, int last, Shape s);
+    ShapeSpan(int first, int last, std::shared_ptr<const SharedShape> s);
+    ShapeSpan(const ShapeSpan& o) : ShapeSpan(o.first, o.last, o.shared_) {}
+    ShapeSpan(ShapeSpan&& o) noexcept
+        : first(o.first), last(o.last), shared_(o.shared_), shape(shared_->shape) {}
+    ShapeSpan& operator=(const ShapeSpan&) = delete;  // `shape` names one shape for good
+
+    bool covers(int frame, int totalFrames) const;
+    int first = 1, last = 0;  // inclusive; last 0: through the last frame
+
+private:
+    std::shared_ptr<const SharedShape> shared_;  // declared before `shape`, which refers into it
+
+public:
+    const Shape& shape;
     const ShapeGeometry& geometry() const;
-    mutable std::shared_ptr<const ShapeGeometry> geometry_;  // behind geometry()
+    const std::shared_ptr<const SharedShape>& shared() const { return shared_; }
 };
 
 // What the art itself does on entering a frame, after the behaviour's script.
@@ -194,14 +214,21 @@ private:
     SymbolDef def_;
 };
 
+// Holds every symbol once added, with the storage trimmed to what it holds, and every
+// distinct shape once: a shape repeated anywhere in the art is kept a single time.
 class SymbolLibrary {
 public:
     void add(SymbolDef def);
     const SymbolDef* find(std::string_view name) const;
     const std::map<std::string, SymbolDef, std::less<>>& all() const { return symbols_; }
+    std::size_t distinctShapes() const { return shapes_.size(); }
 
 private:
+    std::shared_ptr<const SharedShape> pooled(const std::shared_ptr<const SharedShape>& s);
+
     std::map<std::string, SymbolDef, std::less<>> symbols_;
+    std::vector<std::shared_ptr<const SharedShape>> shapes_;  // distinct shapes, as added
+    std::vector<std::uint32_t> slots_;  // open-addressed index into shapes_ (+1; 0: empty)
 };
 
 }  // namespace bc
