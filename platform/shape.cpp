@@ -333,7 +333,6 @@ ShapeGeometry prepare(const Shape& s) {
         if (s.kind == ShapeKind::Rect)
             g.hull = {{s.x, s.y}, {s.x + s.w, s.y}, {s.x + s.w, s.y + s.h}, {s.x, s.y + s.h}};
         g.box = shapeBounds(s, g, Matrix{});
-        g.outlined = true;  // nothing to keep
         return g;
     }
     std::vector<Point> all;
@@ -345,15 +344,20 @@ ShapeGeometry prepare(const Shape& s) {
 
 namespace {
 
-const ShapeGeometry& outlined(const Shape& s, const ShapeGeometry& g) {
-    if (g.outlined) return g;
-    for (auto& p : outline(s)) {
-        g.closed.push_back(p.closed);
-        p.pts.shrink_to_fit();
-        g.polys.push_back(std::move(p.pts));
+const std::vector<ShapeGeometry::Polyline>& outlineOf(const Shape& s, const ShapeGeometry& g) {
+    static const std::vector<ShapeGeometry::Polyline> none;
+    const bool exact = s.kind == ShapeKind::Ellipse || s.kind == ShapeKind::Rect;
+    if (exact && !hasStroke(s)) return none;
+    if (!g.outline) {
+        std::vector<ShapeGeometry::Polyline> polys;
+        for (auto& p : outline(s)) {
+            p.pts.shrink_to_fit();
+            polys.push_back({std::move(p.pts), p.closed});
+        }
+        polys.shrink_to_fit();
+        g.outline = std::make_unique<const std::vector<ShapeGeometry::Polyline>>(std::move(polys));
     }
-    g.outlined = true;
-    return g;
+    return *g.outline;
 }
 
 }  // namespace
@@ -377,7 +381,7 @@ bool shapeContains(const Shape& s, const ShapeGeometry& prepared, Point p) {
     if (prepared.box && (p.x < prepared.box->x0 || p.x > prepared.box->x1 ||
                          p.y < prepared.box->y0 || p.y > prepared.box->y1))
         return false;
-    const ShapeGeometry& g = outlined(s, prepared);
+    const auto& polys = outlineOf(s, prepared);
     if (hasFill(s)) {
         if (s.kind == ShapeKind::Ellipse) {
             if (s.w > 0 && s.h > 0) {
@@ -387,19 +391,19 @@ bool shapeContains(const Shape& s, const ShapeGeometry& prepared, Point p) {
         } else if (s.kind == ShapeKind::Rect) {
             if (p.x >= s.x && p.x <= s.x + s.w && p.y >= s.y && p.y <= s.y + s.h) return true;
         } else {
-            for (const auto& poly : g.polys)
-                if (poly.size() > 2 && insidePolygon(poly, p)) return true;
+            for (const auto& poly : polys)
+                if (poly.pts.size() > 2 && insidePolygon(poly.pts, p)) return true;
         }
     }
     if (hasStroke(s)) {
         double half = s.strokeWidth / 2;
-        for (size_t k = 0; k < g.polys.size(); ++k) {
-            const auto& pts = g.polys[k];
+        for (const auto& poly : polys) {
+            const auto& pts = poly.pts;
             size_t n = pts.size();
             if (n == 1 && segmentDistance(p, pts[0], pts[0]) <= half) return true;
             for (size_t i = 0; i + 1 < n; ++i)
                 if (segmentDistance(p, pts[i], pts[i + 1]) <= half) return true;
-            if (g.closed[k] && n > 2 && segmentDistance(p, pts[n - 1], pts[0]) <= half) return true;
+            if (poly.closed && n > 2 && segmentDistance(p, pts[n - 1], pts[0]) <= half) return true;
         }
     }
     return false;
