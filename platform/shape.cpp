@@ -1,9 +1,9 @@
 #include "platform/shape.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace bc {
 
@@ -96,8 +96,16 @@ namespace {
 
 // Identity is by bits, so that 0 and -0 stay apart (they draw alike but would print apart)
 // and a shape equals itself whatever it holds.
-std::uint64_t bits(double v) { return std::bit_cast<std::uint64_t>(v); }
-std::uint64_t bits(float v) { return std::bit_cast<std::uint32_t>(v); }
+std::uint64_t bits(double v) {
+    std::uint64_t b;
+    std::memcpy(&b, &v, sizeof b);
+    return b;
+}
+std::uint64_t bits(float v) {
+    std::uint32_t b;
+    std::memcpy(&b, &v, sizeof b);
+    return b;
+}
 
 struct Hasher {
     std::uint64_t h = 0xcbf29ce484222325ull;
