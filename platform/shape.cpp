@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace bc {
 
@@ -88,6 +90,82 @@ Shape& Shape::stroked(Color c, double width) {
     stroke.color = c;
     strokeWidth = width;
     return *this;
+}
+
+namespace {
+
+// Identity is by bits, so that 0 and -0 stay apart (they draw alike but would print apart)
+// and a shape equals itself whatever it holds.
+std::uint64_t bits(double v) {
+    std::uint64_t b;
+    std::memcpy(&b, &v, sizeof b);
+    return b;
+}
+std::uint64_t bits(float v) {
+    std::uint32_t b;
+    std::memcpy(&b, &v, sizeof b);
+    return b;
+}
+
+struct Hasher {
+    std::uint64_t h = 0xcbf29ce484222325ull;
+    void add(std::uint64_t v) { h = (h ^ v) * 0x100000001b3ull ^ (h >> 29); }
+    void add(double v) { add(bits(v)); }
+    void add(Point p) { add(p.x), add(p.y); }
+    void add(Color c) { add(bits(c.r) | bits(c.g) << 32), add(bits(c.b) | bits(c.a) << 32); }
+    void add(const Paint& p) {
+        // Binding every field makes a new one fail to compile until it is counted here.
+        const auto& [kind, color, p0, p1, r0, r1, stops] = p;
+        add(std::uint64_t(kind)), add(color), add(p0), add(p1), add(r0), add(r1);
+        add(std::uint64_t(stops.size()));
+        for (const GradientStop& g : stops) add(g.offset), add(g.color);
+    }
+};
+
+bool same(double a, double b) { return bits(a) == bits(b); }
+bool same(float a, float b) { return bits(a) == bits(b); }
+bool same(Point a, Point b) { return same(a.x, b.x) && same(a.y, b.y); }
+bool same(Color a, Color b) {
+    return same(a.r, b.r) && same(a.g, b.g) && same(a.b, b.b) && same(a.a, b.a);
+}
+bool same(const GradientStop& a, const GradientStop& b) {
+    return same(a.offset, b.offset) && same(a.color, b.color);
+}
+bool same(const PathOp& a, const PathOp& b) {
+    return a.kind == b.kind && same(a.p[0], b.p[0]) && same(a.p[1], b.p[1]) && same(a.p[2], b.p[2]);
+}
+template <class T>
+bool same(const std::vector<T>& a, const std::vector<T>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const T& x, const T& y) { return same(x, y); });
+}
+bool same(const Paint& a, const Paint& b) {
+    const auto& [kind, color, p0, p1, r0, r1, stops] = a;
+    return kind == b.kind && same(color, b.color) && same(p0, b.p0) && same(p1, b.p1) &&
+           same(r0, b.r0) && same(r1, b.r1) && same(stops, b.stops);
+}
+
+}  // namespace
+
+bool identical(const Shape& a, const Shape& b) {
+    const auto& [kind, x, y, w, h, radius, points, ops, fill, stroke, strokeWidth] = a;
+    return kind == b.kind && same(x, b.x) && same(y, b.y) && same(w, b.w) && same(h, b.h) &&
+           same(radius, b.radius) && same(strokeWidth, b.strokeWidth) && same(points, b.points) &&
+           same(ops, b.ops) && same(fill, b.fill) && same(stroke, b.stroke);
+}
+
+std::size_t shapeHash(const Shape& s) {
+    const auto& [kind, x, y, w, h, radius, points, ops, fill, stroke, strokeWidth] = s;
+    Hasher hs;
+    hs.add(std::uint64_t(kind)), hs.add(x), hs.add(y), hs.add(w), hs.add(h), hs.add(radius);
+    hs.add(strokeWidth);
+    hs.add(std::uint64_t(points.size()));
+    for (Point p : points) hs.add(p);
+    hs.add(std::uint64_t(ops.size()));
+    for (const PathOp& op : ops)
+        hs.add(std::uint64_t(op.kind)), hs.add(op.p[0]), hs.add(op.p[1]), hs.add(op.p[2]);
+    hs.add(fill), hs.add(stroke);
+    return static_cast<std::size_t>(hs.h ^ (hs.h >> 32));
 }
 
 PathOp moveTo(double x, double y) { return {PathOp::Kind::Move, {{x, y}, {}, {}}}; }
@@ -263,7 +341,6 @@ ShapeGeometry prepare(const Shape& s) {
         if (s.kind == ShapeKind::Rect)
             g.hull = {{s.x, s.y}, {s.x + s.w, s.y}, {s.x + s.w, s.y + s.h}, {s.x, s.y + s.h}};
         g.box = shapeBounds(s, g, Matrix{});
-        g.outlined = true;  // nothing to keep
         return g;
     }
     std::vector<Point> all;
@@ -275,15 +352,20 @@ ShapeGeometry prepare(const Shape& s) {
 
 namespace {
 
-const ShapeGeometry& outlined(const Shape& s, const ShapeGeometry& g) {
-    if (g.outlined) return g;
-    for (auto& p : outline(s)) {
-        g.closed.push_back(p.closed);
-        p.pts.shrink_to_fit();
-        g.polys.push_back(std::move(p.pts));
+const std::vector<ShapeGeometry::Polyline>& outlineOf(const Shape& s, const ShapeGeometry& g) {
+    static const std::vector<ShapeGeometry::Polyline> none;
+    const bool exact = s.kind == ShapeKind::Ellipse || s.kind == ShapeKind::Rect;
+    if (exact && !hasStroke(s)) return none;
+    if (!g.outline) {
+        std::vector<ShapeGeometry::Polyline> polys;
+        for (auto& p : outline(s)) {
+            p.pts.shrink_to_fit();
+            polys.push_back({std::move(p.pts), p.closed});
+        }
+        polys.shrink_to_fit();
+        g.outline = std::make_unique<const std::vector<ShapeGeometry::Polyline>>(std::move(polys));
     }
-    g.outlined = true;
-    return g;
+    return *g.outline;
 }
 
 }  // namespace
@@ -307,7 +389,7 @@ bool shapeContains(const Shape& s, const ShapeGeometry& prepared, Point p) {
     if (prepared.box && (p.x < prepared.box->x0 || p.x > prepared.box->x1 ||
                          p.y < prepared.box->y0 || p.y > prepared.box->y1))
         return false;
-    const ShapeGeometry& g = outlined(s, prepared);
+    const auto& polys = outlineOf(s, prepared);
     if (hasFill(s)) {
         if (s.kind == ShapeKind::Ellipse) {
             if (s.w > 0 && s.h > 0) {
@@ -317,19 +399,19 @@ bool shapeContains(const Shape& s, const ShapeGeometry& prepared, Point p) {
         } else if (s.kind == ShapeKind::Rect) {
             if (p.x >= s.x && p.x <= s.x + s.w && p.y >= s.y && p.y <= s.y + s.h) return true;
         } else {
-            for (const auto& poly : g.polys)
-                if (poly.size() > 2 && insidePolygon(poly, p)) return true;
+            for (const auto& poly : polys)
+                if (poly.pts.size() > 2 && insidePolygon(poly.pts, p)) return true;
         }
     }
     if (hasStroke(s)) {
         double half = s.strokeWidth / 2;
-        for (size_t k = 0; k < g.polys.size(); ++k) {
-            const auto& pts = g.polys[k];
+        for (const auto& poly : polys) {
+            const auto& pts = poly.pts;
             size_t n = pts.size();
             if (n == 1 && segmentDistance(p, pts[0], pts[0]) <= half) return true;
             for (size_t i = 0; i + 1 < n; ++i)
                 if (segmentDistance(p, pts[i], pts[i + 1]) <= half) return true;
-            if (g.closed[k] && n > 2 && segmentDistance(p, pts[n - 1], pts[0]) <= half) return true;
+            if (poly.closed && n > 2 && segmentDistance(p, pts[n - 1], pts[0]) <= half) return true;
         }
     }
     return false;

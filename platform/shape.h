@@ -1,5 +1,7 @@
 #pragma once
 // Vector shapes: what a frame of a symbol draws, and what hit tests and bounds see.
+#include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -65,22 +67,33 @@ struct Shape {
     Shape& stroked(Color c, double width);
 };
 
+// Whether two shapes are the same to the bit (every number, point, op and stop), and a hash
+// that agrees with it. Shapes that are identical draw, hit and bound alike, so one can
+// stand for the other.
+bool identical(const Shape& a, const Shape& b);
+std::size_t shapeHash(const Shape& s);
+
 // Path building helpers.
 PathOp moveTo(double x, double y);
 PathOp lineTo(double x, double y);
 PathOp cubicTo(double x1, double y1, double x2, double y2, double x, double y);
 PathOp closePath();
 
-// What hit tests and bounds need of a shape, worked out once: its outline as polylines
-// (closed or open), the convex hull of all their points, and its box in its own space.
-// The outline is flattened again the first time a point is tested against the shape and
-// kept from then on: most shapes are only ever drawn and bounded, and bounds need the hull.
+// What hit tests and bounds need of a shape, worked out once: the convex hull of its
+// outline's points and its box in its own space, and its outline as polylines (closed or
+// open). The outline is flattened again the first time a point is tested against a shape
+// that needs it, and kept from then on: most shapes are only ever drawn and bounded, and
+// bounds need the hull alone.
 struct ShapeGeometry {
-    mutable std::vector<std::vector<Point>> polys;
-    mutable std::vector<bool> closed;
-    mutable bool outlined = false;  // polys and closed hold the outline
+    struct Polyline {
+        std::vector<Point> pts;
+        bool closed = false;
+    };
     std::vector<Point> hull;
     std::optional<Box> box;  // stroke included; nullopt for a shape with no extent
+    // Behind shapeContains; stays empty for a filled ellipse or rectangle without a stroke,
+    // tested from their numbers.
+    mutable std::unique_ptr<const std::vector<Polyline>> outline;
 };
 ShapeGeometry prepare(const Shape& s);
 bool shapeContains(const Shape& s, const ShapeGeometry& g, Point p);

@@ -32,6 +32,28 @@ Placement placement(std::string_view name, std::string_view symbol, int depth, T
     return p;
 }
 
+namespace {
+
+template <class T>
+void trim(std::vector<T>& v) {
+    if (v.capacity() > v.size()) v.shrink_to_fit();
+}
+
+std::shared_ptr<const SharedShape> kept(Shape s) {
+    trim(s.points);
+    trim(s.ops);
+    trim(s.fill.stops);
+    trim(s.stroke.stops);
+    return std::make_shared<const SharedShape>(SharedShape{std::move(s), {}});
+}
+
+}  // namespace
+
+ShapeSpan::ShapeSpan(int first, int last, Shape s) : ShapeSpan(first, last, kept(std::move(s))) {}
+
+ShapeSpan::ShapeSpan(int first, int last, std::shared_ptr<const SharedShape> s)
+    : first(first), last(last), shared_(std::move(s)), shape(shared_->shape) {}
+
 bool ShapeSpan::covers(int frame, int totalFrames) const {
     return frame >= first && frame <= lastOf(last, totalFrames);
 }
@@ -100,7 +122,7 @@ SymbolBuilder& SymbolBuilder::sound(int frame, std::string_view cue) {
 SymbolBuilder& SymbolBuilder::shape(Shape s) { return shape(1, 0, std::move(s)); }
 
 SymbolBuilder& SymbolBuilder::shape(int first, int last, Shape s) {
-    def_.shapes.push_back({first, last, std::move(s), nullptr});
+    def_.shapes.emplace_back(first, last, std::move(s));
     return *this;
 }
 
@@ -173,8 +195,9 @@ std::vector<Point> paretoFronts(const std::vector<Point>& pts) {
 }  // namespace
 
 const ShapeGeometry& ShapeSpan::geometry() const {
-    if (!geometry_) geometry_ = std::make_shared<const ShapeGeometry>(prepare(shape));
-    return *geometry_;
+    if (!shared_->geometry)
+        shared_->geometry = std::make_unique<const ShapeGeometry>(prepare(shape));
+    return *shared_->geometry;
 }
 
 const FrameShapes& SymbolDef::shapesOfFrame(int frame) const {
@@ -224,12 +247,48 @@ const FrameShapes::Turned& FrameShapes::turned(const SymbolDef& def,
     return *turned_;
 }
 
+std::shared_ptr<const SharedShape> SymbolLibrary::pooled(
+    const std::shared_ptr<const SharedShape>& s) {
+    // Kept at most half full, so that a probe soon meets an empty slot.
+    if (2 * (shapes_.size() + 1) > slots_.size()) {
+        std::vector<std::uint32_t> grown(std::max<std::size_t>(64, 2 * slots_.size()), 0);
+        const std::size_t mask = grown.size() - 1;
+        for (std::uint32_t k = 0; k < shapes_.size(); ++k) {
+            std::size_t i = shapeHash(shapes_[k]->shape) & mask;
+            while (grown[i]) i = (i + 1) & mask;
+            grown[i] = k + 1;
+        }
+        slots_ = std::move(grown);
+    }
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t i = shapeHash(s->shape) & mask;
+    for (; slots_[i]; i = (i + 1) & mask) {
+        const auto& known = shapes_[slots_[i] - 1];
+        if (known == s || identical(known->shape, s->shape)) return known;
+    }
+    shapes_.push_back(s);
+    slots_[i] = static_cast<std::uint32_t>(shapes_.size());
+    return s;
+}
+
 void SymbolLibrary::add(SymbolDef def) {
+    // The builder's vectors grew by doubling; the library keeps each at its size, and one
+    // shape for all the spans that draw the same.
+    std::vector<ShapeSpan> shapes;
+    shapes.reserve(def.shapes.size());
+    for (const ShapeSpan& span : def.shapes)
+        shapes.emplace_back(span.first, span.last, pooled(span.shared()));
+    def.shapes = std::move(shapes);
+    trim(def.frames);
+    trim(def.children);
+    trim(def.motions);
+
     def.shapesByFrame.assign(def.frames.size(), {});
     for (int f = 1; f <= def.totalFrames(); ++f)
         for (size_t i = 0; i < def.shapes.size(); ++i)
             if (def.shapes[i].covers(f, def.totalFrames()))
                 def.shapesByFrame[f - 1].push_back(static_cast<int>(i));
+    for (auto& frame : def.shapesByFrame) trim(frame);
     // Frames that show the same shapes share what bounds need of them.
     std::map<std::vector<int>, std::shared_ptr<FrameShapes>> made;
     def.frameShapes.clear();
@@ -246,7 +305,7 @@ void SymbolLibrary::add(SymbolDef def) {
         def.frameShapes.push_back(fs);
     }
     std::string name = def.name;
-    symbols_[name] = std::move(def);
+    symbols_.insert_or_assign(std::move(name), std::move(def));
 }
 
 void SymbolLibrary::later(Registration more) { later_.push_back(more); }

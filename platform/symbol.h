@@ -1,6 +1,7 @@
 #pragma once
 // Symbol definitions: the data that describes a kind of clip (frames, labels, shapes,
 // placed children, text). The art builds them; the runtime instantiates them.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -54,15 +55,34 @@ struct Placement {
 Placement placement(std::string_view name, std::string_view symbol, int depth, Transform t = {},
                     int first = 1, int last = 0);
 
-struct ShapeSpan {
-    bool covers(int frame, int totalFrames) const;
-    int first = 1, last = 0;  // inclusive; last 0: through the last frame
+// A shape as the library keeps it: symbols that draw the same shape (the art repeats many
+// across frames and symbols) share one, and with it what hit tests and bounds work out of it.
+struct SharedShape {
     Shape shape;
     // Worked out the first time a hit test or a bound needs it, so that they need not
     // flatten curves again; most symbols are never shown in a given run, and working it
     // out for every shape stood between the start and the first frame.
+    mutable std::unique_ptr<const ShapeGeometry> geometry;
+};
+
+struct ShapeSpan {
+    ShapeSpan(int first, int last, Shape s);
+    ShapeSpan(int first, int last, std::shared_ptr<const SharedShape> s);
+    ShapeSpan(const ShapeSpan& o) : ShapeSpan(o.first, o.last, o.shared_) {}
+    ShapeSpan(ShapeSpan&& o) noexcept
+        : first(o.first), last(o.last), shared_(o.shared_), shape(shared_->shape) {}
+    ShapeSpan& operator=(const ShapeSpan&) = delete;  // `shape` names one shape for good
+
+    bool covers(int frame, int totalFrames) const;
+    int first = 1, last = 0;  // inclusive; last 0: through the last frame
+
+private:
+    std::shared_ptr<const SharedShape> shared_;  // declared before `shape`, which refers into it
+
+public:
+    const Shape& shape;
     const ShapeGeometry& geometry() const;
-    mutable std::shared_ptr<const ShapeGeometry> geometry_;  // behind geometry()
+    const std::shared_ptr<const SharedShape>& shared() const { return shared_; }
 };
 
 // What the art itself does on entering a frame, after the behaviour's script.
@@ -196,9 +216,11 @@ private:
     SymbolDef def_;
 };
 
-// The symbols by name. Part of them can be registered later: the first time a name is not
-// found, or on complete(), so that a front end can show its first screen before the rest
-// of the art is built. What a library answers never depends on when that happens.
+// The symbols by name, every distinct shape kept once (a shape repeated anywhere in the art
+// is a single copy) and the storage trimmed to what it holds. Part of the symbols can be
+// registered later: the first time a name is not found, or on complete(), so that a front
+// end can show its first screen before the rest of the art is built. What a library
+// answers never depends on when that happens.
 class SymbolLibrary {
 public:
     using Registration = void (*)(SymbolLibrary&);
@@ -212,12 +234,17 @@ public:
         complete();
         return symbols_;
     }
+    std::size_t distinctShapes() const { return shapes_.size(); }
 
 private:
+    std::shared_ptr<const SharedShape> pooled(const std::shared_ptr<const SharedShape>& s);
+
     // Grown by what was left for later, even through a const library: what is there never
     // changes, and a symbol once found stays where it is (map nodes do not move).
     mutable std::map<std::string, SymbolDef, std::less<>> symbols_;
     mutable std::vector<Registration> later_;
+    mutable std::vector<std::shared_ptr<const SharedShape>> shapes_;  // distinct, as added
+    mutable std::vector<std::uint32_t> slots_;  // open-addressed index into shapes_ (+1; 0: empty)
 };
 
 }  // namespace bc

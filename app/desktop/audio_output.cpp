@@ -54,19 +54,40 @@ void AudioOutput::playCue(std::string_view cue) {
 }
 
 void AudioOutput::playMusic(sound::Music music) {
-    if (!device_ || music == music_) return;
+    if (!device_) return;
+    if (music != music_) start(music);
+    if (loops_.size() > 1) dropUnheard();
+}
+
+void AudioOutput::start(sound::Music music) {
     const std::vector<float>* loop = nullptr;
     if (music != sound::Music::None) {
         auto it = loops_.find(music);
         if (it == loops_.end())
-            it = loops_.emplace(music, std::async(std::launch::async, sound::synthesiseMusic, music))
-                     .first;
+            it =
+                loops_.emplace(music, std::async(std::launch::async, sound::synthesiseMusic, music))
+                    .first;
         if (it->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
         loop = &it->second.get();
     }
     music_ = music;
+    if (music != sound::Music::None) last_ = music;
     SDL_LockAudioDevice(device_);
     mixer_.setMusic(loop);
+    SDL_UnlockAudioDevice(device_);
+}
+
+// Only the loop that plays is kept (a whole game meets six, well over a megabyte each), and
+// the one before it until it has faded out; another is made again when its screen comes
+// back. Silence keeps the last one heard, for the return. A loop still being made is left
+// to finish, as dropping it would wait for it.
+void AudioOutput::dropUnheard() {
+    SDL_LockAudioDevice(device_);
+    std::erase_if(loops_, [&](const auto& entry) {
+        return entry.first != last_ &&
+               entry.second.wait_for(std::chrono::seconds(0)) == std::future_status::ready &&
+               !mixer_.holds(&entry.second.get());
+    });
     SDL_UnlockAudioDevice(device_);
 }
 

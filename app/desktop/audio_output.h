@@ -1,7 +1,7 @@
 #pragma once
 // The game's sound service on the desktop: every cue synthesised at start-up and each
-// music loop on a worker thread when it is first wanted (it takes a good part of a
-// frame), mixed in the audio device's callback, scaled by the global volume. Without a
+// music loop on a worker thread when it is wanted (it takes a good part of a frame),
+// mixed in the audio device's callback, scaled by the global volume. Without a
 // device the game plays on silently.
 #include <SDL.h>
 
@@ -33,14 +33,19 @@ public:
     // The loop to play under the cues from now on (None for silence); call it every
     // frame, as a loop still being made starts once it is ready.
     void playMusic(sound::Music music);
+    sound::Music playing() const { return music_; }
+    std::size_t loopsKept() const { return loops_.size(); }
 
 private:
     static void fill(void* self, Uint8* stream, int bytes);
+    void start(sound::Music music);
+    void dropUnheard();
 
     sound::Mixer mixer_;
-    // Each made once and kept while the mixer may play it.
+    // Made when first wanted, kept while the mixer plays it.
     std::map<sound::Music, std::shared_future<std::vector<float>>> loops_;
     sound::Music music_ = sound::Music::None;  // what the mixer was given
+    sound::Music last_ = sound::Music::None;   // the last loop it was given
     SDL_AudioDeviceID device_ = 0;
     std::atomic<float> volume_{1.0f};
 };

@@ -85,6 +85,9 @@ int GameWindow::run() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    // The window takes keys, never typed text, so X's input method need not load the
+    // locale's compose table (half a megabyte); one the player names is still used.
+    SDL_setenv("XCOMPOSEFILE", "/dev/null", 0);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "birdclaw: cannot start SDL: %s\n", SDL_GetError());
         return 1;

@@ -58,6 +58,11 @@ void Mixer::setMusic(const std::vector<float>* loop) {
     music_ = Track{loop, 0, 0, loop ? 1.0f : 0.0f};
 }
 
+bool Mixer::holds(const std::vector<float>* loop) const {
+    return music_.loop == loop || std::any_of(fading_.begin(), fading_.end(),
+                                              [&](const Track& t) { return t.loop == loop; });
+}
+
 // The loop read between its samples, and moved on by one output sample.
 float Mixer::trackSample(Track& t) {
     const std::vector<float>& s = *t.loop;

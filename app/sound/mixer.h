@@ -27,6 +27,8 @@ public:
     // while they play. The same loop again changes nothing.
     void setMusic(const std::vector<float>* loop);
     const std::vector<float>* music() const { return music_.loop; }
+    // Whether the loop plays or still fades out: until then its samples must stay put.
+    bool holds(const std::vector<float>* loop) const;
     // Writes the next `frames` mono samples, scaled by volume (0..1) and kept in -1..1.
     void mix(float* out, std::size_t frames, float volume);
     std::size_t playing() const { return voices_.size(); }

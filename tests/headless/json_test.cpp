@@ -123,7 +123,9 @@ TEST(Json, ReadsWhatTheLibraryReadsAndRefusesTheRest) {
         Library want = Library::parse(in, nullptr, false);
         std::optional<Json> got = Json::parse(in);
         ASSERT_EQ(got.has_value(), !want.is_discarded()) << in;
-        if (got) EXPECT_EQ(Library::parse(got->line()), want) << in;
+        if (got) {
+            EXPECT_EQ(Library::parse(got->line()), want) << in;
+        }
     }
 }
 

@@ -96,7 +96,10 @@ TEST_F(MusicMixing, ANewLoopFadesInAsTheOldOneFadesOut) {
     EXPECT_NEAR(mix(1)[0], 0.5f * Mixer::kMusicLevel, 1e-4) << "the same loop goes on";
     mixer_.setMusic(&b_);
     const std::size_t half = std::size_t(Mixer::kFadeSeconds * kSampleRate / 2);
+    EXPECT_TRUE(mixer_.holds(&a_)) << "the old loop must stay put while it fades";
     std::vector<float> out = mix(2 * half + 10);
+    EXPECT_FALSE(mixer_.holds(&a_));
+    EXPECT_TRUE(mixer_.holds(&b_));
     EXPECT_NEAR(out[half], 0.0f, 1e-3) << "half way, the two cancel";
     EXPECT_GT(out[half / 2], 0.0f);
     EXPECT_NEAR(out.back(), -0.5f * Mixer::kMusicLevel, 1e-4);
@@ -105,7 +108,9 @@ TEST_F(MusicMixing, ANewLoopFadesInAsTheOldOneFadesOut) {
         ASSERT_LT(std::fabs(out[i] - out[i - 1]), 1e-3f) << i;
     mixer_.setMusic(nullptr);
     EXPECT_EQ(mixer_.music(), nullptr);
+    EXPECT_TRUE(mixer_.holds(&b_));
     EXPECT_EQ(mix(2 * half + 10).back(), 0.0f) << "faded to silence";
+    EXPECT_FALSE(mixer_.holds(&b_));
 }
 
 TEST_F(MusicMixing, LoudCuesOverTheMusicStayInRange) {
