@@ -55,7 +55,7 @@ Shape Shape::path(std::vector<PathOp> ops) {
     return s;
 }
 
-Shape& Shape::filled(Color c) {
+Shape& Shape::filled(const Color& c) {
     fill = Paint{};
     fill.kind = Paint::Kind::Solid;
     fill.color = c;
@@ -84,7 +84,7 @@ Shape& Shape::radial(Point centre, double radius, std::vector<GradientStop> stop
     return *this;
 }
 
-Shape& Shape::stroked(Color c, double width) {
+Shape& Shape::stroked(const Color& c, double width) {
     stroke = Paint{};
     stroke.kind = Paint::Kind::Solid;
     stroke.color = c;

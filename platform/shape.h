@@ -11,7 +11,7 @@ namespace bc {
 
 struct Color {
     float r = 0, g = 0, b = 0, a = 1;
-    static Color rgb(unsigned hex, float alpha = 1.0f) {
+    static constexpr Color rgb(unsigned hex, float alpha = 1.0f) {
         return {((hex >> 16) & 0xff) / 255.0f, ((hex >> 8) & 0xff) / 255.0f, (hex & 0xff) / 255.0f,
                 alpha};
     }
@@ -61,10 +61,10 @@ struct Shape {
     static Shape line(std::vector<Point> pts);
     static Shape path(std::vector<PathOp> ops);
 
-    Shape& filled(Color c);
+    Shape& filled(const Color& c);
     Shape& linear(Point from, Point to, std::vector<GradientStop> stops);
     Shape& radial(Point centre, double radius, std::vector<GradientStop> stops);
-    Shape& stroked(Color c, double width);
+    Shape& stroked(const Color& c, double width);
 };
 
 // Whether two shapes are the same to the bit (every number, point, op and stop), and a hash

@@ -18,6 +18,7 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         ".wasm": "application/wasm",
         ".js": "text/javascript",
         ".webmanifest": "application/manifest+json",
+        ".woff2": "font/woff2",
     }
 
     def end_headers(self):

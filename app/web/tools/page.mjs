@@ -75,7 +75,7 @@ if (fs.existsSync(manifest)) fs.writeFileSync(manifest, JSON.stringify(JSON.pars
 
 // Kept ahead: what every visit needs. The install icons are for installing, which happens
 // online; the fonts are there for browsers without the face, and kept when first used.
-const ahead = ['index.html', ...files.filter((f) => !/(-192\.png|-512\.png|\.txt|\.woff)$/.test(f))];
+const ahead = ['index.html', ...files.filter((f) => !/(-192\.png|-512\.png|\.txt|\.woff2)$/.test(f))];
 const digest = crypto.createHash('sha256');
 for (const f of ['index.html', ...files.sort()]) digest.update(fs.readFileSync(path.join(dst, f)));
 let sw = fs.readFileSync(path.join(src, 'sw.js'), 'utf8')
