@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/script/session.h"
+#include "bench/window_frame.h"
 #include "render/cairo_canvas.h"
 #include "render/stage_draw.h"
 #include "render/stage_size.h"
@@ -32,11 +33,13 @@ void BM_FirstFrameAfterScreenChange(benchmark::State& state) {
         }
         state.ResumeTiming();
         bc::drawStage(session->stage(), list);
-        benchmark::DoNotOptimize(canvas.update(list));
+        benchmark::DoNotOptimize(canvas.take(list));
     }
 }
 BENCHMARK(BM_FirstFrameAfterScreenChange)->Unit(benchmark::kMillisecond)->Iterations(8);
 
+// The game goes on between redraws as in the window (a tick every two or three frames, the
+// positions in between), so what the canvas keeps drawn is what stands still in play.
 void BM_FullRedrawAt1080p(benchmark::State& state) {
     bc::HeadlessOptions options;
     options.seed = 7;
@@ -44,11 +47,16 @@ void BM_FullRedrawAt1080p(benchmark::State& state) {
     session.runScript("tick 24\nclick AppRoot/menustart/go\ntick 120\nkey Down\ntick 6\n");
     bc::DrawList list;
     bc::CairoCanvas canvas;
+    bc::bench::WindowFrames frames;
     canvas.resize(1920, 1080);
+    for (int i = 0; i < 60; ++i) {
+        frames.next(session, list);
+        canvas.take(list);
+    }
     for (auto _ : state) {
-        bc::drawStage(session.stage(), list);
+        frames.next(session, list);
         canvas.invalidate();
-        benchmark::DoNotOptimize(canvas.update(list));
+        benchmark::DoNotOptimize(canvas.take(list));
     }
 }
 BENCHMARK(BM_FullRedrawAt1080p)->Unit(benchmark::kMillisecond);

@@ -36,6 +36,11 @@ public:
 
     // Draws list; answers a rectangle holding every pixel that changed, nullopt when none.
     std::optional<PixelRect> update(const DrawList& list);
+    // The same, taking the list's contents rather than copying them: list is left holding
+    // an older list, storage to build the next one in.
+    std::optional<PixelRect> take(DrawList& list);
+    // The rectangles the last update redrew, apart: every changed pixel is in one.
+    const std::vector<PixelRect>& changedAreas() const { return areas_; }
     // The next update draws everything again.
     void invalidate() { drawnOnce_ = false; }
     // How many leading commands the backdrop holds (0: none).
@@ -51,7 +56,7 @@ public:
 
 private:
     std::optional<PixelRect> toPixels(const Box& stageBox) const;
-    void paint(const DrawList& list, const std::vector<PixelRect>& areas);
+    void paint(const DrawList& list);
     void drawBackdrop(const DrawList& list);
     void freeBackdrop();
 
@@ -61,6 +66,8 @@ private:
     DrawList drawn_;
     bool drawnOnce_ = false;
     std::vector<Box> damage_;
+    std::vector<PixelRect> areas_;  // what the last update redrew, in pixels
+    std::vector<Box> regions_;      // the same in stage units
     SpriteCache sprites_;
     std::vector<SpriteUse> spriteUses_;
 
