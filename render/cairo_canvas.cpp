@@ -30,7 +30,7 @@ bool CairoCanvas::resize(int width, int height) {
     if (surface_ && width == width_ && height == height_) return true;
     backdrop_.drop();
     freeBackdrop();
-    sprites_.setCanvas(width, height);
+    sprites_.clear();
     if (surface_) cairo_surface_destroy(surface_);
     surface_ = imageSurface(width, height);
     drawnOnce_ = false;
@@ -74,7 +74,7 @@ std::optional<PixelRect> CairoCanvas::take(DrawList& list) {
     if (change.grown) drawBackdrop(list);
 
     if (drawnOnce_) {
-        damageAreas(drawn_, list, damage_, DamageMerge::Loose);
+        damageAreas(drawn_, list, damage_);
         for (const Box& b : damage_)
             if (auto r = toPixels(b)) areas_.push_back(*r);
     } else {

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "render/cairo_draw.h"
-#include "render/stage_size.h"
 
 namespace bc {
 
@@ -46,13 +45,10 @@ void addPaint(Signature& s, const DrawList& list, const DrawPaint& p) {
 }
 
 // What the node's commands look like seen from the node, and how the node stands on the
-// canvas but for where, to the whole pixel: the same signature draws the same pixels
-// anywhere a whole number of pixels away.
+// canvas but for where: the same signature draws the same pixels anywhere.
 std::uint64_t signature(const DrawList& list, const DrawNode& node, const Matrix& inverse,
                         double scaleX, double scaleY) {
     Signature s;
-    for (double v : {scaleX * node.matrix.tx, scaleY * node.matrix.ty})
-        s.add(std::uint64_t(std::llround((v - std::floor(v)) * 64)));
     for (double v : {scaleX * node.matrix.a, scaleY * node.matrix.b, scaleX * node.matrix.c,
                      scaleY * node.matrix.d})
         s.rounded(v);
@@ -87,22 +83,7 @@ std::uint64_t signature(const DrawList& list, const DrawNode& node, const Matrix
     return s.h;
 }
 
-// A signature that holds where the node stands too.
-std::uint64_t placed(std::uint64_t key, const Matrix& m) {
-    Signature s;
-    s.add(key);
-    s.rounded(m.tx);
-    s.rounded(m.ty);
-    return s.h;
-}
-
 }  // namespace
-
-void SpriteCache::setCanvas(int width, int height) {
-    clear();
-    const std::size_t stage = std::size_t(kDrawWidth) * kDrawHeight;
-    budget_ = kPixelBudget * std::max<std::size_t>(1, std::size_t(width) * height / stage);
-}
 
 void SpriteCache::clear() {
     for (auto& [key, sprite] : sprites_) cairo_surface_destroy(sprite.surface);
@@ -112,7 +93,7 @@ void SpriteCache::clear() {
 }
 
 void SpriteCache::makeRoom(std::size_t pixels) {
-    while (!sprites_.empty() && pixels_ + pixels > budget_) {
+    while (!sprites_.empty() && pixels_ + pixels > kPixelBudget) {
         auto oldest = std::min_element(sprites_.begin(), sprites_.end(), [](auto& a, auto& b) {
             return a.second.used < b.second.used;
         });
@@ -158,35 +139,20 @@ void SpriteCache::choose(const DrawList& list, double scaleX, double scaleY, std
     std::uint32_t inFirst = 0, inEnd = 0;  // the sprite chosen last: its nodes are in it
     for (const DrawNode& node : list.nodes()) {
         if (!out.empty() && node.first >= inFirst && node.end <= inEnd) continue;
-        if (node.first < from || node.end == node.first) continue;
-        // One command is worth a sprite of its own only when it is outlined text, which
-        // costs far more to draw than to copy.
-        if (node.end - node.first < 2 && !(commands[node.first].kind == DrawCommand::Kind::Text &&
-                                           list.text(commands[node.first]).outlineWidth > 0))
-            continue;
+        if (node.first < from || node.end - node.first < 2) continue;
         Box box = commands[node.first].bounds;
         for (std::uint32_t i = node.first + 1; i < node.end; ++i) box.include(commands[i].bounds);
-        const bool large = box.width() * scaleX > kMaxSide || box.height() * scaleY > kMaxSide;
-        if (large) {
-            // Kept only where it stands and only what of it is on the canvas.
-            box = Box{std::max(box.x0, 0.0), std::max(box.y0, 0.0),
-                      std::min(box.x1, double(kDrawWidth)), std::min(box.y1, double(kDrawHeight))};
-            if (box.x1 <= box.x0 || box.y1 <= box.y0) continue;
-        }
+        if (box.width() * scaleX > kMaxSide || box.height() * scaleY > kMaxSide) continue;
         std::optional<Matrix> inverse = node.matrix.inverse();
         if (!inverse) continue;
         std::uint64_t key = signature(list, node, *inverse, scaleX, scaleY);
-        if (large) key = placed(key, node.matrix);
         Sprite* sprite = nullptr;
         if (auto it = sprites_.find(key); it != sprites_.end()) {
             sprite = &it->second;
         } else {
-            // Counted in frames one after another: a part whose look changes every frame
-            // (turning, growing) would only fill the cache with pictures seldom seen again.
             Seen& seen = seen_[key];
-            seen.times = seen.frame + 1 == frame_ ? seen.times + 1 : 1;
             seen.frame = frame_;
-            if (seen.times >= (large ? kSeenBeforeLargeUse : kSeenBeforeUse)) {
+            if (++seen.times >= kSeenBeforeUse) {
                 sprite = make(key, list, node, box, scaleX, scaleY);
                 seen_.erase(key);
             }

@@ -23,21 +23,14 @@ struct SpriteUse {
 class SpriteCache {
 public:
     static constexpr int kMaxSide = 256;                  // canvas pixels
-    static constexpr std::size_t kPixelBudget = 1000000;  // all sprites together, at 800×480
+    static constexpr std::size_t kPixelBudget = 1000000;  // all sprites together
     static constexpr int kSeenBeforeUse = 2;              // a part drawn once may never return
-    // Larger parts (a scene's land, a long outlined line of text) are kept only once they
-    // have come this many times: a part that stays, costly to draw again around whatever
-    // moves over it.
-    static constexpr int kSeenBeforeLargeUse = 24;
 
     SpriteCache() = default;
     ~SpriteCache() { clear(); }
     SpriteCache(const SpriteCache&) = delete;
     SpriteCache& operator=(const SpriteCache&) = delete;
     void clear();
-    // Forgets every sprite and sizes the budget for a canvas of so many pixels: more pixels,
-    // larger sprites.
-    void setCanvas(int width, int height);
 
     // The sprites to draw this list with, in the order of their commands, at a canvas
     // scale; the parts seen often enough get theirs now. Commands before `from` (the
@@ -66,7 +59,6 @@ private:
     std::unordered_map<std::uint64_t, Seen> seen_;
     std::uint64_t frame_ = 0;
     std::size_t pixels_ = 0;
-    std::size_t budget_ = kPixelBudget;
 };
 
 }  // namespace bc

@@ -283,36 +283,18 @@ Key keyOf(const DrawCommand& c) { return {c.group, c.ordinal}; }
 constexpr double kMergeSlack = 8;
 // Past this many separate boxes one box around them all is cheaper.
 constexpr std::size_t kMaxAreas = 24;
-// Tight merging: two boxes become one when the box around them covers at most this many
-// square units more than they do, and there are never more than kMaxTightAreas.
-constexpr double kTightWaste = 24 * 24;
-constexpr std::size_t kMaxTightAreas = 48;
 
 bool near(const Box& a, const Box& b) {
     return a.x0 < b.x1 + kMergeSlack && b.x0 < a.x1 + kMergeSlack && a.y0 < b.y1 + kMergeSlack &&
            b.y0 < a.y1 + kMergeSlack;
 }
 
-double area(const Box& b) { return b.width() * b.height(); }
-
-// What joining costs: the area the box around both covers beyond the two.
-double waste(const Box& a, const Box& b) {
-    Box u = a;
-    u.include(b);
-    return area(u) - area(a) - area(b);
-}
-
-bool joins(const Box& a, const Box& b, DamageMerge merge) {
-    if (merge == DamageMerge::Loose) return near(a, b);
-    return waste(a, b) <= kTightWaste;
-}
-
-void addArea(std::vector<Box>& areas, Box b, DamageMerge merge) {
+void addArea(std::vector<Box>& areas, Box b) {
     // A grown box may now reach others: keep merging until it stands apart.
     for (bool merged = true; merged;) {
         merged = false;
         for (std::size_t i = 0; i < areas.size(); ++i) {
-            if (joins(areas[i], b, merge)) {
+            if (near(areas[i], b)) {
                 b.include(areas[i]);
                 areas[i] = areas.back();
                 areas.pop_back();
@@ -321,41 +303,25 @@ void addArea(std::vector<Box>& areas, Box b, DamageMerge merge) {
             }
         }
     }
-    if (merge == DamageMerge::Loose) {
-        areas.push_back(b);
-        if (areas.size() > kMaxAreas) {
-            Box all = areas[0];
-            for (const Box& a : areas) all.include(a);
-            areas.assign(1, all);
-        }
-        return;
+    areas.push_back(b);
+    if (areas.size() > kMaxAreas) {
+        Box all = areas[0];
+        for (const Box& a : areas) all.include(a);
+        areas.assign(1, all);
     }
-    if (areas.size() < kMaxTightAreas) {
-        areas.push_back(b);
-        return;
-    }
-    // Full: into the one it joins at the least cost (which may reach others again).
-    std::size_t best = 0;
-    for (std::size_t i = 1; i < areas.size(); ++i)
-        if (waste(areas[i], b) < waste(areas[best], b)) best = i;
-    b.include(areas[best]);
-    areas[best] = areas.back();
-    areas.pop_back();
-    addArea(areas, b, merge);
 }
 
 }  // namespace
 
-void damageAreas(const DrawList& before, const DrawList& after, std::vector<Box>& out,
-                 DamageMerge merge) {
+void damageAreas(const DrawList& before, const DrawList& after, std::vector<Box>& out) {
     out.clear();
     const auto& b = before.commands();
     const auto& a = after.commands();
     std::size_t i = 0, j = 0;
     auto changed = [&](std::size_t bi, std::size_t aj) {
         if (!before.sameCommand(bi, after, aj)) {
-            addArea(out, b[bi].bounds, merge);
-            addArea(out, a[aj].bounds, merge);
+            addArea(out, b[bi].bounds);
+            addArea(out, a[aj].bounds);
         }
     };
     // Most frames keep the same commands in the same order.
@@ -377,11 +343,11 @@ void damageAreas(const DrawList& before, const DrawList& after, std::vector<Box>
         if (i < b.size() && j < a.size() && keyOf(b[i]) == keyOf(a[j])) {
             changed(i++, j++);
         } else if (i < b.size() && !ahead(inAfter, keyOf(b[i]), j)) {
-            addArea(out, b[i++].bounds, merge);
+            addArea(out, b[i++].bounds);
         } else if (j < a.size() && !ahead(inBefore, keyOf(a[j]), i)) {
-            addArea(out, a[j++].bounds, merge);
+            addArea(out, a[j++].bounds);
         } else {
-            addArea(out, b[i++].bounds, merge);  // both still to come: drawn in another order
+            addArea(out, b[i++].bounds);  // both still to come: drawn in another order
         }
     }
 }

@@ -126,16 +126,9 @@ private:
     std::vector<std::uint32_t> open_;
 };
 
-// How damage boxes are joined. Loose: every two that come close (few areas, for a backend
-// that pays for each one). Tight: only where the box around both wastes little, so a long
-// thin diagonal (a rope) stays a chain of small boxes, for a backend that clips to all the
-// areas at once and pays for pixels.
-enum class DamageMerge : std::uint8_t { Loose, Tight };
-
-// The stage-space boxes outside which two frames' lists draw the same pixels: apart
-// (overlapping ones are merged); empty when the lists draw the same.
-void damageAreas(const DrawList& before, const DrawList& after, std::vector<Box>& out,
-                 DamageMerge merge = DamageMerge::Loose);
+// The stage-space boxes outside which two frames' lists draw the same pixels: few and
+// apart (overlapping ones are merged); empty when the lists draw the same.
+void damageAreas(const DrawList& before, const DrawList& after, std::vector<Box>& out);
 // The same as one box around them all.
 std::optional<Box> damage(const DrawList& before, const DrawList& after);
 

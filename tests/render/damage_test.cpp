@@ -139,8 +139,7 @@ TEST_F(Damage, StillSceneryGoesIntoTheBackdropAndStillLooksRight) {
 
 TEST_F(Damage, PartsThatComeBackAreCopiedFromSpritesWhereverTheyGo) {
     for (int step = 1; step <= 10; ++step) {
-        // Ends between pixels: a sprite made at another fraction of a pixel would show.
-        root_.child("bird1").setPosition({500.0 + 9.75 * step, 120.0 + 4.35 * step});
+        root_.child("bird1").setPosition({500.0 + 9.7 * step, 120.0 + 4.3 * step});
         if (step % 2) root_.child("bird2").setRotation(step * 20.0);
         redraw();
     }
