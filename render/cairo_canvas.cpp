@@ -31,6 +31,7 @@ bool CairoCanvas::resize(int width, int height) {
     backdrop_.drop();
     freeBackdrop();
     sprites_.clear();
+    texts_.clear();
     if (surface_) cairo_surface_destroy(surface_);
     surface_ = imageSurface(width, height);
     drawnOnce_ = false;
@@ -68,6 +69,7 @@ std::optional<PixelRect> CairoCanvas::update(const DrawList& list) {
 std::optional<PixelRect> CairoCanvas::take(DrawList& list) {
     areas_.clear();
     if (!surface_) return std::nullopt;
+    texts_.nextUpdate();
 
     BackdropPolicy::Change change = backdrop_.update(list, drawnOnce_ ? &drawn_ : nullptr);
     if (change.dropped) freeBackdrop();
@@ -105,7 +107,7 @@ void CairoCanvas::drawBackdrop(const DrawList& list) {
     cairo_set_source_rgb(cr, 0, 0, 0);
     cairo_paint(cr);
     cairo_scale(cr, scaleX_, scaleY_);
-    cairoDraw(cr, list, {}, 0, backdrop_.count());
+    cairoDraw(cr, list, {}, 0, backdrop_.count(), nullptr, &texts_);
     cairo_destroy(cr);
     cairo_surface_flush(backdropSurface_);
 }
@@ -133,7 +135,7 @@ void CairoCanvas::paint(const DrawList& list) {
         cairo_paint(cr);
     }
     cairo_scale(cr, scaleX_, scaleY_);
-    cairoDraw(cr, list, regions_, first, SIZE_MAX, &spriteUses_);
+    cairoDraw(cr, list, regions_, first, SIZE_MAX, &spriteUses_, &texts_);
     cairo_destroy(cr);
     cairo_surface_flush(surface_);
 }

@@ -12,6 +12,7 @@
 
 #include "render/backdrop_policy.h"
 #include "render/cairo_sprites.h"
+#include "render/cairo_text_sprites.h"
 #include "render/draw_list.h"
 
 namespace bc {
@@ -48,6 +49,8 @@ public:
     // How many parts are kept drawn as sprites.
     std::size_t sprites() const { return sprites_.size(); }
     std::size_t spritePixels() const { return sprites_.pixels(); }
+    // How many runs of outlined text are kept drawn.
+    std::size_t textSprites() const { return texts_.size(); }
 
     // Premultiplied ARGB, 32 bits a pixel in native order (opaque: the stage is filled).
     const unsigned char* pixels() const;
@@ -70,6 +73,7 @@ private:
     std::vector<Box> regions_;      // the same in stage units
     SpriteCache sprites_;
     std::vector<SpriteUse> spriteUses_;
+    TextSprites texts_;  // kept across screen changes, dropped with the scale
 
     BackdropPolicy backdrop_;
     cairo_surface_t* backdropSurface_ = nullptr;  // the backdrop's pixels

@@ -5,6 +5,7 @@
 
 #include "render/cairo_sprites.h"
 #include "render/cairo_text.h"
+#include "render/cairo_text_sprites.h"
 
 namespace bc {
 
@@ -86,7 +87,7 @@ bool reaches(const Box& b, std::span<const Box> regions) {
 }  // namespace
 
 void cairoDraw(cairo_t* cr, const DrawList& list, std::span<const Box> regions, std::size_t first,
-               std::size_t end, const std::vector<SpriteUse>* sprites) {
+               std::size_t end, const std::vector<SpriteUse>* sprites, TextSprites* texts) {
     cairo_save(cr);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -120,7 +121,10 @@ void cairoDraw(cairo_t* cr, const DrawList& list, std::span<const Box> regions, 
             drawPath(cr, list, list.path(c));
         } else {
             transform(cr, m);
-            cairoDrawText(cr, list, list.text(c));
+            const DrawText& t = list.text(c);
+            bool outlined = t.outline.a > 0 && t.outlineWidth > 0;
+            if (!(texts && outlined && texts->draw(cr, list, t, c.bounds, view)))
+                cairoDrawText(cr, list, t);
         }
     }
     cairo_restore(cr);

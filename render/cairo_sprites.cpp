@@ -1,37 +1,14 @@
 #include "render/cairo_sprites.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 
 #include "render/cairo_draw.h"
+#include "render/cairo_signature.h"
 
 namespace bc {
 
 namespace {
-
-// FNV-1a over 64-bit words: what a part looks like, as one number.
-struct Signature {
-    std::uint64_t h = 0xcbf29ce484222325ull;
-    void add(std::uint64_t v) {
-        h ^= v;
-        h *= 0x100000001b3ull;
-    }
-    void exact(double v) { add(std::bit_cast<std::uint64_t>(v)); }
-    void exact(float v) { add(std::bit_cast<std::uint32_t>(v)); }
-    // Matrices worked out through an inverse carry rounding noise; a 4096th of a pixel
-    // is far below what shows.
-    void rounded(double v) { add(std::uint64_t(std::llround(v * 4096))); }
-    void color(const Color& c) {
-        exact(c.r);
-        exact(c.g);
-        exact(c.b);
-        exact(c.a);
-    }
-    void matrix(const Matrix& m) {
-        for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty}) rounded(v);
-    }
-};
 
 void addPaint(Signature& s, const DrawList& list, const DrawPaint& p) {
     s.add(std::uint64_t(p.kind));

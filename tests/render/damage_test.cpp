@@ -156,5 +156,29 @@ TEST_F(Damage, ACommandAddedOrRemovedCountsAsChanged) {
     expectSameAsFullRedraw();
 }
 
+// Outlined text is kept drawn at the fraction of a pixel it stands at: back on its place it is
+// copied, anywhere else it is drawn afresh, and it looks the same either way.
+TEST_F(Damage, OutlinedTextComesBackFromItsBitmapAndDriftingTextIsDrawnDirectly) {
+    root_.child("label").setText("Market 1");
+    redraw();
+    std::size_t kept = canvas_.textSprites();
+    ASSERT_GE(kept, 1u);
+    for (int step = 0; step < 6; ++step) {
+        root_.child("label").setVisible(step % 2 == 1);
+        redraw();
+        expectSameAsFullRedraw();
+    }
+    EXPECT_EQ(canvas_.textSprites(), kept) << "shown again where it was: the same bitmap";
+    for (int step = 1; step <= 8; ++step) {
+        root_.child("label").setPosition({300 + 0.37 * step, 20 + 0.21 * step});
+        redraw();
+        expectSameAsFullRedraw();
+    }
+    EXPECT_LE(canvas_.textSprites(), kept + 1) << "a run moving by fractions of a pixel";
+    root_.child("label").setPosition({300, 20});
+    redraw();
+    expectSameAsFullRedraw();
+}
+
 }  // namespace
 }  // namespace bc::testing
