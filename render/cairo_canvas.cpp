@@ -41,6 +41,7 @@ bool CairoCanvas::resize(int width, int height) {
     }
     width_ = width;
     height_ = height;
+    texts_.setCanvas(std::size_t(width) * std::size_t(height));
     scaleX_ = double(width) / kDrawWidth;
     scaleY_ = double(height) / kDrawHeight;
     return true;

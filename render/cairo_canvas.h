@@ -51,6 +51,7 @@ public:
     std::size_t spritePixels() const { return sprites_.pixels(); }
     // How many runs of outlined text are kept drawn.
     std::size_t textSprites() const { return texts_.size(); }
+    std::size_t textSpritePixels() const { return texts_.pixels(); }
 
     // Premultiplied ARGB, 32 bits a pixel in native order (opaque: the stage is filled).
     const unsigned char* pixels() const;

@@ -5,6 +5,7 @@
 
 #include "render/cairo_draw.h"
 #include "render/cairo_signature.h"
+#include "render/stage_size.h"
 
 namespace bc {
 
@@ -71,7 +72,7 @@ void SpriteCache::clear() {
 
 void SpriteCache::makeRoom(std::size_t pixels, bool layer) {
     std::size_t& held = layer ? layerPixels_ : pixels_;
-    std::size_t budget = layer ? kLayerPixelBudget : kPixelBudget;
+    std::size_t budget = layer ? layerBudget_ : kPixelBudget;
     while (held && held + pixels > budget) {
         auto oldest = sprites_.end();
         for (auto it = sprites_.begin(); it != sprites_.end(); ++it)
@@ -116,6 +117,7 @@ void SpriteCache::choose(const DrawList& list, double scaleX, double scaleY, std
                          std::vector<SpriteUse>& out) {
     out.clear();
     ++frame_;
+    layerBudget_ = std::size_t(kLayerCanvases * kDrawWidth * scaleX * kDrawHeight * scaleY);
     const auto& commands = list.commands();
     std::uint32_t inFirst = 0, inEnd = 0;  // the sprite chosen last: its nodes are in it
     for (const DrawNode& node : list.nodes()) {
@@ -126,7 +128,7 @@ void SpriteCache::choose(const DrawList& list, double scaleX, double scaleY, std
         bool layer = box.width() * scaleX > kMaxSide || box.height() * scaleY > kMaxSide;
         if (layer && (node.end - node.first < kLayerCommands || box.x0 * scaleX < -kMaxSide ||
                       box.y0 * scaleY < -kMaxSide ||
-                      box.width() * scaleX * box.height() * scaleY > kLayerPixelBudget / 2))
+                      box.width() * scaleX * box.height() * scaleY > layerBudget_ / 2))
             continue;
         std::optional<Matrix> inverse = node.matrix.inverse();
         if (!inverse) continue;

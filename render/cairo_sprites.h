@@ -26,8 +26,8 @@ public:
     static constexpr std::size_t kPixelBudget = 1000000;  // all sprites together
     static constexpr int kSeenBeforeUse = 2;              // a part drawn once may never return
     // Larger parts (the land and what grows on it) are kept only where they stand still,
-    // at their own place: their own budget, and a few updates seen there first.
-    static constexpr std::size_t kLayerPixelBudget = 2500000;
+    // at their own place: their own budget, in canvases, and a few updates seen there first.
+    static constexpr double kLayerCanvases = 1.25;
     static constexpr int kStillBeforeLayer = 8;
     static constexpr std::uint32_t kLayerCommands = 8;  // fewer cost little to draw
 
@@ -65,6 +65,7 @@ private:
     std::unordered_map<std::uint64_t, Seen> seen_;
     std::uint64_t frame_ = 0;
     std::size_t pixels_ = 0, layerPixels_ = 0;
+    std::size_t layerBudget_ = 0;
 };
 
 }  // namespace bc

@@ -35,7 +35,7 @@ void TextSprites::clear() {
 }
 
 void TextSprites::makeRoom(std::size_t pixels) {
-    while (!sprites_.empty() && pixels_ + pixels > kPixelBudget) {
+    while (!sprites_.empty() && pixels_ + pixels > budget_) {
         auto oldest = std::min_element(sprites_.begin(), sprites_.end(), [](auto& a, auto& b) {
             return a.second.used < b.second.used;
         });
@@ -62,7 +62,7 @@ TextSprites::Sprite* TextSprites::make(std::uint64_t key, const DrawList& list, 
     int left = int(std::floor(x0)) - 1, top = int(std::floor(y0)) - 1;
     int w = int(std::ceil(x1)) + 1 - left, h = int(std::ceil(y1)) + 1 - top;
     std::size_t pixels = std::size_t(w) * std::size_t(h);
-    if (w <= 0 || h <= 0 || pixels > kPixelBudget / 2) return nullptr;
+    if (w <= 0 || h <= 0 || pixels > budget_ / 2) return nullptr;
     makeRoom(pixels);
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {

@@ -16,7 +16,8 @@ namespace bc {
 
 class TextSprites {
 public:
-    static constexpr std::size_t kPixelBudget = 1000000;  // all bitmaps together
+    // All bitmaps together, in canvases: more than a screen's outlined text.
+    static constexpr double kCanvases = 0.5;
     // A look seen at another fraction this few updates ago is drifting.
     static constexpr std::uint64_t kDriftUpdates = 30;
 
@@ -25,6 +26,8 @@ public:
     TextSprites(const TextSprites&) = delete;
     TextSprites& operator=(const TextSprites&) = delete;
     void clear();
+    // The canvas's size in pixels, which the budget follows.
+    void setCanvas(std::size_t pixels) { budget_ = std::size_t(kCanvases * double(pixels)); }
     // Once per canvas update: how recently each bitmap was used is counted in updates.
     void nextUpdate() { ++update_; }
 
@@ -55,6 +58,7 @@ private:
     std::unordered_map<std::uint64_t, Look> looks_;
     std::uint64_t update_ = 0;
     std::size_t pixels_ = 0;
+    std::size_t budget_ = 0;
 };
 
 }  // namespace bc
