@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/script/session.h"
+#include "bench/window_frame.h"
 #include "render/cairo_canvas.h"
 #include "render/stage_draw.h"
 #include "render/stage_size.h"
@@ -29,15 +30,18 @@ void BM_DrawListOfALevel(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawListOfALevel)->Unit(benchmark::kMicrosecond);
 
+// Everything repainted each frame while the game goes on, from what the canvas keeps drawn
+// of what stands still.
 void BM_FullRedrawOfALevel(benchmark::State& state) {
     auto session = levelInPlay();
     bc::DrawList list;
     bc::CairoCanvas canvas;
+    bc::bench::WindowFrames frames;
     canvas.resize(bc::kDrawWidth, bc::kDrawHeight);
     for (auto _ : state) {
-        bc::drawStage(session->stage(), list);
+        frames.next(*session, list);
         canvas.invalidate();
-        benchmark::DoNotOptimize(canvas.update(list));
+        benchmark::DoNotOptimize(canvas.take(list));
     }
 }
 BENCHMARK(BM_FullRedrawOfALevel)->Unit(benchmark::kMillisecond);
@@ -48,18 +52,11 @@ void BM_WindowFrameOfALevel(benchmark::State& state) {
     auto session = levelInPlay();
     bc::DrawList list;
     bc::CairoCanvas canvas;
-    bc::MotionSmoother motion;
+    bc::bench::WindowFrames frames;
     canvas.resize(bc::kDrawWidth, bc::kDrawHeight);
-    double fraction = 0;
     for (auto _ : state) {
-        fraction += 24.0 / 60;
-        if (fraction >= 1) {
-            fraction -= 1;
-            motion.capture(session->stage());
-            session->stage().tick();
-        }
-        bc::drawStage(session->stage(), list, &motion, fraction);
-        benchmark::DoNotOptimize(canvas.update(list));
+        frames.next(*session, list);
+        benchmark::DoNotOptimize(canvas.take(list));
     }
 }
 BENCHMARK(BM_WindowFrameOfALevel)->Unit(benchmark::kMillisecond);

@@ -31,6 +31,7 @@ bool CairoCanvas::resize(int width, int height) {
     backdrop_.drop();
     freeBackdrop();
     sprites_.clear();
+    texts_.clear();
     if (surface_) cairo_surface_destroy(surface_);
     surface_ = imageSurface(width, height);
     drawnOnce_ = false;
@@ -40,6 +41,7 @@ bool CairoCanvas::resize(int width, int height) {
     }
     width_ = width;
     height_ = height;
+    texts_.setCanvas(std::size_t(width) * std::size_t(height));
     scaleX_ = double(width) / kDrawWidth;
     scaleY_ = double(height) / kDrawHeight;
     return true;
@@ -61,27 +63,33 @@ std::optional<PixelRect> CairoCanvas::toPixels(const Box& b) const {
 }
 
 std::optional<PixelRect> CairoCanvas::update(const DrawList& list) {
+    DrawList copy = list;
+    return take(copy);
+}
+
+std::optional<PixelRect> CairoCanvas::take(DrawList& list) {
+    areas_.clear();
     if (!surface_) return std::nullopt;
+    texts_.nextUpdate();
 
     BackdropPolicy::Change change = backdrop_.update(list, drawnOnce_ ? &drawn_ : nullptr);
     if (change.dropped) freeBackdrop();
     if (change.grown) drawBackdrop(list);
 
-    std::vector<PixelRect> areas;
     if (drawnOnce_) {
         damageAreas(drawn_, list, damage_);
         for (const Box& b : damage_)
-            if (auto r = toPixels(b)) areas.push_back(*r);
+            if (auto r = toPixels(b)) areas_.push_back(*r);
     } else {
-        areas.push_back({0, 0, width_, height_});
+        areas_.push_back({0, 0, width_, height_});
     }
-    drawn_ = list;
+    std::swap(drawn_, list);
     drawnOnce_ = true;
-    if (areas.empty()) return std::nullopt;
-    sprites_.choose(list, scaleX_, scaleY_, backdrop_.count(), spriteUses_);
-    paint(list, areas);
+    if (areas_.empty()) return std::nullopt;
+    sprites_.choose(drawn_, scaleX_, scaleY_, backdrop_.count(), spriteUses_);
+    paint(drawn_);
     int x0 = width_, y0 = height_, x1 = 0, y1 = 0;
-    for (const PixelRect& r : areas) {
+    for (const PixelRect& r : areas_) {
         x0 = std::min(x0, r.x);
         y0 = std::min(y0, r.y);
         x1 = std::max(x1, r.x + r.w);
@@ -100,33 +108,35 @@ void CairoCanvas::drawBackdrop(const DrawList& list) {
     cairo_set_source_rgb(cr, 0, 0, 0);
     cairo_paint(cr);
     cairo_scale(cr, scaleX_, scaleY_);
-    cairoDraw(cr, list, std::nullopt, 0, backdrop_.count());
+    cairoDraw(cr, list, {}, 0, backdrop_.count(), nullptr, &texts_);
     cairo_destroy(cr);
     cairo_surface_flush(backdropSurface_);
 }
 
-void CairoCanvas::paint(const DrawList& list, const std::vector<PixelRect>& areas) {
+void CairoCanvas::paint(const DrawList& list) {
+    // One pass over the list, clipped to all the areas at once: a command reaching several
+    // of them is set up once.
     cairo_t* cr = cairo_create(surface_);
-    for (const PixelRect& a : areas) {
-        cairo_save(cr);
+    regions_.clear();
+    for (const PixelRect& a : areas_) {
         cairo_rectangle(cr, a.x, a.y, a.w, a.h);
-        cairo_clip(cr);
-        std::size_t first = 0;
-        if (backdrop_.count()) {
-            cairo_set_source_surface(cr, backdropSurface_, 0, 0);
-            cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-            cairo_paint(cr);
-            cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-            first = backdrop_.count();
-        } else {
-            cairo_set_source_rgb(cr, 0, 0, 0);
-            cairo_paint(cr);
-        }
-        cairo_scale(cr, scaleX_, scaleY_);
-        Box region{a.x / scaleX_, a.y / scaleY_, (a.x + a.w) / scaleX_, (a.y + a.h) / scaleY_};
-        cairoDraw(cr, list, region, first, SIZE_MAX, &spriteUses_);
-        cairo_restore(cr);
+        regions_.push_back(
+            Box{a.x / scaleX_, a.y / scaleY_, (a.x + a.w) / scaleX_, (a.y + a.h) / scaleY_});
     }
+    cairo_clip(cr);
+    std::size_t first = 0;
+    if (backdrop_.count()) {
+        cairo_set_source_surface(cr, backdropSurface_, 0, 0);
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_paint(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+        first = backdrop_.count();
+    } else {
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        cairo_paint(cr);
+    }
+    cairo_scale(cr, scaleX_, scaleY_);
+    cairoDraw(cr, list, regions_, first, SIZE_MAX, &spriteUses_, &texts_);
     cairo_destroy(cr);
     cairo_surface_flush(surface_);
 }

@@ -12,6 +12,7 @@
 
 #include "render/backdrop_policy.h"
 #include "render/cairo_sprites.h"
+#include "render/cairo_text_sprites.h"
 #include "render/draw_list.h"
 
 namespace bc {
@@ -36,6 +37,11 @@ public:
 
     // Draws list; answers a rectangle holding every pixel that changed, nullopt when none.
     std::optional<PixelRect> update(const DrawList& list);
+    // The same, taking the list's contents rather than copying them: list is left holding
+    // an older list, storage to build the next one in.
+    std::optional<PixelRect> take(DrawList& list);
+    // The rectangles the last update redrew, apart: every changed pixel is in one.
+    const std::vector<PixelRect>& changedAreas() const { return areas_; }
     // The next update draws everything again.
     void invalidate() { drawnOnce_ = false; }
     // How many leading commands the backdrop holds (0: none).
@@ -43,6 +49,9 @@ public:
     // How many parts are kept drawn as sprites.
     std::size_t sprites() const { return sprites_.size(); }
     std::size_t spritePixels() const { return sprites_.pixels(); }
+    // How many runs of outlined text are kept drawn.
+    std::size_t textSprites() const { return texts_.size(); }
+    std::size_t textSpritePixels() const { return texts_.pixels(); }
 
     // Premultiplied ARGB, 32 bits a pixel in native order (opaque: the stage is filled).
     const unsigned char* pixels() const;
@@ -51,7 +60,7 @@ public:
 
 private:
     std::optional<PixelRect> toPixels(const Box& stageBox) const;
-    void paint(const DrawList& list, const std::vector<PixelRect>& areas);
+    void paint(const DrawList& list);
     void drawBackdrop(const DrawList& list);
     void freeBackdrop();
 
@@ -61,8 +70,11 @@ private:
     DrawList drawn_;
     bool drawnOnce_ = false;
     std::vector<Box> damage_;
+    std::vector<PixelRect> areas_;  // what the last update redrew, in pixels
+    std::vector<Box> regions_;      // the same in stage units
     SpriteCache sprites_;
     std::vector<SpriteUse> spriteUses_;
+    TextSprites texts_;  // kept across screen changes, dropped with the scale
 
     BackdropPolicy backdrop_;
     cairo_surface_t* backdropSurface_ = nullptr;  // the backdrop's pixels

@@ -5,6 +5,7 @@
 
 #include "render/cairo_sprites.h"
 #include "render/cairo_text.h"
+#include "render/cairo_text_sprites.h"
 
 namespace bc {
 
@@ -76,14 +77,17 @@ void drawPath(cairo_t* cr, const DrawList& list, const DrawPath& p) {
     }
 }
 
-bool reaches(const Box& b, const Box& region) {
-    return b.x0 < region.x1 && region.x0 < b.x1 && b.y0 < region.y1 && region.y0 < b.y1;
+bool reaches(const Box& b, std::span<const Box> regions) {
+    if (regions.empty()) return true;
+    for (const Box& r : regions)
+        if (b.x0 < r.x1 && r.x0 < b.x1 && b.y0 < r.y1 && r.y0 < b.y1) return true;
+    return false;
 }
 
 }  // namespace
 
-void cairoDraw(cairo_t* cr, const DrawList& list, const std::optional<Box>& region,
-               std::size_t first, std::size_t end, const std::vector<SpriteUse>* sprites) {
+void cairoDraw(cairo_t* cr, const DrawList& list, std::span<const Box> regions, std::size_t first,
+               std::size_t end, const std::vector<SpriteUse>* sprites, TextSprites* texts) {
     cairo_save(cr);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -99,7 +103,7 @@ void cairoDraw(cairo_t* cr, const DrawList& list, const std::optional<Box>& regi
         while (sprites && next < sprites->size() && (*sprites)[next].first < i) ++next;
         if (sprites && next < sprites->size() && (*sprites)[next].first == i) {
             const SpriteUse& s = (*sprites)[next++];
-            if (!region || reaches(s.stage, *region)) {
+            if (reaches(s.stage, regions)) {
                 cairo_identity_matrix(cr);
                 cairo_set_source_surface(cr, s.surface, s.x, s.y);
                 cairo_paint(cr);
@@ -108,7 +112,7 @@ void cairoDraw(cairo_t* cr, const DrawList& list, const std::optional<Box>& regi
             continue;
         }
         const DrawCommand& c = commands[i];
-        if (region && !reaches(c.bounds, *region)) continue;
+        if (!reaches(c.bounds, regions)) continue;
         const Matrix& m =
             c.kind == DrawCommand::Kind::Path ? list.path(c).matrix : list.text(c).matrix;
         if (!drawable(m)) continue;
@@ -117,7 +121,10 @@ void cairoDraw(cairo_t* cr, const DrawList& list, const std::optional<Box>& regi
             drawPath(cr, list, list.path(c));
         } else {
             transform(cr, m);
-            cairoDrawText(cr, list, list.text(c));
+            const DrawText& t = list.text(c);
+            bool outlined = t.outline.a > 0 && t.outlineWidth > 0;
+            if (!(texts && outlined && texts->draw(cr, list, t, c.bounds, view)))
+                cairoDrawText(cr, list, t);
         }
     }
     cairo_restore(cr);

@@ -4,7 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/geometry.h"
@@ -13,13 +13,15 @@
 namespace bc {
 
 struct SpriteUse;
+class TextSprites;
 
 // Draws commands [first, end) of the list in cr's current user space, which stands for
-// stage coordinates scaled to the device. With a region, only the commands that reach into
-// it are drawn (the caller clips to it). Sprites, in the order of their commands, are
-// copied in place of the commands they stand for.
-void cairoDraw(cairo_t* cr, const DrawList& list, const std::optional<Box>& region = {},
+// stage coordinates scaled to the device. With regions, only the commands that reach into
+// one of them are drawn (the caller clips to them); with none, all are. Sprites, in the
+// order of their commands, are copied in place of the commands they stand for; with texts,
+// outlined text is copied from there where it pays.
+void cairoDraw(cairo_t* cr, const DrawList& list, std::span<const Box> regions = {},
                std::size_t first = 0, std::size_t end = SIZE_MAX,
-               const std::vector<SpriteUse>* sprites = nullptr);
+               const std::vector<SpriteUse>* sprites = nullptr, TextSprites* texts = nullptr);
 
 }  // namespace bc

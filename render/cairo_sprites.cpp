@@ -1,37 +1,15 @@
 #include "render/cairo_sprites.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 
 #include "render/cairo_draw.h"
+#include "render/cairo_signature.h"
+#include "render/stage_size.h"
 
 namespace bc {
 
 namespace {
-
-// FNV-1a over 64-bit words: what a part looks like, as one number.
-struct Signature {
-    std::uint64_t h = 0xcbf29ce484222325ull;
-    void add(std::uint64_t v) {
-        h ^= v;
-        h *= 0x100000001b3ull;
-    }
-    void exact(double v) { add(std::bit_cast<std::uint64_t>(v)); }
-    void exact(float v) { add(std::bit_cast<std::uint32_t>(v)); }
-    // Matrices worked out through an inverse carry rounding noise; a 4096th of a pixel
-    // is far below what shows.
-    void rounded(double v) { add(std::uint64_t(std::llround(v * 4096))); }
-    void color(const Color& c) {
-        exact(c.r);
-        exact(c.g);
-        exact(c.b);
-        exact(c.a);
-    }
-    void matrix(const Matrix& m) {
-        for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty}) rounded(v);
-    }
-};
 
 void addPaint(Signature& s, const DrawList& list, const DrawPaint& p) {
     s.add(std::uint64_t(p.kind));
@@ -89,17 +67,21 @@ void SpriteCache::clear() {
     for (auto& [key, sprite] : sprites_) cairo_surface_destroy(sprite.surface);
     sprites_.clear();
     seen_.clear();
-    pixels_ = 0;
+    pixels_ = layerPixels_ = 0;
 }
 
-void SpriteCache::makeRoom(std::size_t pixels) {
-    while (!sprites_.empty() && pixels_ + pixels > kPixelBudget) {
-        auto oldest = std::min_element(sprites_.begin(), sprites_.end(), [](auto& a, auto& b) {
-            return a.second.used < b.second.used;
-        });
+void SpriteCache::makeRoom(std::size_t pixels, bool layer) {
+    std::size_t& held = layer ? layerPixels_ : pixels_;
+    std::size_t budget = layer ? layerBudget_ : kPixelBudget;
+    while (held && held + pixels > budget) {
+        auto oldest = sprites_.end();
+        for (auto it = sprites_.begin(); it != sprites_.end(); ++it)
+            if (it->second.layer == layer &&
+                (oldest == sprites_.end() || it->second.used < oldest->second.used))
+                oldest = it;
         // Those chosen for this frame stay, over budget or not.
         if (oldest->second.used == frame_) return;
-        pixels_ -= std::size_t(oldest->second.w) * std::size_t(oldest->second.h);
+        held -= std::size_t(oldest->second.w) * std::size_t(oldest->second.h);
         cairo_surface_destroy(oldest->second.surface);
         sprites_.erase(oldest);
     }
@@ -107,11 +89,11 @@ void SpriteCache::makeRoom(std::size_t pixels) {
 
 SpriteCache::Sprite* SpriteCache::make(std::uint64_t key, const DrawList& list,
                                        const DrawNode& node, const Box& box, double scaleX,
-                                       double scaleY) {
+                                       double scaleY, bool layer) {
     int x0 = int(std::floor(box.x0 * scaleX)), y0 = int(std::floor(box.y0 * scaleY));
     int w = int(std::ceil(box.x1 * scaleX)) - x0, h = int(std::ceil(box.y1 * scaleY)) - y0;
     if (w <= 0 || h <= 0) return nullptr;
-    makeRoom(std::size_t(w) * std::size_t(h));
+    makeRoom(std::size_t(w) * std::size_t(h), layer);
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(s);
@@ -122,12 +104,12 @@ SpriteCache::Sprite* SpriteCache::make(std::uint64_t key, const DrawList& list,
     // picture drawn there directly.
     cairo_translate(cr, -x0, -y0);
     cairo_scale(cr, scaleX, scaleY);
-    cairoDraw(cr, list, std::nullopt, node.first, node.end);
+    cairoDraw(cr, list, {}, node.first, node.end);
     cairo_destroy(cr);
     cairo_surface_flush(s);
-    pixels_ += std::size_t(w) * std::size_t(h);
+    (layer ? layerPixels_ : pixels_) += std::size_t(w) * std::size_t(h);
     Sprite& sprite = sprites_[key];
-    sprite = {s, x0 - scaleX * node.matrix.tx, y0 - scaleY * node.matrix.ty, w, h, frame_};
+    sprite = {s, x0 - scaleX * node.matrix.tx, y0 - scaleY * node.matrix.ty, w, h, frame_, layer};
     return &sprite;
 }
 
@@ -135,6 +117,7 @@ void SpriteCache::choose(const DrawList& list, double scaleX, double scaleY, std
                          std::vector<SpriteUse>& out) {
     out.clear();
     ++frame_;
+    layerBudget_ = std::size_t(kLayerCanvases * kDrawWidth * scaleX * kDrawHeight * scaleY);
     const auto& commands = list.commands();
     std::uint32_t inFirst = 0, inEnd = 0;  // the sprite chosen last: its nodes are in it
     for (const DrawNode& node : list.nodes()) {
@@ -142,18 +125,30 @@ void SpriteCache::choose(const DrawList& list, double scaleX, double scaleY, std
         if (node.first < from || node.end - node.first < 2) continue;
         Box box = commands[node.first].bounds;
         for (std::uint32_t i = node.first + 1; i < node.end; ++i) box.include(commands[i].bounds);
-        if (box.width() * scaleX > kMaxSide || box.height() * scaleY > kMaxSide) continue;
+        bool layer = box.width() * scaleX > kMaxSide || box.height() * scaleY > kMaxSide;
+        if (layer && (node.end - node.first < kLayerCommands || box.x0 * scaleX < -kMaxSide ||
+                      box.y0 * scaleY < -kMaxSide ||
+                      box.width() * scaleX * box.height() * scaleY > layerBudget_ / 2))
+            continue;
         std::optional<Matrix> inverse = node.matrix.inverse();
         if (!inverse) continue;
         std::uint64_t key = signature(list, node, *inverse, scaleX, scaleY);
+        if (layer) {
+            // Only where it is: a copy elsewhere would land between pixels.
+            Signature where;
+            where.add(key);
+            where.rounded(scaleX * node.matrix.tx);
+            where.rounded(scaleY * node.matrix.ty);
+            key = where.h;
+        }
         Sprite* sprite = nullptr;
         if (auto it = sprites_.find(key); it != sprites_.end()) {
             sprite = &it->second;
         } else {
             Seen& seen = seen_[key];
             seen.frame = frame_;
-            if (++seen.times >= kSeenBeforeUse) {
-                sprite = make(key, list, node, box, scaleX, scaleY);
+            if (++seen.times >= (layer ? kStillBeforeLayer : kSeenBeforeUse)) {
+                sprite = make(key, list, node, box, scaleX, scaleY, layer);
                 seen_.erase(key);
             }
         }

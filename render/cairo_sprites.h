@@ -25,6 +25,11 @@ public:
     static constexpr int kMaxSide = 256;                  // canvas pixels
     static constexpr std::size_t kPixelBudget = 1000000;  // all sprites together
     static constexpr int kSeenBeforeUse = 2;              // a part drawn once may never return
+    // Larger parts (the land and what grows on it) are kept only where they stand still,
+    // at their own place: their own budget, in canvases, and a few updates seen there first.
+    static constexpr double kLayerCanvases = 1.25;
+    static constexpr int kStillBeforeLayer = 8;
+    static constexpr std::uint32_t kLayerCommands = 8;  // fewer cost little to draw
 
     SpriteCache() = default;
     ~SpriteCache() { clear(); }
@@ -38,7 +43,7 @@ public:
     void choose(const DrawList& list, double scaleX, double scaleY, std::size_t from,
                 std::vector<SpriteUse>& out);
     std::size_t size() const { return sprites_.size(); }
-    std::size_t pixels() const { return pixels_; }
+    std::size_t pixels() const { return pixels_ + layerPixels_; }
 
 private:
     struct Sprite {
@@ -46,19 +51,21 @@ private:
         double offsetX = 0, offsetY = 0;  // top-left from the node's origin, in pixels
         int w = 0, h = 0;
         std::uint64_t used = 0;
+        bool layer = false;
     };
     struct Seen {
         int times = 0;
         std::uint64_t frame = 0;
     };
     Sprite* make(std::uint64_t key, const DrawList& list, const DrawNode& node, const Box& box,
-                 double scaleX, double scaleY);
-    void makeRoom(std::size_t pixels);
+                 double scaleX, double scaleY, bool layer);
+    void makeRoom(std::size_t pixels, bool layer);
 
     std::unordered_map<std::uint64_t, Sprite> sprites_;
     std::unordered_map<std::uint64_t, Seen> seen_;
     std::uint64_t frame_ = 0;
-    std::size_t pixels_ = 0;
+    std::size_t pixels_ = 0, layerPixels_ = 0;
+    std::size_t layerBudget_ = 0;
 };
 
 }  // namespace bc

@@ -167,7 +167,7 @@ int GameWindow::run() {
         compose(list_, paused ? 1 : clock_.fraction());
         Letterbox box = window_.letterbox();
         canvas_.resize(box.w, box.h);
-        std::optional<PixelRect> changed = canvas_.update(list_);
+        std::optional<PixelRect> changed = canvas_.take(list_);
         if (input_->takePresentRequest() || changed) {
             // Without vsync, keep to the display's rate rather than spinning.
             double wait = lastPresent + window_.refreshPeriod() - now();

@@ -124,7 +124,11 @@ double SdlWindow::refreshPeriod() const {
 
 bool SdlWindow::present(const CairoCanvas& canvas, const std::optional<PixelRect>& changed) {
     if (!renderer_ || !canvas.pixels()) return false;
-    std::optional<PixelRect> area = changed;
+    auto upload = [&](const PixelRect& a) {
+        SDL_Rect r{a.x, a.y, a.w, a.h};
+        const unsigned char* first = canvas.pixels() + a.y * canvas.stride() + 4 * a.x;
+        SDL_UpdateTexture(texture_, &r, first, canvas.stride());
+    };
     if (!texture_ || textureW_ != canvas.width() || textureH_ != canvas.height()) {
         if (texture_) SDL_DestroyTexture(texture_);
         texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
@@ -132,12 +136,10 @@ bool SdlWindow::present(const CairoCanvas& canvas, const std::optional<PixelRect
         if (!texture_) return false;
         textureW_ = canvas.width();
         textureH_ = canvas.height();
-        area = PixelRect{0, 0, textureW_, textureH_};
-    }
-    if (area) {
-        SDL_Rect r{area->x, area->y, area->w, area->h};
-        const unsigned char* first = canvas.pixels() + area->y * canvas.stride() + 4 * area->x;
-        SDL_UpdateTexture(texture_, &r, first, canvas.stride());
+        upload({0, 0, textureW_, textureH_});
+    } else if (changed) {
+        // Each changed area on its own: the box around them all may be most of the canvas.
+        for (const PixelRect& a : canvas.changedAreas()) upload(a);
     }
     Letterbox box = letterbox();
     SDL_Rect dst{box.x, box.y, box.w, box.h};

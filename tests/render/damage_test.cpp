@@ -21,7 +21,15 @@ protected:
         root.place(placement("label", "Label", 4, at(300, 20)));
         root.place(placement("bird1", "Bird", 5, at(500, 120)));
         root.place(placement("bird2", "Bird", 6, at(620, 160)));
+        root.place(placement("hills", "Hills", 7, at(150, 280)));
         add(root);
+        SymbolBuilder hills("Hills");  // large, many shapes: kept whole while it stands still
+        hills.shape(
+            Shape::ellipse(250, 95, 250, 95)
+                .linear({0, 0}, {0, 190}, {{0, Color::rgb(kGreen)}, {1, Color::rgb(0x206020)}}));
+        for (int i = 0; i < 9; ++i)
+            hills.shape(Shape::circle(60 + 45 * i, 80 + 7 * (i % 3), 9).filled(Color::rgb(kWhite)));
+        add(hills);
         SymbolBuilder bird("Bird");  // several shapes: worth keeping drawn as a sprite
         bird.shape(Shape::ellipse(0, 0, 24, 16)
                        .radial({-6, -6}, 24, {{0, Color::rgb(kYellow)}, {1, Color::rgb(kRed)}})
@@ -154,6 +162,46 @@ TEST_F(Damage, ACommandAddedOrRemovedCountsAsChanged) {
     EXPECT_LE(area->x, 690);
     EXPECT_GE(area->y + area->h, 410);
     expectSameAsFullRedraw();
+}
+
+// Outlined text is kept drawn at the fraction of a pixel it stands at: back on its place it is
+// copied, anywhere else it is drawn afresh, and it looks the same either way.
+TEST_F(Damage, OutlinedTextComesBackFromItsBitmapAndDriftingTextIsDrawnDirectly) {
+    root_.child("label").setText("Market 1");
+    redraw();
+    std::size_t kept = canvas_.textSprites();
+    ASSERT_GE(kept, 1u);
+    for (int step = 0; step < 6; ++step) {
+        root_.child("label").setVisible(step % 2 == 1);
+        redraw();
+        expectSameAsFullRedraw();
+    }
+    EXPECT_EQ(canvas_.textSprites(), kept) << "shown again where it was: the same bitmap";
+    for (int step = 1; step <= 8; ++step) {
+        root_.child("label").setPosition({300 + 0.37 * step, 20 + 0.21 * step});
+        redraw();
+        expectSameAsFullRedraw();
+    }
+    EXPECT_LE(canvas_.textSprites(), kept + 1) << "a run moving by fractions of a pixel";
+    root_.child("label").setPosition({300, 20});
+    redraw();
+    expectSameAsFullRedraw();
+}
+
+TEST_F(Damage, ALargePartStandingStillIsCopiedWhereItStandsOnly) {
+    for (int step = 1; step <= 12; ++step) {
+        root_.child("turning").setPosition({400, 300 + 9.3 * step});
+        root_.child("turning").setRotation(11.0 * step);
+        redraw();
+    }
+    EXPECT_GT(canvas_.spritePixels(), std::size_t(500 * 190)) << "the hills in one sprite";
+    expectSameAsFullRedraw();
+    for (int step = 1; step <= 4; ++step) {
+        root_.child("hills").setPosition({150 + 0.43 * step, 280 + 0.27 * step});
+        root_.child("turning").setRotation(-7.0 * step);
+        redraw();
+        expectSameAsFullRedraw();
+    }
 }
 
 }  // namespace
