@@ -23,6 +23,8 @@ function check(ok, what) {
 async function serve() {
   const server = spawn('python3', [path.join(root, 'scripts/serve-web.py'), '--port', '0', site],
                        {stdio: ['ignore', 'pipe', 'inherit']});
+  // Also when a check throws: a server left running holds the test's output open.
+  process.on('exit', () => server.kill());
   const url = await new Promise((resolve, reject) => {
     let out = '';
     server.stdout.on('data', (d) => {
@@ -45,8 +47,10 @@ async function until(page, fn, arg, what, timeout = 15000) {
   }
 }
 
-// The centre of a clip on the page, in CSS pixels, from its dumped stage bounds.
+// The centre of a clip on the page, in CSS pixels, from its dumped stage bounds, once the
+// clip is there (a tap's answer may show on the next frame).
 async function placeOf(page, clipPath) {
+  await until(page, (p) => { const d = window.birdclaw.dump(p); return d !== null && d.bounds; }, clipPath, clipPath);
   return page.evaluate((p) => {
     const b = window.birdclaw.dump(p).bounds;
     return window.birdclaw.toPage((b[0] + b[2]) / 2, (b[1] + b[3]) / 2);
@@ -136,6 +140,8 @@ async function main() {
   const watch = (page) => {
     page.on('console', (m) => { if (m.type() === 'error') errors.push(page.url() + ': ' + m.text()); });
     page.on('pageerror', (e) => errors.push(page.url() + ': ' + e.message));
+    // Names what a bare "Failed to load resource" was.
+    page.on('requestfailed', (r) => console.log('  (' + r.url() + ': ' + (r.failure() ? r.failure().errorText : '?') + ')'));
   };
   // The page reaches nothing but the local server; anything else gets a stand-in page.
   const elsewhere = [];

@@ -245,7 +245,18 @@
   }
 
   if ('serviceWorker' in navigator && window.isSecureContext) {
-    window.addEventListener('load', () => navigator.serviceWorker.register('sw.js').catch(() => {}));
+    // Fonts fetched before the worker first took over went past it: fetched again once it
+    // has (from the browser's cache), it keeps them for play offline.
+    const keepFonts = () => {
+      for (const e of performance.getEntriesByType('resource'))
+        if (/\/fonts\/[^/]+\.woff2$/.test(new URL(e.name).pathname)) fetch(e.name).catch(() => {});
+    };
+    window.addEventListener('load', () => navigator.serviceWorker.register('sw.js').then(() => {
+      if (navigator.serviceWorker.controller) return;
+      navigator.serviceWorker.addEventListener('controllerchange', () => {
+        (document.fonts ? document.fonts.ready : Promise.resolve()).then(keepFonts);
+      }, {once: true});
+    }).catch(() => {}));
   }
 
   function runLine(line) {

@@ -73,9 +73,10 @@ files.push('birdclaw.wasm');
 const manifest = path.join(dst, 'manifest.webmanifest');
 if (fs.existsSync(manifest)) fs.writeFileSync(manifest, JSON.stringify(JSON.parse(fs.readFileSync(manifest, 'utf8'))));
 
-// Kept ahead: what every visit needs. The install icons are for installing, which happens
-// online; the fonts are there for browsers without the face, and kept when first used.
-const ahead = ['index.html', ...files.filter((f) => !/(-192\.png|-512\.png|\.txt|\.woff2)$/.test(f))];
+// Kept ahead: what every visit needs, with the 192 px icon, which browsers ask for on every
+// visit to offer the install. The large icons are for installing, which happens online; the
+// fonts are there for browsers without the face, and kept when first used.
+const ahead = ['index.html', ...files.filter((f) => !/(-512\.png|\.txt|\.woff2)$/.test(f))];
 const digest = crypto.createHash('sha256');
 for (const f of ['index.html', ...files.sort()]) digest.update(fs.readFileSync(path.join(dst, f)));
 let sw = fs.readFileSync(path.join(src, 'sw.js'), 'utf8')
