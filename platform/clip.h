@@ -1,6 +1,7 @@
 #pragma once
 // A clip: one instance of a symbol in the display tree. The stage owns every clip; others
 // hold ClipIds. Read-only for the renderer; game code changes clips through the stage.
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,12 +20,13 @@ struct TextField {
 
 // Geometry the stage works out on demand and keeps until something it depends on changes:
 // the local matrix until the transform is set, the stage matrix until the transform of the
-// clip or of an ancestor or its parent changes, the bounds until any of that, a frame, or a
-// child list in its subtree changes.
+// clip or of an ancestor or its parent changes, the clip's own content box until that or
+// its frame's shapes change, the bounds until any of that or a change in its subtree.
 struct GeometryCache {
     Matrix local;
     Matrix world;                // local to stage
     Matrix inverse;              // stage to local, when invertible
+    std::optional<Box> own;      // stage bounds of the clip's own shapes and text
     std::optional<Box> bounds;   // stage bounds of the content and descendants
     std::optional<Box> ownHit;   // a box no point hitting the clip's own shapes lies outside
     std::optional<Box> treeHit;  // the same for the clip and its descendants
@@ -32,6 +34,7 @@ struct GeometryCache {
     bool worldValid = false;
     bool inverseValid = false;
     bool invertible = false;
+    bool ownValid = false;
     bool boundsValid = false;
 };
 
@@ -43,6 +46,8 @@ struct Clip {
     ClipId timelineParent;         // whose timeline placed it (kept when moved to the top)
     int placement = -1;            // index of the governing placement in that timeline
     std::vector<ClipId> children;  // back to front
+    // Bumped whenever `children` changes, so a lookup by name can be kept until then.
+    std::uint32_t childrenVersion = 0;
     int depth = 0;
 
     int frame = 1;

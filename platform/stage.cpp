@@ -135,9 +135,10 @@ struct Stage::Impl {
     // stale has stale ancestors. Both walks stop where that already holds.
     void staleWorld(const Clip& c) const {
         GeometryCache& g = c.geometry;
-        if (!g.worldValid && !g.boundsValid) return;
+        if (!g.worldValid && !g.boundsValid && !g.ownValid) return;
         g.worldValid = false;
         g.inverseValid = false;
+        g.ownValid = false;
         g.boundsValid = false;
         for (ClipId k : c.children)
             if (const Clip* kc = raw(k)) staleWorld(*kc);
@@ -171,6 +172,7 @@ struct Stage::Impl {
             }
         }
         list.insert(pos, child.id);
+        ++parent.childrenVersion;
         child.parent = parent.id;
         placementChanged(child);
     }
@@ -179,6 +181,7 @@ struct Stage::Impl {
         if (Clip* p = raw(c.parent)) {
             auto& list = p->children;
             list.erase(std::remove(list.begin(), list.end(), c.id), list.end());
+            ++p->childrenVersion;
             staleBounds(p);
         }
         c.parent = {};
@@ -328,8 +331,16 @@ struct Stage::Impl {
     void changeFrame(ClipId id, int frame) {
         Clip* c = live(id);
         if (!c) return;
+        // Frames that show the same shapes share their FrameShapes: the clip's own bounds
+        // stay; its children's changes invalidate them as they happen.
+        const SymbolDef* def = c->symbol;
+        const bool sameShapes = def && def->frameShapes.size() == def->frames.size() &&
+                                def->frameShapes[c->frame - 1] == def->frameShapes[frame - 1];
         c->frame = frame;
-        staleBounds(c);
+        if (!sameShapes) {
+            c->geometry.ownValid = false;
+            staleBounds(c);
+        }
         placeChildren(id, frame);
     }
 
@@ -564,18 +575,23 @@ struct Stage::Impl {
     const GeometryCache& bounded(const Clip& c) const {
         GeometryCache& g = c.geometry;
         if (g.boundsValid) return g;
-        const Matrix& m = world(c);
-        std::optional<Box> box;
-        double reach = 0;
-        shapeBox(c, m, box, reach);
-        g.ownHit = box;
-        if (g.ownHit) {
-            constexpr double kSlack = 0.01;  // rounding between stage and local points
-            reach += kSlack;
-            g.ownHit = Box{box->x0 - reach, box->y0 - reach, box->x1 + reach, box->y1 + reach};
+        if (!g.ownValid) {
+            const Matrix& m = g.worldValid ? g.world : world(c);
+            std::optional<Box> box;
+            double reach = 0;
+            shapeBox(c, m, box, reach);
+            g.ownHit = box;
+            if (g.ownHit) {
+                constexpr double kSlack = 0.01;  // rounding between stage and local points
+                reach += kSlack;
+                g.ownHit = Box{box->x0 - reach, box->y0 - reach, box->x1 + reach, box->y1 + reach};
+            }
+            unite(box, placedTextBox(c, m));
+            g.own = box;
+            g.ownValid = true;
         }
+        std::optional<Box> box = g.own;
         g.treeHit = g.ownHit;
-        unite(box, placedTextBox(c, m));
         for (ClipId k : c.children) {
             if (const Clip* kc = raw(k)) {
                 const GeometryCache& kg = bounded(*kc);
@@ -588,9 +604,7 @@ struct Stage::Impl {
         return g;
     }
 
-    static bool inside(const std::optional<Box>& b, Point p) {
-        return b && p.x >= b->x0 && p.x <= b->x1 && p.y >= b->y0 && p.y <= b->y1;
-    }
+    static bool inside(const std::optional<Box>& b, Point p) { return b && b->contains(p); }
 
     template <class F>
     void eachShape(const Clip& c, F f) const {
@@ -656,11 +670,10 @@ struct Stage::Impl {
         return {};
     }
 
-    void collectPlaying(ClipId id, std::vector<ClipId>& out) const {
-        const Clip* c = live(id);
-        if (!c) return;
-        if (c->playing && c->totalFrames() > 1) out.push_back(id);
-        for (ClipId k : c->children) collectPlaying(k, out);
+    void collectPlaying(const Clip& c, std::vector<ClipId>& out) const {
+        if (c.playing && c.symbol && c.symbol->frames.size() > 1) out.push_back(c.id);
+        for (ClipId k : c.children)
+            if (const Clip* kc = live(k)) collectPlaying(*kc, out);
     }
 };
 
@@ -762,6 +775,7 @@ void Stage::bringToFront(ClipId id) {
     auto& list = p->children;
     list.erase(std::remove(list.begin(), list.end(), id), list.end());
     list.push_back(id);
+    ++p->childrenVersion;
 }
 
 void Stage::moveInto(ClipId id, ClipId parent) {
@@ -773,6 +787,7 @@ void Stage::moveInto(ClipId id, ClipId parent) {
     impl_->detach(*c);
     c->depth = impl_->frontDepth(*p);
     p->children.push_back(id);
+    ++p->childrenVersion;
     c->parent = parent;
     impl_->placementChanged(*c);
     impl_->noteAdoption(*c);
@@ -802,7 +817,9 @@ bool Stage::hitTest(ClipId id, Point p) const {
 }
 
 bool Stage::boundsOverlap(ClipId a, ClipId b) const {
-    return overlaps(stageBounds(a), stageBounds(b));
+    const Clip* ca = get(a);
+    const Clip* cb = get(b);
+    return ca && cb && overlaps(impl_->bounded(*ca).bounds, impl_->bounded(*cb).bounds);
 }
 
 void Stage::setText(ClipId id, std::string text) {
@@ -877,7 +894,7 @@ void Stage::tick() {
     impl_->ticking = true;
     playing.clear();
     entered.clear();
-    impl_->collectPlaying(top_, playing);
+    if (const Clip* t = get(top_)) impl_->collectPlaying(*t, playing);
     impl_->each(impl_->ticks, [](Subscription& s) {
         if (s.handler) s.handler();
     });
