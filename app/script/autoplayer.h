@@ -48,6 +48,8 @@ private:
         std::vector<Target> targets;
     };
 
+    ClipRef campaign() const;
+    ClipRef level() const;  // levelOnScreen, found again only when the campaign changes
     void playLevel();
     bool look(Field& field) const;
     double rateAt(const Field& field, double angle) const;
@@ -59,6 +61,15 @@ private:
     int pressIn_ = -1;  // updates until a decided press, or -1
     SeededRandom reactions_;
     std::map<int, double> rates_;  // points per tick of a shot at each angle of the swing
+    // What it looks at every step, found by name again only when a parent's children change.
+    ChildLookup appRoot_{"AppRoot"};
+    ChildLookup campaign_{"Zaidimas"};
+    ChildLookup machine_{"Gaudytojas"};
+    ChildLookup rope_{"Sniuras"};
+    mutable ClipId levelCampaign_;  // the campaign level_ was found in
+    mutable ClipId level_;
+    mutable int levelFrame_ = -1;
+    mutable std::uint32_t levelVersion_ = 0;
 };
 
 }  // namespace bc
