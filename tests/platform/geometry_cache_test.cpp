@@ -179,5 +179,33 @@ TEST_F(GeometryCache, FramesAndChildListsReachEveryAncestor) {
     expectSameBounds(root, "child released");
 }
 
+// Frames that show the same shapes keep the clip's own box; what changes beside them (a
+// child placed on one of them, a move) still shows.
+TEST_F(GeometryCache, FramesShowingTheSameShapesStillShowWhatElseChanged) {
+    SymbolBuilder pulse("Pulse");
+    pulse.frames(3);
+    pulse.shape(1, 2, Shape::rect(0, 0, 10, 10).filled(Color::rgb(0xff0000)));
+    pulse.shape(3, 3, Shape::rect(0, 0, 40, 10).filled(Color::rgb(0xff0000)));
+    pulse.place(placed("dot", "Claw", 1, 2, 2, at(200, 100)));
+    add(pulse);
+    ClipRef root = start("Root");
+    ClipRef c = stage().createChild(root.id(), "Pulse", "pulse");
+    c.stop();
+    expectSameBounds(root, "at first");
+    const struct {
+        int frame;
+        const char* what;
+    } steps[] = {{2, "a child placed"}, {3, "other shapes, the child gone"}, {1, "back"},
+                 {2, "the child again"}, {1, "the child gone again"}};
+    for (const auto& step : steps) {
+        c.gotoAndStop(step.frame);
+        expectSameBounds(c, step.what);
+        expectSameBounds(root, step.what);
+        expectSameHits(c, step.what);
+        c.setX(c.x() + 7);
+        expectSameBounds(c, step.what);
+    }
+}
+
 }  // namespace
 }  // namespace bc::testing
