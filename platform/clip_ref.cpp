@@ -175,9 +175,7 @@ std::optional<Box> ClipRef::bounds() const {
     return stage_ ? stage_->stageBounds(id_) : std::nullopt;
 }
 bool ClipRef::hitTest(Point p) const { return stage_ && stage_->hitTest(id_, p); }
-std::optional<Box> ClipRef::hitBox() const {
-    return stage_ ? stage_->hitBox(id_) : std::nullopt;
-}
+std::optional<Box> ClipRef::hitBox() const { return stage_ ? stage_->hitBox(id_) : std::nullopt; }
 bool ClipRef::overlaps(const ClipRef& other) const {
     return stage_ && stage_->boundsOverlap(id_, other.id());
 }

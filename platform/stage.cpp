@@ -520,6 +520,15 @@ struct Stage::Impl {
         return out;
     }
 
+    // The box of the points seen through m; none for no points. (The turned clips' bounds
+    // go through it every time they turn.)
+    static std::optional<Box> pointsBox(const std::vector<Point>& points, const Matrix& m) {
+        if (points.empty()) return std::nullopt;
+        Box b = Box::around(m.apply(points.front()));
+        for (std::size_t i = 1; i < points.size(); ++i) b.include(m.apply(points[i]));
+        return b;
+    }
+
     // How far a stroke can reach outside the box shapeBounds gives, at most: the matrix
     // may shear, and then its column lengths understate its stretch.
     static double strokeReach(const Shape& s, const Matrix& m) {
@@ -542,15 +551,14 @@ struct Stage::Impl {
         } else if (def && def->frameShapes.size() == def->frames.size()) {
             const FrameShapes::Turned& fs =
                 def->frameShapes[c.frame - 1]->turned(*def, def->shapesByFrame[c.frame - 1]);
-            for (Point p : fs.extremes) unite(box, Box::around(m.apply(p)));
+            unite(box, pointsBox(fs.extremes, m));
             if (!fs.stroked.empty()) {
                 // As shapeBounds pads a stroked outline.
                 const double sx = std::sqrt(m.a * m.a + m.b * m.b);
                 const double sy = std::sqrt(m.c * m.c + m.d * m.d);
                 const double frob = std::sqrt(m.a * m.a + m.b * m.b + m.c * m.c + m.d * m.d);
                 for (const auto& g : fs.stroked) {
-                    std::optional<Box> outline;
-                    for (Point p : g.extremes) unite(outline, Box::around(m.apply(p)));
+                    const std::optional<Box> outline = pointsBox(g.extremes, m);
                     if (!outline) continue;
                     const double half = g.width / 2 * std::max(sx, sy);
                     unite(box, Box{outline->x0 - half, outline->y0 - half, outline->x1 + half,

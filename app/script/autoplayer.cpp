@@ -15,9 +15,7 @@ namespace bc {
 AutoPlayer::AutoPlayer(Stage& stage, AimSkill skill, std::uint32_t seed)
     : stage_(stage), skill_(skill), reactions_(seed) {}
 
-ClipRef AutoPlayer::campaign() const {
-    return campaign_.in(appRoot_.in(stage_.ref(stage_.top())));
-}
+ClipRef AutoPlayer::campaign() const { return campaign_.in(appRoot_.in(stage_.ref(stage_.top()))); }
 
 ClipRef AutoPlayer::level() const {
     ClipRef c = campaign();

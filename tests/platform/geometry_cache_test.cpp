@@ -195,8 +195,11 @@ TEST_F(GeometryCache, FramesShowingTheSameShapesStillShowWhatElseChanged) {
     const struct {
         int frame;
         const char* what;
-    } steps[] = {{2, "a child placed"}, {3, "other shapes, the child gone"}, {1, "back"},
-                 {2, "the child again"}, {1, "the child gone again"}};
+    } steps[] = {{2, "a child placed"},
+                 {3, "other shapes, the child gone"},
+                 {1, "back"},
+                 {2, "the child again"},
+                 {1, "the child gone again"}};
     for (const auto& step : steps) {
         c.gotoAndStop(step.frame);
         expectSameBounds(c, step.what);
