@@ -48,6 +48,12 @@ struct Clip {
     std::vector<ClipId> children;  // back to front
     // Bumped whenever `children` changes, so a lookup by name can be kept until then.
     std::uint32_t childrenVersion = 0;
+    // Bumped whenever a child its timeline placed is made or released, so the stage knows
+    // when the children are still all that frame `settledFrame` placed (`settled`).
+    std::uint32_t timelineVersion = 0;
+    std::uint32_t settledVersion = 0;
+    int settledFrame = 0;
+    bool settled = false;
     int depth = 0;
 
     int frame = 1;

@@ -214,6 +214,7 @@ struct Stage::Impl {
         c.depth = depth;
         c.transform = t;
         c.visible = visible;
+        if (Clip* tp = live(timelineParent)) ++tp->timelineVersion;
         if (def && def->text) c.text = TextField{*def->text};
         if (Clip* p = live(parent)) insertByDepth(*p, c);
         if (def) {
@@ -246,10 +247,41 @@ struct Stage::Impl {
             if (Clip* kc = live(k); kc && kc->timelineParent == c.id) out.push_back(k);
     }
 
+    // Whether frames a and b place the same children, none of them tweened: then a clip
+    // whose children are all that a placed needs nothing done on entering b.
+    static bool sameStill(const SymbolDef& def, int a, int b) {
+        const int total = def.totalFrames();
+        for (const Placement& p : def.children) {
+            const bool onB = p.covers(b, total);
+            if (onB != p.covers(a, total) || (onB && p.tweenTo)) return false;
+        }
+        return true;
+    }
+
     void placeChildren(ClipId id, int newFrame) {
         Clip* c = live(id);
         // Only the symbol's own placements make timeline children: none, nothing to do.
         if (!c || !c->symbol || c->symbol->children.empty()) return;
+        if (c->settled && c->settledVersion == c->timelineVersion &&
+            sameStill(*c->symbol, c->settledFrame, newFrame)) {
+            c->settledFrame = newFrame;
+            return;
+        }
+        // Settled afterwards only if nothing but this run made or released timeline children.
+        const std::uint32_t start = ++c->timelineVersion;
+        const std::uint32_t own = replaceChildren(id, newFrame);
+        c = live(id);
+        if (!c) return;
+        c->settled = c->frame == newFrame && c->timelineVersion == start + own;
+        c->settledVersion = c->timelineVersion;
+        c->settledFrame = newFrame;
+    }
+
+    // The children frame newFrame places: kept, moved, released or made. Returns how many
+    // it released and made.
+    std::uint32_t replaceChildren(ClipId id, int newFrame) {
+        Clip* c = live(id);
+        std::uint32_t changes = 0;
         if (placeLists.size() <= placeDepth) placeLists.push_back(std::make_unique<PlaceLists>());
         PlaceLists& lists = *placeLists[placeDepth];
         struct Nest {
@@ -287,6 +319,7 @@ struct Stage::Impl {
             std::string_view symbol = kc->symbol ? std::string_view(kc->symbol->name) : "";
             if (p < 0 || def.children[p].symbol != symbol) {
                 release(k);
+                ++changes;
                 continue;
             }
             const Placement& pl = def.children[p];
@@ -316,16 +349,18 @@ struct Stage::Impl {
             }
             fresh.push_back(static_cast<int>(i));
         }
-        if (fresh.empty()) return;
+        if (fresh.empty()) return changes;
         std::stable_sort(fresh.begin(), fresh.end(), [&](int a, int b) {
             return def.children[a].depth < def.children[b].depth;
         });
         // Creating a child places its own children with the lists of the next level down.
         for (int i : fresh) {
             const Placement& p = def.children[i];
-            if (!live(id)) return;  // a child's script released this clip
+            if (!live(id)) return changes;  // a child's script released this clip
             create(p.symbol, p.name, id, id, i, p.depth, p.at(newFrame, total), p.visible);
+            ++changes;
         }
+        return changes;
     }
 
     void changeFrame(ClipId id, int frame) {
@@ -400,6 +435,7 @@ struct Stage::Impl {
 
     void markReleased(Clip& c) {
         c.released = true;
+        if (Clip* tp = raw(c.timelineParent)) ++tp->timelineVersion;
         ClipId id = c.id;
         auto drop = [id](Subscriptions& subs) {
             subs.end([id](const Subscription& s) { return s.owner == id || s.target == id; });
