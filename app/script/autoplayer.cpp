@@ -129,18 +129,25 @@ void AutoPlayer::playLevel() {
     double angle = rope_.in(machine).rotation();
     // Items stand still while the rope swings, so one look per rest is enough.
     if (!resting_) {
-        rates_.clear();
+        rated_.fill(false);
         Field field;
         const bool seen = look(field);
-        for (double a = angle - 3 * 48; a <= angle + 3 * 48; a += 3)
-            if (a >= -75 && a <= 75)
-                rates_[static_cast<int>(std::lround(a))] = seen ? rateAt(field, a) : 0;
+        for (double a = angle - 3 * 48; a <= angle + 3 * 48; a += 3) {
+            if (a >= -kWidestAngle && a <= kWidestAngle) {
+                const auto i = static_cast<std::size_t>(std::lround(a) + kWidestAngle);
+                rates_[i] = seen ? rateAt(field, a) : 0;
+                rated_[i] = true;
+            }
+        }
+        best_ = 0;
+        for (std::size_t i = 0; i < rates_.size(); ++i)
+            if (rated_[i]) best_ = std::max(best_, rates_[i]);
     }
     resting_ = true;
-    double best = 0;
-    for (const auto& [a, r] : rates_) best = std::max(best, r);
-    auto now = rates_.find(static_cast<int>(std::lround(angle)));
-    if (best > 0 && now != rates_.end() && now->second >= best * skill_.choosiness) {
+    const long now = std::lround(angle) + kWidestAngle;
+    const bool rated =
+        now >= 0 && now < static_cast<long>(rates_.size()) && rated_[static_cast<std::size_t>(now)];
+    if (best_ > 0 && rated && rates_[static_cast<std::size_t>(now)] >= best_ * skill_.choosiness) {
         resting_ = false;
         // The game's own generator, so every standard library draws the same delays.
         pressIn_ = skill_.lateTicks > 0 ? 1 + std::min(skill_.lateTicks - 1,
