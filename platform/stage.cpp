@@ -506,8 +506,10 @@ struct Stage::Impl {
 
     // The stage matrix, as the product of the ancestors' from the top down.
     const Matrix& world(const Clip& c) const {
+        return c.geometry.worldValid ? c.geometry.world : rebuildWorld(c);
+    }
+    const Matrix& rebuildWorld(const Clip& c) const {
         GeometryCache& g = c.geometry;
-        if (g.worldValid) return g.world;
         if (!c.parent.valid()) {
             g.world = local(c);
         } else if (const Clip* p = raw(c.parent)) {
@@ -617,8 +619,10 @@ struct Stage::Impl {
 
     // Stage bounds and hit boxes of a clip and its subtree, worked out once per change.
     const GeometryCache& bounded(const Clip& c) const {
+        return c.geometry.boundsValid ? c.geometry : rebound(c);
+    }
+    const GeometryCache& rebound(const Clip& c) const {
         GeometryCache& g = c.geometry;
-        if (g.boundsValid) return g;
         if (!g.ownValid) {
             const Matrix& m = g.worldValid ? g.world : world(c);
             std::optional<Box> box;
