@@ -587,6 +587,60 @@ struct Stage::Impl {
                           m.d * fs.box->y1 + m.ty};
             reach = fs.strokeHalf * std::sqrt(m.a * m.a + m.d * m.d);
         } else if (def && def->frameShapes.size() == def->frames.size()) {
+            std::optional<Box> turned;
+            double turnedReach = 0;
+            turnedShapeBox(c, m, turned, turnedReach);
+            unite(box, turned);
+            reach = std::max(reach, turnedReach);
+        } else {
+            eachShape(c, [&](const Shape& s, const ShapeGeometry& sg) {
+                unite(box, shapeBounds(s, sg, m));
+                reach = std::max(reach, strokeReach(s, m));
+            });
+        }
+    }
+
+    static std::size_t memoSlot(const void* shapes, const Matrix& m) {
+        std::uint64_t h = reinterpret_cast<std::uintptr_t>(shapes);
+        for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty}) {
+            std::uint64_t bits;
+            std::memcpy(&bits, &v, sizeof bits);
+            h = (h ^ bits) * 0x100000001b3ULL;
+            h ^= h >> 29;
+        }
+        return static_cast<std::size_t>(h % TurnMemo::kSize);
+    }
+    static bool sameBits(const Matrix& a, const Matrix& b) {
+        return std::memcmp(&a, &b, sizeof(Matrix)) == 0;
+    }
+
+    // A turned clip's own shapes, from its memo when it took this matrix on this frame lately.
+    void turnedShapeBox(const Clip& c, const Matrix& m, std::optional<Box>& box,
+                        double& reach) const {
+        constexpr int kTurnsBeforeMemo = 32;  // clips turned now and then keep no memo
+        const SymbolDef* def = c.symbol;
+        const void* key = def->frameShapes[c.frame - 1].get();
+        GeometryCache& g = c.geometry;
+        TurnMemo::Entry* slot = nullptr;
+        if (g.turns) {
+            slot = &g.turns->entries[memoSlot(key, m)];
+            if (slot->shapes == key && sameBits(slot->m, m)) {
+                box = slot->box;
+                reach = slot->reach;
+                return;
+            }
+        } else if (++g.turnedCount >= kTurnsBeforeMemo) {
+            g.turns = std::make_unique<TurnMemo>();
+            slot = &g.turns->entries[memoSlot(key, m)];
+        }
+        turnedShapeBoxNow(c, m, box, reach);
+        if (slot) *slot = {key, m, box, reach};
+    }
+
+    void turnedShapeBoxNow(const Clip& c, const Matrix& m, std::optional<Box>& box,
+                           double& reach) const {
+        const SymbolDef* def = c.symbol;
+        {
             const FrameShapes::Turned& fs =
                 def->frameShapes[c.frame - 1]->turned(*def, def->shapesByFrame[c.frame - 1]);
             unite(box, pointsBox(fs.extremes, m));
@@ -609,11 +663,6 @@ struct Stage::Impl {
                 unite(box, shapeBounds(span.shape, span.geometry(), m));
                 reach = std::max(reach, strokeReach(span.shape, m));
             }
-        } else {
-            eachShape(c, [&](const Shape& s, const ShapeGeometry& sg) {
-                unite(box, shapeBounds(s, sg, m));
-                reach = std::max(reach, strokeReach(s, m));
-            });
         }
     }
 

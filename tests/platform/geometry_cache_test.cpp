@@ -136,6 +136,24 @@ TEST_F(GeometryCache, TurnedAndScaledClipsAnswerAsEveryShapeOnItsOwn) {
     }
 }
 
+// A clip swinging to and fro takes the same matrices again, some on another frame.
+TEST_F(GeometryCache, ASwingingClipAnswersAsFreshWhenItTurnsBackToAnAngle) {
+    ClipRef root = start("Root");
+    for (const char* name : {"claw", "blink"}) {
+        ClipRef c = root.child(name);
+        c.stop();
+        for (int swing = 0; swing < 4; ++swing) {
+            for (int a = -60; a <= 60; a += 6) {
+                const int angle = swing % 2 == 0 ? a : -a;
+                c.setRotation(angle);
+                if (swing >= 2) c.gotoAndStop(angle % 12 == 0 ? 1 : 2);  // blink's differ
+                expectSameBounds(c, name);
+                if (angle == 30) expectSameHits(c, name);
+            }
+        }
+    }
+}
+
 TEST_F(GeometryCache, AChangedAncestorReachesEveryDescendant) {
     ClipRef root = start("Root");
     ClipRef arm = root.child("arm");
