@@ -640,29 +640,27 @@ struct Stage::Impl {
     void turnedShapeBoxNow(const Clip& c, const Matrix& m, std::optional<Box>& box,
                            double& reach) const {
         const SymbolDef* def = c.symbol;
-        {
-            const FrameShapes::Turned& fs =
-                def->frameShapes[c.frame - 1]->turned(*def, def->shapesByFrame[c.frame - 1]);
-            unite(box, pointsBox(fs.extremes, m));
-            if (!fs.stroked.empty()) {
-                // As shapeBounds pads a stroked outline.
-                const double sx = std::sqrt(m.a * m.a + m.b * m.b);
-                const double sy = std::sqrt(m.c * m.c + m.d * m.d);
-                const double frob = std::sqrt(m.a * m.a + m.b * m.b + m.c * m.c + m.d * m.d);
-                for (const auto& g : fs.stroked) {
-                    const std::optional<Box> outline = pointsBox(g.extremes, m);
-                    if (!outline) continue;
-                    const double half = g.width / 2 * std::max(sx, sy);
-                    unite(box, Box{outline->x0 - half, outline->y0 - half, outline->x1 + half,
-                                   outline->y1 + half});
-                    reach = std::max(reach, g.width / 2 * frob);
-                }
+        const FrameShapes::Turned& fs =
+            def->frameShapes[c.frame - 1]->turned(*def, def->shapesByFrame[c.frame - 1]);
+        unite(box, pointsBox(fs.extremes, m));
+        if (!fs.stroked.empty()) {
+            // As shapeBounds pads a stroked outline.
+            const double sx = std::sqrt(m.a * m.a + m.b * m.b);
+            const double sy = std::sqrt(m.c * m.c + m.d * m.d);
+            const double frob = std::sqrt(m.a * m.a + m.b * m.b + m.c * m.c + m.d * m.d);
+            for (const auto& g : fs.stroked) {
+                const std::optional<Box> outline = pointsBox(g.extremes, m);
+                if (!outline) continue;
+                const double half = g.width / 2 * std::max(sx, sy);
+                unite(box, Box{outline->x0 - half, outline->y0 - half, outline->x1 + half,
+                               outline->y1 + half});
+                reach = std::max(reach, g.width / 2 * frob);
             }
-            for (int i : fs.oneByOne) {
-                const ShapeSpan& span = def->shapes[i];
-                unite(box, shapeBounds(span.shape, span.geometry(), m));
-                reach = std::max(reach, strokeReach(span.shape, m));
-            }
+        }
+        for (int i : fs.oneByOne) {
+            const ShapeSpan& span = def->shapes[i];
+            unite(box, shapeBounds(span.shape, span.geometry(), m));
+            reach = std::max(reach, strokeReach(span.shape, m));
         }
     }
 
