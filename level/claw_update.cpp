@@ -13,19 +13,19 @@ using namespace tuning;
 
 Level::Claw Level::claw() const {
     Claw c;
-    c.machine = part("Gaudytojas");
-    c.rope = c.machine.child("Sniuras");
-    c.line = c.rope.child("Virve");
-    c.tongs = c.rope.child("Znyples");
-    c.body = c.machine.child("Korpusas");
+    c.machine = lookups_.machine.in(self());
+    c.rope = lookups_.rope.in(c.machine);
+    c.line = lookups_.line.in(c.rope);
+    c.tongs = lookups_.tongs.in(c.rope);
+    c.body = lookups_.body.in(c.machine);
     return c;
 }
 
 Level::GrabPoints Level::grabPoints(const Claw& c) const {
     GrabPoints g;
     g.p[0] = c.rope.localToStage({c.tongs.x(), c.tongs.y()});
-    ClipRef second = c.tongs.child("Znyples2");
-    ClipRef third = c.tongs.child("Znyples3");
+    ClipRef second = lookups_.secondJaw.in(c.tongs);
+    ClipRef third = lookups_.thirdJaw.in(c.tongs);
     g.p[1] = c.tongs.localToStage({second.x(), second.y()});
     g.p[2] = c.tongs.localToStage({third.x(), third.y()});
     return g;
@@ -64,8 +64,14 @@ void Level::update() {
 }
 
 bool Level::grabTest(ClipRef clip, const GrabPoints& g) const {
-    ClipRef body = clip.child("vista");
-    return body.hitTest(g.p[0]) || body.hitTest(g.p[1]) || body.hitTest(g.p[2]);
+    const Item* item = clip.as<Item>();
+    ClipRef body = item ? item->body() : clip.child("vista");
+    // The box first: most items lie far from the tongs.
+    const std::optional<Box> reach = body.hitBox();
+    if (!reach) return false;
+    for (Point p : g.p)
+        if (reach->contains(p) && body.hitTest(p)) return true;
+    return false;
 }
 
 void Level::grab(ClipRef clip, const Claw& c) {
@@ -101,8 +107,8 @@ void Level::carry(ClipRef clip, const Claw& c, const GrabPoints& g) {
 }
 
 void Level::borderTest(const Claw& c) {
-    for (const char* name : {"R1", "R2", "R3", "R4"}) {
-        if (part(name).overlaps(c.tongs)) {
+    for (const ChildLookup& border : lookups_.borders) {
+        if (border.in(self()).overlaps(c.tongs)) {
             TraukimoGreitis = kEmptyBack;
             c.machine.gotoAndPlay("vynioja");
             return;

@@ -4,6 +4,7 @@
 
 #include "level/item_kinds.h"
 #include "platform/behaviour.h"
+#include "platform/clip_ref.h"
 
 namespace bc {
 
@@ -14,6 +15,8 @@ public:
     void frameScript(int frame) override;
     void describe(FieldWriter& out) const override;
 
+    ClipRef body() const { return body_.in(self()); }  // the part the tongs grab
+
     int greitis = 0;
     bool arPagauta = false;
     int Kaina = 0;
@@ -21,6 +24,7 @@ public:
 
 private:
     const ItemKind& kind_;
+    ChildLookup body_{"vista"};
 };
 
 }  // namespace bc

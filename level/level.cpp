@@ -72,7 +72,7 @@ void Level::Gogo() {
 
 void Level::timerStep() {
     Timeris -= 1;
-    part("Time").setText(pointsText(Timeris / kTicksPerSecond));
+    lookups_.time.in(self()).setText(pointsText(Timeris / kTicksPerSecond));
     if (Timeris < 1) Stop();
 }
 

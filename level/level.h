@@ -45,7 +45,7 @@ public:
     int Timeris = 0;
 
 private:
-    // The claw's clips, looked up once per call.
+    // The claw's clips, as they are when asked for.
     struct Claw {
         ClipRef machine;  // Gaudytojas
         ClipRef rope;     // Sniuras
@@ -83,7 +83,22 @@ private:
     RunState& run();
     ClipRef part(std::string_view name) const;
 
+    // The clips asked for every tick, found again only when their parent's children change.
+    struct Lookups {
+        ChildLookup machine{"Gaudytojas"};
+        ChildLookup rope{"Sniuras"};
+        ChildLookup line{"Virve"};
+        ChildLookup tongs{"Znyples"};
+        ChildLookup body{"Korpusas"};
+        ChildLookup secondJaw{"Znyples2"};
+        ChildLookup thirdJaw{"Znyples3"};
+        ChildLookup borders[4]{ChildLookup{"R1"}, ChildLookup{"R2"}, ChildLookup{"R3"},
+                               ChildLookup{"R4"}};
+        ChildLookup time{"Time"};
+    };
+
     const LevelRow& row_;
+    Lookups lookups_;
     int startScore_ = 0;  // the points the level began with, for the board's stars
     RunState spare_;      // stands in when the level is shown outside a campaign
 };

@@ -1,6 +1,9 @@
 #pragma once
 // A clip: one instance of a symbol in the display tree. The stage owns every clip; others
 // hold ClipIds. Read-only for the renderer; game code changes clips through the stage.
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,21 +20,38 @@ struct TextField {
     TextStyle style;  // style.text is the current text
 };
 
+// The boxes a clip that turns often gave its own shapes lately, by frame shapes and matrix:
+// a rope swinging to and fro, or reeled out and in, takes the same matrices again.
+struct TurnMemo {
+    struct Entry {
+        const void* shapes = nullptr;  // the frame's FrameShapes; none: an empty entry
+        Matrix m;
+        std::optional<Box> box;
+        double reach = 0;
+    };
+    static constexpr std::size_t kSize = 64;
+    std::array<Entry, kSize> entries;
+};
+
 // Geometry the stage works out on demand and keeps until something it depends on changes:
 // the local matrix until the transform is set, the stage matrix until the transform of the
-// clip or of an ancestor or its parent changes, the bounds until any of that, a frame, or a
-// child list in its subtree changes.
+// clip or of an ancestor or its parent changes, the clip's own content box until that or
+// its frame's shapes change, the bounds until any of that or a change in its subtree.
 struct GeometryCache {
     Matrix local;
-    Matrix world;                // local to stage
-    Matrix inverse;              // stage to local, when invertible
-    std::optional<Box> bounds;   // stage bounds of the content and descendants
-    std::optional<Box> ownHit;   // a box no point hitting the clip's own shapes lies outside
-    std::optional<Box> treeHit;  // the same for the clip and its descendants
+    Matrix world;                     // local to stage
+    Matrix inverse;                   // stage to local, when invertible
+    std::optional<Box> own;           // stage bounds of the clip's own shapes and text
+    std::optional<Box> bounds;        // stage bounds of the content and descendants
+    std::optional<Box> ownHit;        // a box no point hitting the clip's own shapes lies outside
+    std::optional<Box> treeHit;       // the same for the clip and its descendants
+    std::unique_ptr<TurnMemo> turns;  // made once a clip has turned often
+    int turnedCount = 0;              // bounds worked out turned, until then
     bool localValid = false;
     bool worldValid = false;
     bool inverseValid = false;
     bool invertible = false;
+    bool ownValid = false;
     bool boundsValid = false;
 };
 
@@ -43,6 +63,14 @@ struct Clip {
     ClipId timelineParent;         // whose timeline placed it (kept when moved to the top)
     int placement = -1;            // index of the governing placement in that timeline
     std::vector<ClipId> children;  // back to front
+    // Bumped whenever `children` changes, so a lookup by name can be kept until then.
+    std::uint32_t childrenVersion = 0;
+    // Bumped whenever a child its timeline placed is made or released, so the stage knows
+    // when the children are still all that frame `settledFrame` placed (`settled`).
+    std::uint32_t timelineVersion = 0;
+    std::uint32_t settledVersion = 0;
+    int settledFrame = 0;
+    bool settled = false;
     int depth = 0;
 
     int frame = 1;

@@ -26,6 +26,18 @@ ClipRef ClipRef::child(std::string_view name) const {
     return {};
 }
 
+ClipRef ChildLookup::in(const ClipRef& parent) const {
+    const Clip* p = parent.get();
+    if (!p) return {};
+    if (parent.id() != parent_ || p->childrenVersion != version_) {
+        parent_ = parent.id();
+        version_ = p->childrenVersion;
+        found_ = parent.child(name_).id();
+    }
+    if (!found_.valid()) return {};
+    return {parent.stage(), found_};
+}
+
 ClipRef ClipRef::path(std::string_view slashPath) const {
     ClipRef at = *this;
     while (!slashPath.empty() && at) {
@@ -163,6 +175,7 @@ std::optional<Box> ClipRef::bounds() const {
     return stage_ ? stage_->stageBounds(id_) : std::nullopt;
 }
 bool ClipRef::hitTest(Point p) const { return stage_ && stage_->hitTest(id_, p); }
+std::optional<Box> ClipRef::hitBox() const { return stage_ ? stage_->hitBox(id_) : std::nullopt; }
 bool ClipRef::overlaps(const ClipRef& other) const {
     return stage_ && stage_->boundsOverlap(id_, other.id());
 }

@@ -1,6 +1,7 @@
 #pragma once
 // ClipRef: a handle with the clip operations game code uses. Every call on a handle whose
 // clip is gone does nothing and answers a neutral value, so stale handles never crash.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -75,6 +76,7 @@ public:
     Point localToStage(Point local) const;
     std::optional<Box> bounds() const;
     bool hitTest(Point stagePoint) const;
+    std::optional<Box> hitBox() const;  // points outside it never hit (Stage::hitBox)
     bool overlaps(const ClipRef& other) const;
 
     // ---- text fields
@@ -84,6 +86,21 @@ public:
 private:
     Stage* stage_ = nullptr;
     ClipId id_;
+};
+
+// A child found by instance name, as ClipRef::child finds it, looked up again only when the
+// parent or its child list has changed since: for code that asks for the same child every
+// tick. It keeps ids, never pointers, so it is safe to hold across events.
+class ChildLookup {
+public:
+    explicit ChildLookup(std::string_view name) : name_(name) {}
+    ClipRef in(const ClipRef& parent) const;
+
+private:
+    std::string name_;
+    mutable ClipId parent_;
+    mutable std::uint32_t version_ = 0;
+    mutable ClipId found_;
 };
 
 }  // namespace bc

@@ -27,6 +27,7 @@ struct Box {
         include(Point{b.x1, b.y1});
     }
     static Box around(Point p) { return {p.x, p.y, p.x, p.y}; }
+    bool contains(Point p) const { return p.x >= x0 && p.x <= x1 && p.y >= y0 && p.y <= y1; }
 };
 
 // Strict overlap: boxes that only touch do not overlap; an empty box overlaps nothing.

@@ -135,9 +135,10 @@ struct Stage::Impl {
     // stale has stale ancestors. Both walks stop where that already holds.
     void staleWorld(const Clip& c) const {
         GeometryCache& g = c.geometry;
-        if (!g.worldValid && !g.boundsValid) return;
+        if (!g.worldValid && !g.boundsValid && !g.ownValid) return;
         g.worldValid = false;
         g.inverseValid = false;
+        g.ownValid = false;
         g.boundsValid = false;
         for (ClipId k : c.children)
             if (const Clip* kc = raw(k)) staleWorld(*kc);
@@ -171,6 +172,7 @@ struct Stage::Impl {
             }
         }
         list.insert(pos, child.id);
+        ++parent.childrenVersion;
         child.parent = parent.id;
         placementChanged(child);
     }
@@ -179,6 +181,7 @@ struct Stage::Impl {
         if (Clip* p = raw(c.parent)) {
             auto& list = p->children;
             list.erase(std::remove(list.begin(), list.end(), c.id), list.end());
+            ++p->childrenVersion;
             staleBounds(p);
         }
         c.parent = {};
@@ -211,6 +214,7 @@ struct Stage::Impl {
         c.depth = depth;
         c.transform = t;
         c.visible = visible;
+        if (Clip* tp = live(timelineParent)) ++tp->timelineVersion;
         if (def && def->text) c.text = TextField{*def->text};
         if (Clip* p = live(parent)) insertByDepth(*p, c);
         if (def) {
@@ -243,10 +247,41 @@ struct Stage::Impl {
             if (Clip* kc = live(k); kc && kc->timelineParent == c.id) out.push_back(k);
     }
 
+    // Whether frames a and b place the same children, none of them tweened: then a clip
+    // whose children are all that a placed needs nothing done on entering b.
+    static bool sameStill(const SymbolDef& def, int a, int b) {
+        const int total = def.totalFrames();
+        for (const Placement& p : def.children) {
+            const bool onB = p.covers(b, total);
+            if (onB != p.covers(a, total) || (onB && p.tweenTo)) return false;
+        }
+        return true;
+    }
+
     void placeChildren(ClipId id, int newFrame) {
         Clip* c = live(id);
         // Only the symbol's own placements make timeline children: none, nothing to do.
         if (!c || !c->symbol || c->symbol->children.empty()) return;
+        if (c->settled && c->settledVersion == c->timelineVersion &&
+            sameStill(*c->symbol, c->settledFrame, newFrame)) {
+            c->settledFrame = newFrame;
+            return;
+        }
+        // Settled afterwards only if nothing but this run made or released timeline children.
+        const std::uint32_t start = ++c->timelineVersion;
+        const std::uint32_t own = replaceChildren(id, newFrame);
+        c = live(id);
+        if (!c) return;
+        c->settled = c->frame == newFrame && c->timelineVersion == start + own;
+        c->settledVersion = c->timelineVersion;
+        c->settledFrame = newFrame;
+    }
+
+    // The children frame newFrame places: kept, moved, released or made. Returns how many
+    // it released and made.
+    std::uint32_t replaceChildren(ClipId id, int newFrame) {
+        Clip* c = live(id);
+        std::uint32_t changes = 0;
         if (placeLists.size() <= placeDepth) placeLists.push_back(std::make_unique<PlaceLists>());
         PlaceLists& lists = *placeLists[placeDepth];
         struct Nest {
@@ -284,6 +319,7 @@ struct Stage::Impl {
             std::string_view symbol = kc->symbol ? std::string_view(kc->symbol->name) : "";
             if (p < 0 || def.children[p].symbol != symbol) {
                 release(k);
+                ++changes;
                 continue;
             }
             const Placement& pl = def.children[p];
@@ -313,23 +349,33 @@ struct Stage::Impl {
             }
             fresh.push_back(static_cast<int>(i));
         }
-        if (fresh.empty()) return;
+        if (fresh.empty()) return changes;
         std::stable_sort(fresh.begin(), fresh.end(), [&](int a, int b) {
             return def.children[a].depth < def.children[b].depth;
         });
         // Creating a child places its own children with the lists of the next level down.
         for (int i : fresh) {
             const Placement& p = def.children[i];
-            if (!live(id)) return;  // a child's script released this clip
+            if (!live(id)) return changes;  // a child's script released this clip
             create(p.symbol, p.name, id, id, i, p.depth, p.at(newFrame, total), p.visible);
+            ++changes;
         }
+        return changes;
     }
 
     void changeFrame(ClipId id, int frame) {
         Clip* c = live(id);
         if (!c) return;
+        // Frames that show the same shapes share their FrameShapes: the clip's own bounds
+        // stay; its children's changes invalidate them as they happen.
+        const SymbolDef* def = c->symbol;
+        const bool sameShapes = def && def->frameShapes.size() == def->frames.size() &&
+                                def->frameShapes[c->frame - 1] == def->frameShapes[frame - 1];
         c->frame = frame;
-        staleBounds(c);
+        if (!sameShapes) {
+            c->geometry.ownValid = false;
+            staleBounds(c);
+        }
         placeChildren(id, frame);
     }
 
@@ -389,6 +435,7 @@ struct Stage::Impl {
 
     void markReleased(Clip& c) {
         c.released = true;
+        if (Clip* tp = raw(c.timelineParent)) ++tp->timelineVersion;
         ClipId id = c.id;
         auto drop = [id](Subscriptions& subs) {
             subs.end([id](const Subscription& s) { return s.owner == id || s.target == id; });
@@ -459,8 +506,10 @@ struct Stage::Impl {
 
     // The stage matrix, as the product of the ancestors' from the top down.
     const Matrix& world(const Clip& c) const {
+        return c.geometry.worldValid ? c.geometry.world : rebuildWorld(c);
+    }
+    const Matrix& rebuildWorld(const Clip& c) const {
         GeometryCache& g = c.geometry;
-        if (g.worldValid) return g.world;
         if (!c.parent.valid()) {
             g.world = local(c);
         } else if (const Clip* p = raw(c.parent)) {
@@ -509,6 +558,15 @@ struct Stage::Impl {
         return out;
     }
 
+    // The box of the points seen through m; none for no points. (The turned clips' bounds
+    // go through it every time they turn.)
+    static std::optional<Box> pointsBox(const std::vector<Point>& points, const Matrix& m) {
+        if (points.empty()) return std::nullopt;
+        Box b = Box::around(m.apply(points.front()));
+        for (std::size_t i = 1; i < points.size(); ++i) b.include(m.apply(points[i]));
+        return b;
+    }
+
     // How far a stroke can reach outside the box shapeBounds gives, at most: the matrix
     // may shear, and then its column lengths understate its stretch.
     static double strokeReach(const Shape& s, const Matrix& m) {
@@ -529,29 +587,11 @@ struct Stage::Impl {
                           m.d * fs.box->y1 + m.ty};
             reach = fs.strokeHalf * std::sqrt(m.a * m.a + m.d * m.d);
         } else if (def && def->frameShapes.size() == def->frames.size()) {
-            const FrameShapes::Turned& fs =
-                def->frameShapes[c.frame - 1]->turned(*def, def->shapesByFrame[c.frame - 1]);
-            for (Point p : fs.extremes) unite(box, Box::around(m.apply(p)));
-            if (!fs.stroked.empty()) {
-                // As shapeBounds pads a stroked outline.
-                const double sx = std::sqrt(m.a * m.a + m.b * m.b);
-                const double sy = std::sqrt(m.c * m.c + m.d * m.d);
-                const double frob = std::sqrt(m.a * m.a + m.b * m.b + m.c * m.c + m.d * m.d);
-                for (const auto& g : fs.stroked) {
-                    std::optional<Box> outline;
-                    for (Point p : g.extremes) unite(outline, Box::around(m.apply(p)));
-                    if (!outline) continue;
-                    const double half = g.width / 2 * std::max(sx, sy);
-                    unite(box, Box{outline->x0 - half, outline->y0 - half, outline->x1 + half,
-                                   outline->y1 + half});
-                    reach = std::max(reach, g.width / 2 * frob);
-                }
-            }
-            for (int i : fs.oneByOne) {
-                const ShapeSpan& span = def->shapes[i];
-                unite(box, shapeBounds(span.shape, span.geometry(), m));
-                reach = std::max(reach, strokeReach(span.shape, m));
-            }
+            std::optional<Box> turned;
+            double turnedReach = 0;
+            turnedShapeBox(c, m, turned, turnedReach);
+            unite(box, turned);
+            reach = std::max(reach, turnedReach);
         } else {
             eachShape(c, [&](const Shape& s, const ShapeGeometry& sg) {
                 unite(box, shapeBounds(s, sg, m));
@@ -560,22 +600,93 @@ struct Stage::Impl {
         }
     }
 
+    static std::size_t memoSlot(const void* shapes, const Matrix& m) {
+        std::uint64_t h = reinterpret_cast<std::uintptr_t>(shapes);
+        for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty}) {
+            std::uint64_t bits;
+            std::memcpy(&bits, &v, sizeof bits);
+            h = (h ^ bits) * 0x100000001b3ULL;
+            h ^= h >> 29;
+        }
+        return static_cast<std::size_t>(h % TurnMemo::kSize);
+    }
+    static bool sameBits(const Matrix& a, const Matrix& b) {
+        return std::memcmp(&a, &b, sizeof(Matrix)) == 0;
+    }
+
+    // A turned clip's own shapes, from its memo when it took this matrix on this frame lately.
+    void turnedShapeBox(const Clip& c, const Matrix& m, std::optional<Box>& box,
+                        double& reach) const {
+        constexpr int kTurnsBeforeMemo = 32;  // clips turned now and then keep no memo
+        const SymbolDef* def = c.symbol;
+        const void* key = def->frameShapes[c.frame - 1].get();
+        GeometryCache& g = c.geometry;
+        TurnMemo::Entry* slot = nullptr;
+        if (g.turns) {
+            slot = &g.turns->entries[memoSlot(key, m)];
+            if (slot->shapes == key && sameBits(slot->m, m)) {
+                box = slot->box;
+                reach = slot->reach;
+                return;
+            }
+        } else if (++g.turnedCount >= kTurnsBeforeMemo) {
+            g.turns = std::make_unique<TurnMemo>();
+            slot = &g.turns->entries[memoSlot(key, m)];
+        }
+        turnedShapeBoxNow(c, m, box, reach);
+        if (slot) *slot = {key, m, box, reach};
+    }
+
+    void turnedShapeBoxNow(const Clip& c, const Matrix& m, std::optional<Box>& box,
+                           double& reach) const {
+        const SymbolDef* def = c.symbol;
+        const FrameShapes::Turned& fs =
+            def->frameShapes[c.frame - 1]->turned(*def, def->shapesByFrame[c.frame - 1]);
+        unite(box, pointsBox(fs.extremes, m));
+        if (!fs.stroked.empty()) {
+            // As shapeBounds pads a stroked outline.
+            const double sx = std::sqrt(m.a * m.a + m.b * m.b);
+            const double sy = std::sqrt(m.c * m.c + m.d * m.d);
+            const double frob = std::sqrt(m.a * m.a + m.b * m.b + m.c * m.c + m.d * m.d);
+            for (const auto& g : fs.stroked) {
+                const std::optional<Box> outline = pointsBox(g.extremes, m);
+                if (!outline) continue;
+                const double half = g.width / 2 * std::max(sx, sy);
+                unite(box, Box{outline->x0 - half, outline->y0 - half, outline->x1 + half,
+                               outline->y1 + half});
+                reach = std::max(reach, g.width / 2 * frob);
+            }
+        }
+        for (int i : fs.oneByOne) {
+            const ShapeSpan& span = def->shapes[i];
+            unite(box, shapeBounds(span.shape, span.geometry(), m));
+            reach = std::max(reach, strokeReach(span.shape, m));
+        }
+    }
+
     // Stage bounds and hit boxes of a clip and its subtree, worked out once per change.
     const GeometryCache& bounded(const Clip& c) const {
+        return c.geometry.boundsValid ? c.geometry : rebound(c);
+    }
+    const GeometryCache& rebound(const Clip& c) const {
         GeometryCache& g = c.geometry;
-        if (g.boundsValid) return g;
-        const Matrix& m = world(c);
-        std::optional<Box> box;
-        double reach = 0;
-        shapeBox(c, m, box, reach);
-        g.ownHit = box;
-        if (g.ownHit) {
-            constexpr double kSlack = 0.01;  // rounding between stage and local points
-            reach += kSlack;
-            g.ownHit = Box{box->x0 - reach, box->y0 - reach, box->x1 + reach, box->y1 + reach};
+        if (!g.ownValid) {
+            const Matrix& m = g.worldValid ? g.world : world(c);
+            std::optional<Box> box;
+            double reach = 0;
+            shapeBox(c, m, box, reach);
+            g.ownHit = box;
+            if (g.ownHit) {
+                constexpr double kSlack = 0.01;  // rounding between stage and local points
+                reach += kSlack;
+                g.ownHit = Box{box->x0 - reach, box->y0 - reach, box->x1 + reach, box->y1 + reach};
+            }
+            unite(box, placedTextBox(c, m));
+            g.own = box;
+            g.ownValid = true;
         }
+        std::optional<Box> box = g.own;
         g.treeHit = g.ownHit;
-        unite(box, placedTextBox(c, m));
         for (ClipId k : c.children) {
             if (const Clip* kc = raw(k)) {
                 const GeometryCache& kg = bounded(*kc);
@@ -588,9 +699,7 @@ struct Stage::Impl {
         return g;
     }
 
-    static bool inside(const std::optional<Box>& b, Point p) {
-        return b && p.x >= b->x0 && p.x <= b->x1 && p.y >= b->y0 && p.y <= b->y1;
-    }
+    static bool inside(const std::optional<Box>& b, Point p) { return b && b->contains(p); }
 
     template <class F>
     void eachShape(const Clip& c, F f) const {
@@ -656,11 +765,10 @@ struct Stage::Impl {
         return {};
     }
 
-    void collectPlaying(ClipId id, std::vector<ClipId>& out) const {
-        const Clip* c = live(id);
-        if (!c) return;
-        if (c->playing && c->totalFrames() > 1) out.push_back(id);
-        for (ClipId k : c->children) collectPlaying(k, out);
+    void collectPlaying(const Clip& c, std::vector<ClipId>& out) const {
+        if (c.playing && c.symbol && c.symbol->frames.size() > 1) out.push_back(c.id);
+        for (ClipId k : c.children)
+            if (const Clip* kc = live(k)) collectPlaying(*kc, out);
     }
 };
 
@@ -762,6 +870,7 @@ void Stage::bringToFront(ClipId id) {
     auto& list = p->children;
     list.erase(std::remove(list.begin(), list.end(), id), list.end());
     list.push_back(id);
+    ++p->childrenVersion;
 }
 
 void Stage::moveInto(ClipId id, ClipId parent) {
@@ -773,6 +882,7 @@ void Stage::moveInto(ClipId id, ClipId parent) {
     impl_->detach(*c);
     c->depth = impl_->frontDepth(*p);
     p->children.push_back(id);
+    ++p->childrenVersion;
     c->parent = parent;
     impl_->placementChanged(*c);
     impl_->noteAdoption(*c);
@@ -802,7 +912,9 @@ bool Stage::hitTest(ClipId id, Point p) const {
 }
 
 bool Stage::boundsOverlap(ClipId a, ClipId b) const {
-    return overlaps(stageBounds(a), stageBounds(b));
+    const Clip* ca = get(a);
+    const Clip* cb = get(b);
+    return ca && cb && overlaps(impl_->bounded(*ca).bounds, impl_->bounded(*cb).bounds);
 }
 
 void Stage::setText(ClipId id, std::string text) {
@@ -877,7 +989,7 @@ void Stage::tick() {
     impl_->ticking = true;
     playing.clear();
     entered.clear();
-    impl_->collectPlaying(top_, playing);
+    if (const Clip* t = get(top_)) impl_->collectPlaying(*t, playing);
     impl_->each(impl_->ticks, [](Subscription& s) {
         if (s.handler) s.handler();
     });

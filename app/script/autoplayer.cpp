@@ -15,8 +15,24 @@ namespace bc {
 AutoPlayer::AutoPlayer(Stage& stage, AimSkill skill, std::uint32_t seed)
     : stage_(stage), skill_(skill), reactions_(seed) {}
 
+ClipRef AutoPlayer::campaign() const { return campaign_.in(appRoot_.in(stage_.ref(stage_.top()))); }
+
+ClipRef AutoPlayer::level() const {
+    ClipRef c = campaign();
+    const Clip* clip = c.get();
+    if (!clip) return {};
+    if (c.id() != levelCampaign_ || clip->frame != levelFrame_ ||
+        clip->childrenVersion != levelVersion_) {
+        level_ = levelOnScreen(stage_).id();
+        levelCampaign_ = c.id();
+        levelFrame_ = clip->frame;
+        levelVersion_ = clip->childrenVersion;
+    }
+    return level_.valid() ? stage_.ref(level_) : ClipRef{};
+}
+
 void AutoPlayer::step() {
-    ClipRef campaign = stage_.find("AppRoot/Zaidimas");
+    ClipRef campaign = this->campaign();
     int frame = campaign.currentFrame();
     if (frame >= 2 && frame <= 22 && frame % 2 == 0) {
         ClipRef next = campaign.path("turgus" + std::to_string(frame / 2) + "/button_2");
@@ -28,9 +44,9 @@ void AutoPlayer::step() {
 
 // Items stand still while the rope swings, so the field is looked at once per rest.
 bool AutoPlayer::look(Field& field) const {
-    ClipRef level = levelOnScreen(stage_);
+    ClipRef level = this->level();
     Level* l = level.as<Level>();
-    ClipRef rope = level.path("Gaudytojas/Sniuras");
+    ClipRef rope = rope_.in(machine_.in(level));
     ClipRef tongs = rope.child("Znyples");
     RunStateHolder* holder = level.parent().as<RunStateHolder>();
     if (!l || !rope || !tongs || !holder) return false;
@@ -46,7 +62,7 @@ bool AutoPlayer::look(Field& field) const {
         Item* it = item.as<Item>();
         if (!it || item.currentLabel() == "tuscia") continue;
         Target t;
-        t.body = item.child("vista").id();
+        t.body = it->body().id();
         t.reach = stage_.hitBox(t.body);
         t.tree = it->Kas == "Medis";
         t.value = it->Kaina;
@@ -95,7 +111,7 @@ bool AutoPlayer::pressWhenDue() {
 }
 
 void AutoPlayer::playLevel() {
-    ClipRef level = levelOnScreen(stage_);
+    ClipRef level = this->level();
     Level* l = level.as<Level>();
     if (!l || l->Timeris <= 0 || l->Timeris >= 1440) {
         resting_ = false;  // the next level is looked at afresh
@@ -103,28 +119,35 @@ void AutoPlayer::playLevel() {
         return;
     }
     if (pressWhenDue()) return;
-    ClipRef machine = level.child("Gaudytojas");
+    ClipRef machine = machine_.in(level);
     bool resting = l->TraukimoGreitis == 0 && l->SukiojimoGreitis != 0 &&
                    machine.frameLabel() != "sauna" && !l->Traukia;
     if (!resting) {
         resting_ = false;
         return;
     }
-    double angle = level.path("Gaudytojas/Sniuras").rotation();
+    double angle = rope_.in(machine).rotation();
     // Items stand still while the rope swings, so one look per rest is enough.
     if (!resting_) {
-        rates_.clear();
+        rated_.fill(false);
         Field field;
         const bool seen = look(field);
-        for (double a = angle - 3 * 48; a <= angle + 3 * 48; a += 3)
-            if (a >= -75 && a <= 75)
-                rates_[static_cast<int>(std::lround(a))] = seen ? rateAt(field, a) : 0;
+        for (double a = angle - 3 * 48; a <= angle + 3 * 48; a += 3) {
+            if (a >= -kWidestAngle && a <= kWidestAngle) {
+                const auto i = static_cast<std::size_t>(std::lround(a) + kWidestAngle);
+                rates_[i] = seen ? rateAt(field, a) : 0;
+                rated_[i] = true;
+            }
+        }
+        best_ = 0;
+        for (std::size_t i = 0; i < rates_.size(); ++i)
+            if (rated_[i]) best_ = std::max(best_, rates_[i]);
     }
     resting_ = true;
-    double best = 0;
-    for (const auto& [a, r] : rates_) best = std::max(best, r);
-    auto now = rates_.find(static_cast<int>(std::lround(angle)));
-    if (best > 0 && now != rates_.end() && now->second >= best * skill_.choosiness) {
+    const long now = std::lround(angle) + kWidestAngle;
+    const bool rated =
+        now >= 0 && now < static_cast<long>(rates_.size()) && rated_[static_cast<std::size_t>(now)];
+    if (best_ > 0 && rated && rates_[static_cast<std::size_t>(now)] >= best_ * skill_.choosiness) {
         resting_ = false;
         // The game's own generator, so every standard library draws the same delays.
         pressIn_ = skill_.lateTicks > 0 ? 1 + std::min(skill_.lateTicks - 1,

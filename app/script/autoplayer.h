@@ -2,8 +2,8 @@
 // A scripted player for demos, screenshots and tests. Called between ticks, it plays as a
 // person would: in a level it watches the rope and presses Down when it points at the
 // best catch in reach; in a market it presses Continue. It never buys anything.
+#include <array>
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <vector>
 
@@ -48,6 +48,8 @@ private:
         std::vector<Target> targets;
     };
 
+    ClipRef campaign() const;
+    ClipRef level() const;  // levelOnScreen, found again only when the campaign changes
     void playLevel();
     bool look(Field& field) const;
     double rateAt(const Field& field, double angle) const;
@@ -58,7 +60,21 @@ private:
     bool resting_ = false;
     int pressIn_ = -1;  // updates until a decided press, or -1
     SeededRandom reactions_;
-    std::map<int, double> rates_;  // points per tick of a shot at each angle of the swing
+    // Points per tick of a shot at each whole angle of the swing, from -kWidestAngle up, as
+    // the last look rated them, and the best of them.
+    static constexpr int kWidestAngle = 75;
+    std::array<double, 2 * kWidestAngle + 1> rates_{};
+    std::array<bool, 2 * kWidestAngle + 1> rated_{};
+    double best_ = 0;
+    // What it looks at every step, found by name again only when a parent's children change.
+    ChildLookup appRoot_{"AppRoot"};
+    ChildLookup campaign_{"Zaidimas"};
+    ChildLookup machine_{"Gaudytojas"};
+    ChildLookup rope_{"Sniuras"};
+    mutable ClipId levelCampaign_;  // the campaign level_ was found in
+    mutable ClipId level_;
+    mutable int levelFrame_ = -1;
+    mutable std::uint32_t levelVersion_ = 0;
 };
 
 }  // namespace bc

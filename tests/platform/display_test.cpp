@@ -94,6 +94,35 @@ TEST_F(Display, BringToFrontAndMoveToTopAndBack) {
     EXPECT_EQ(stage().find("Root/arm").id(), arm.id());
 }
 
+// A kept lookup answers as ClipRef::child does, whatever happened to the children since.
+TEST_F(Display, AKeptChildLookupAnswersAsAFreshOne) {
+    ClipRef root = start("Root");
+    ChildLookup arm("arm");
+    ChildLookup twin("twin");
+    ChildLookup tip("tip");
+    EXPECT_EQ(arm.in(root).id(), root.child("arm").id());
+    EXPECT_FALSE(twin.in(root));
+
+    ClipRef first = stage().createChild(root.id(), "Box", "twin");
+    ClipRef second = stage().createChild(root.id(), "Box", "twin");
+    EXPECT_EQ(twin.in(root).id(), first.id());  // the first of that name
+    stage().release(first.id());
+    EXPECT_EQ(twin.in(root).id(), second.id());
+    stage().release(second.id());
+    EXPECT_FALSE(twin.in(root));
+
+    ClipRef armClip = root.child("arm");
+    EXPECT_EQ(tip.in(armClip).id(), armClip.child("tip").id());
+    EXPECT_FALSE(tip.in(root));  // asked of another parent
+    armClip.moveToTop();
+    EXPECT_FALSE(arm.in(root));
+    armClip.moveInto(root);
+    EXPECT_EQ(arm.in(root).id(), armClip.id());
+    stage().release(armClip.id());
+    EXPECT_FALSE(arm.in(root));
+    EXPECT_FALSE(tip.in(armClip));  // the parent is gone
+}
+
 TEST(Shapes, ContainsForEachKind) {
     struct Case {
         const char* what;

@@ -82,6 +82,28 @@ TEST_F(Frames, ChildrenThatStayKeepTheirState) {
     EXPECT_EQ(kid.currentFrame(), 3);
 }
 
+// A frame that places what the frame before placed still brings back a child that code
+// released, here or where it was shown after a move.
+TEST_F(Frames, AReleasedChildComesBackOnTheNextFrameThatPlacesIt) {
+    ClipRef root = start("Root");
+    const ClipId first = root.child("kid").id();
+    stage().release(first);
+    EXPECT_FALSE(root.child("kid"));
+    root.gotoAndStop(2);
+    ASSERT_TRUE(root.child("kid"));
+    EXPECT_NE(root.child("kid").id(), first);
+
+    root.gotoAndStop(3);
+    ClipRef late = root.child("late");
+    late.moveToTop();
+    root.gotoAndStop(4);
+    EXPECT_EQ(stage().find("late").id(), late.id()) << "kept while shown elsewhere";
+    stage().release(late.id());
+    root.gotoAndStop(3);
+    ASSERT_TRUE(root.child("late"));
+    EXPECT_NE(root.child("late").id(), late.id());
+}
+
 // Unnamed placements (look-only decoration) have no name to be found by: each is its own
 // clip for as long as its placement lasts, beside named ones of the same symbol.
 TEST(UnnamedPlacements, EachIsItsOwnClipWhileItsPlacementLasts) {

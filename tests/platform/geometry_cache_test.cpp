@@ -136,6 +136,24 @@ TEST_F(GeometryCache, TurnedAndScaledClipsAnswerAsEveryShapeOnItsOwn) {
     }
 }
 
+// A clip swinging to and fro takes the same matrices again, some on another frame.
+TEST_F(GeometryCache, ASwingingClipAnswersAsFreshWhenItTurnsBackToAnAngle) {
+    ClipRef root = start("Root");
+    for (const char* name : {"claw", "blink"}) {
+        ClipRef c = root.child(name);
+        c.stop();
+        for (int swing = 0; swing < 4; ++swing) {
+            for (int a = -60; a <= 60; a += 6) {
+                const int angle = swing % 2 == 0 ? a : -a;
+                c.setRotation(angle);
+                if (swing >= 2) c.gotoAndStop(angle % 12 == 0 ? 1 : 2);  // blink's differ
+                expectSameBounds(c, name);
+                if (angle == 30) expectSameHits(c, name);
+            }
+        }
+    }
+}
+
 TEST_F(GeometryCache, AChangedAncestorReachesEveryDescendant) {
     ClipRef root = start("Root");
     ClipRef arm = root.child("arm");
@@ -177,6 +195,37 @@ TEST_F(GeometryCache, FramesAndChildListsReachEveryAncestor) {
     stage().release(extra.id());
     expectSameBounds(arm, "child released");
     expectSameBounds(root, "child released");
+}
+
+// Frames that show the same shapes keep the clip's own box; what changes beside them (a
+// child placed on one of them, a move) still shows.
+TEST_F(GeometryCache, FramesShowingTheSameShapesStillShowWhatElseChanged) {
+    SymbolBuilder pulse("Pulse");
+    pulse.frames(3);
+    pulse.shape(1, 2, Shape::rect(0, 0, 10, 10).filled(Color::rgb(0xff0000)));
+    pulse.shape(3, 3, Shape::rect(0, 0, 40, 10).filled(Color::rgb(0xff0000)));
+    pulse.place(placed("dot", "Claw", 1, 2, 2, at(200, 100)));
+    add(pulse);
+    ClipRef root = start("Root");
+    ClipRef c = stage().createChild(root.id(), "Pulse", "pulse");
+    c.stop();
+    expectSameBounds(root, "at first");
+    const struct {
+        int frame;
+        const char* what;
+    } steps[] = {{2, "a child placed"},
+                 {3, "other shapes, the child gone"},
+                 {1, "back"},
+                 {2, "the child again"},
+                 {1, "the child gone again"}};
+    for (const auto& step : steps) {
+        c.gotoAndStop(step.frame);
+        expectSameBounds(c, step.what);
+        expectSameBounds(root, step.what);
+        expectSameHits(c, step.what);
+        c.setX(c.x() + 7);
+        expectSameBounds(c, step.what);
+    }
 }
 
 }  // namespace
