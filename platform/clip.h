@@ -65,6 +65,11 @@ struct Clip {
     std::vector<ClipId> children;  // back to front
     // Bumped whenever `children` changes, so a lookup by name can be kept until then.
     std::uint32_t childrenVersion = 0;
+    // Whether no clip in this subtree has more than one frame, so a tick can pass it by; kept
+    // (stillKnown) until a child list in the subtree changes. A known clip's descendants are
+    // all known, so forgetting stops at the first ancestor that has already forgotten.
+    mutable bool stillKnown = false;
+    mutable bool still = false;
     // Bumped whenever a child its timeline placed is made or released, so the stage knows
     // when the children are still all that frame `settledFrame` placed (`settled`).
     std::uint32_t timelineVersion = 0;

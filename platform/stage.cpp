@@ -161,6 +161,11 @@ struct Stage::Impl {
     }
 
     // ---- tree
+    void childrenChanged(Clip& parent) {
+        ++parent.childrenVersion;
+        for (const Clip* a = &parent; a && a->stillKnown; a = raw(a->parent)) a->stillKnown = false;
+    }
+
     void insertByDepth(Clip& parent, Clip& child) {
         auto& list = parent.children;
         auto pos = list.end();
@@ -172,7 +177,7 @@ struct Stage::Impl {
             }
         }
         list.insert(pos, child.id);
-        ++parent.childrenVersion;
+        childrenChanged(parent);
         child.parent = parent.id;
         placementChanged(child);
     }
@@ -181,7 +186,7 @@ struct Stage::Impl {
         if (Clip* p = raw(c.parent)) {
             auto& list = p->children;
             list.erase(std::remove(list.begin(), list.end(), c.id), list.end());
-            ++p->childrenVersion;
+            childrenChanged(*p);
             staleBounds(p);
         }
         c.parent = {};
@@ -198,6 +203,16 @@ struct Stage::Impl {
         for (ClipId k : parent.children)
             if (Clip* c = raw(k)) d = std::max(d, c->depth);
         return d + 1;
+    }
+
+    // Whether c is parent's last child at the depth moving it in front would give it.
+    bool inFrontOf(const Clip& parent, const Clip& c) const {
+        if (c.parent != parent.id || parent.children.empty() || parent.children.back() != c.id)
+            return false;
+        int d = 0;
+        for (ClipId k : parent.children)
+            if (const Clip* o = raw(k); o && k != c.id) d = std::max(d, o->depth);
+        return c.depth == d + 1;
     }
 
     // ---- creation and frames
@@ -765,10 +780,23 @@ struct Stage::Impl {
         return {};
     }
 
+    // The clips whose playhead moves this tick, in display order.
     void collectPlaying(const Clip& c, std::vector<ClipId>& out) const {
+        if (isStill(c)) return;
         if (c.playing && c.symbol && c.symbol->frames.size() > 1) out.push_back(c.id);
         for (ClipId k : c.children)
             if (const Clip* kc = live(k)) collectPlaying(*kc, out);
+    }
+
+    // Works out every descendant too, as stillKnown promises.
+    bool isStill(const Clip& c) const {
+        if (c.stillKnown) return c.still;
+        bool still = !c.symbol || c.symbol->frames.size() <= 1;
+        for (ClipId k : c.children)
+            if (const Clip* kc = live(k)) still = isStill(*kc) && still;
+        c.stillKnown = true;
+        c.still = still;
+        return still;
     }
 };
 
@@ -879,10 +907,16 @@ void Stage::moveInto(ClipId id, ClipId parent) {
     if (!c || !p || c->id == top_) return;
     for (const Clip* a = p; a; a = get(a->parent))
         if (a->id == id) return;  // never into its own subtree
+    if (impl_->inFrontOf(*p, *c)) {
+        // Where it would go already (a button kept on top every tick): nothing moves, and
+        // nothing cached about the tree is forgotten.
+        impl_->noteAdoption(*c);
+        return;
+    }
     impl_->detach(*c);
     c->depth = impl_->frontDepth(*p);
     p->children.push_back(id);
-    ++p->childrenVersion;
+    impl_->childrenChanged(*p);
     c->parent = parent;
     impl_->placementChanged(*c);
     impl_->noteAdoption(*c);

@@ -83,12 +83,32 @@ double AutoPlayer::rateAt(const Field& field, double angle) const {
         return Point{field.pivot.x + local.x * cs - local.y * sn,
                      field.pivot.y + local.x * sn + local.y * cs};
     };
+    // Each grab point runs down a line at a fixed place across the rope: an item whose box
+    // lies clear of all three lines is never touched at this angle, and is left out. The
+    // margin is far above rounding, so the answer is the full test's.
+    constexpr double kMargin = 1e-3;
+    const double base = field.pivot.x * cs + field.pivot.y * sn + field.tongsX;
+    near_.clear();
+    for (const Target& t : field.targets) {
+        if (!t.reach) continue;
+        const Box& r = *t.reach;
+        const double lo = (cs >= 0 ? r.x0 : r.x1) * cs + (sn >= 0 ? r.y0 : r.y1) * sn - kMargin;
+        const double hi = (cs >= 0 ? r.x1 : r.x0) * cs + (sn >= 0 ? r.y1 : r.y0) * sn + kMargin;
+        for (std::size_t j = 0; j < 3; ++j) {
+            const double across = base + field.jaws[j].x;
+            if (across >= lo && across <= hi) {
+                near_.push_back(&t);
+                break;
+            }
+        }
+    }
     Point points[3];
     for (double d = 100; d < 900; d += 30) {
         for (std::size_t j = 0; j < 3; ++j)
             points[j] = onStage({field.tongsX + field.jaws[j].x, d + field.jaws[j].y});
         if (points[0].x < 0 || points[0].x > 800 || points[0].y > 480) return 0;
-        for (const Target& t : field.targets) {
+        for (const Target* near : near_) {
+            const Target& t = *near;
             auto touches = [&](Point p) {
                 const std::optional<Box>& r = t.reach;
                 return r && p.x >= r->x0 && p.x <= r->x1 && p.y >= r->y0 && p.y <= r->y1 &&

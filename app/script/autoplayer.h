@@ -66,6 +66,7 @@ private:
     std::array<double, 2 * kWidestAngle + 1> rates_{};
     std::array<bool, 2 * kWidestAngle + 1> rated_{};
     double best_ = 0;
+    mutable std::vector<const Target*> near_;  // rateAt's items near the shot's lines
     // What it looks at every step, found by name again only when a parent's children change.
     ChildLookup appRoot_{"AppRoot"};
     ChildLookup campaign_{"Zaidimas"};

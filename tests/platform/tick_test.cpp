@@ -79,5 +79,27 @@ TEST_F(Ticks, ScriptsOfEnteredFramesSeeTheHandlersWork) {
     EXPECT_EQ(seen, 7);
 }
 
+// A tick passes by subtrees of single-frame clips once it knows them; a clip moved into
+// one, or moved again to where it already is, plays on all the same.
+TEST_F(Ticks, AClipMovedIntoASingleFrameSubtreePlaysOn) {
+    add(SymbolBuilder("Leaf"));
+    SymbolBuilder still("Still");
+    still.place(placed("leaf", "Leaf", 1, 1, 1));
+    add(still);
+    ClipRef root = start("Still");
+    ClipRef anim = stage().start("Anim", "anim");
+    stage().tick();
+    stage().tick();
+    ASSERT_EQ(anim.currentFrame(), 3);
+    anim.moveInto(root.child("leaf"));
+    stage().tick();
+    EXPECT_EQ(anim.currentFrame(), 4);
+    anim.moveToTop();
+    anim.moveToTop();
+    stage().tick();
+    EXPECT_EQ(anim.currentFrame(), 5);
+    EXPECT_EQ(stage().get(anim.id())->parent, stage().top());
+}
+
 }  // namespace
 }  // namespace bc::testing
