@@ -145,6 +145,26 @@ TEST_F(Damage, StillSceneryGoesIntoTheBackdropAndStillLooksRight) {
     expectSameAsFullRedraw();
 }
 
+// A small part that keeps changing among the scenery leaves a hole in the backdrop rather
+// than ending it: what lies in front of it is kept too, and it is drawn where it stands.
+TEST_F(Damage, ASmallPartChangingAmongTheSceneryLeavesAHoleInTheBackdrop) {
+    for (int step = 1; step <= 2 * CairoCanvas::kSteadyUpdates; ++step) {
+        root_.child("turning").setRotation(7.0 * step);
+        redraw();
+    }
+    EXPECT_EQ(canvas_.backdropCommands(), list_.size()) << "the label, birds and hills in it";
+    expectSameAsFullRedraw();
+    root_.child("turning").setPosition({200, 300});  // the hole follows it
+    redraw();
+    canvas_.invalidate();
+    redraw();
+    expectSameAsFullRedraw();
+    root_.child("near").setX(160);  // scenery moved: the backdrop no longer shows the list
+    redraw();
+    EXPECT_EQ(canvas_.backdropCommands(), 0u);
+    expectSameAsFullRedraw();
+}
+
 TEST_F(Damage, PartsThatComeBackAreCopiedFromSpritesWhereverTheyGo) {
     for (int step = 1; step <= 10; ++step) {
         root_.child("bird1").setPosition({500.0 + 9.7 * step, 120.0 + 4.3 * step});
