@@ -29,7 +29,7 @@ public:
     // at their own place: their own budget, in canvases, and a few updates seen there first.
     static constexpr double kLayerCanvases = 1.25;
     static constexpr int kStillBeforeLayer = 8;
-    static constexpr std::uint32_t kLayerCommands = 8;  // fewer cost little to draw
+    static constexpr std::uint32_t kLayerCommands = 4;  // fewer cost little to draw
 
     SpriteCache() = default;
     ~SpriteCache() { clear(); }
