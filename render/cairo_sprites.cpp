@@ -72,7 +72,7 @@ void SpriteCache::clear() {
 
 void SpriteCache::makeRoom(std::size_t pixels, bool layer) {
     std::size_t& held = layer ? layerPixels_ : pixels_;
-    std::size_t budget = layer ? layerBudget_ : kPixelBudget;
+    std::size_t budget = layer ? layerBudget_ : budget_;
     while (held && held + pixels > budget) {
         auto oldest = sprites_.end();
         for (auto it = sprites_.begin(); it != sprites_.end(); ++it)
@@ -117,7 +117,9 @@ void SpriteCache::choose(const DrawList& list, double scaleX, double scaleY, std
                          std::vector<SpriteUse>& out) {
     out.clear();
     ++frame_;
-    layerBudget_ = std::size_t(kLayerCanvases * kDrawWidth * scaleX * kDrawHeight * scaleY);
+    const double canvas = kDrawWidth * scaleX * kDrawHeight * scaleY;
+    budget_ = std::max(kPixelBudget, std::size_t(kCanvases * canvas));
+    layerBudget_ = std::size_t(kLayerCanvases * canvas);
     const auto& commands = list.commands();
     std::uint32_t inFirst = 0, inEnd = 0;  // the sprite chosen last: its nodes are in it
     for (const DrawNode& node : list.nodes()) {

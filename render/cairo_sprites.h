@@ -22,9 +22,12 @@ struct SpriteUse {
 
 class SpriteCache {
 public:
-    static constexpr int kMaxSide = 256;                  // canvas pixels
-    static constexpr std::size_t kPixelBudget = 1000000;  // all sprites together
-    static constexpr int kSeenBeforeUse = 2;              // a part drawn once may never return
+    static constexpr int kMaxSide = 256;  // canvas pixels
+    // All sprites together: a million pixels, or a whole canvas where that is more (at
+    // 1920x1080 a bird's wingbeats would push each other out of a million).
+    static constexpr std::size_t kPixelBudget = 1000000;
+    static constexpr double kCanvases = 1;
+    static constexpr int kSeenBeforeUse = 2;  // a part drawn once may never return
     // Larger parts (the land and what grows on it) are kept only where they stand still,
     // at their own place: their own budget, in canvases, and a few updates seen there first.
     static constexpr double kLayerCanvases = 1.25;
@@ -65,7 +68,7 @@ private:
     std::unordered_map<std::uint64_t, Seen> seen_;
     std::uint64_t frame_ = 0;
     std::size_t pixels_ = 0, layerPixels_ = 0;
-    std::size_t layerBudget_ = 0;
+    std::size_t budget_ = kPixelBudget, layerBudget_ = 0;
 };
 
 }  // namespace bc
