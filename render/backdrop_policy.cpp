@@ -14,7 +14,7 @@ bool lineUp(const DrawCommand& a, const DrawCommand& b) {
 
 }  // namespace
 
-double BackdropPolicy::holeShare(const DrawList& list, const std::vector<std::uint32_t>& holes) {
+double BackdropPolicy::holeShare(const DrawList& list, std::span<const std::uint32_t> holes) {
     std::vector<Box> areas;
     for (std::uint32_t i : holes) addArea(areas, list.commands()[i].bounds);
     double area = 0;
@@ -37,6 +37,11 @@ std::size_t BackdropPolicy::steadyPart(const DrawList& list, const DrawList& oth
         if (list.sameCommand(i, other, i)) continue;
         if (changed.size() >= kMaxHoles) return i;
         next = changed.insert(next, std::uint32_t(i));
+        // Past the holes' share the rest cannot be kept: no need to look further.
+        if (holeShare(list, {changed.begin(), next + 1}) > kHoleShare) {
+            changed.erase(next);
+            return i;
+        }
     }
     return n;
 }

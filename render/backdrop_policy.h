@@ -9,6 +9,7 @@
 // stand each time.
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "render/draw_list.h"
@@ -55,7 +56,7 @@ private:
     bool stillShown(const DrawList& list) const;
     // The share of the stage that commands `holes` of list cover, as the areas they are
     // redrawn in.
-    static double holeShare(const DrawList& list, const std::vector<std::uint32_t>& holes);
+    static double holeShare(const DrawList& list, std::span<const std::uint32_t> holes);
 
     bool withHoles_;
     DrawList shown_;  // the list whose first count_ commands the backdrop shows

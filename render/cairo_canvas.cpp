@@ -86,7 +86,7 @@ std::optional<PixelRect> CairoCanvas::take(DrawList& list) {
     std::swap(drawn_, list);
     drawnOnce_ = true;
     if (areas_.empty()) return std::nullopt;
-    sprites_.choose(drawn_, scaleX_, scaleY_, backdrop_.count(), spriteUses_);
+    sprites_.choose(drawn_, scaleX_, scaleY_, backdrop_.count(), backdrop_.holes(), spriteUses_);
     paint(drawn_);
     int x0 = width_, y0 = height_, x1 = 0, y1 = 0;
     for (const PixelRect& r : areas_) {
@@ -169,7 +169,7 @@ void CairoCanvas::redrawHoles(cairo_t* cr, const DrawList& list) {
         cairo_set_source_rgb(cr, 0, 0, 0);
         cairo_paint(cr);
         cairo_scale(cr, scaleX_, scaleY_);
-        cairoDraw(cr, list, std::span<const Box>(&stage, 1), 0, backdrop_.count(), nullptr,
+        cairoDraw(cr, list, std::span<const Box>(&stage, 1), 0, backdrop_.count(), &spriteUses_,
                   &texts_);
         cairo_restore(cr);
     }

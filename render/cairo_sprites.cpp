@@ -114,7 +114,7 @@ SpriteCache::Sprite* SpriteCache::make(std::uint64_t key, const DrawList& list,
 }
 
 void SpriteCache::choose(const DrawList& list, double scaleX, double scaleY, std::size_t from,
-                         std::vector<SpriteUse>& out) {
+                         std::span<const std::uint32_t> holes, std::vector<SpriteUse>& out) {
     out.clear();
     ++frame_;
     const double canvas = kDrawWidth * scaleX * kDrawHeight * scaleY;
@@ -124,7 +124,12 @@ void SpriteCache::choose(const DrawList& list, double scaleX, double scaleY, std
     std::uint32_t inFirst = 0, inEnd = 0;  // the sprite chosen last: its nodes are in it
     for (const DrawNode& node : list.nodes()) {
         if (!out.empty() && node.first >= inFirst && node.end <= inEnd) continue;
-        if (node.first < from || node.end - node.first < 2) continue;
+        if (node.end - node.first < 2) continue;
+        if (node.first < from) {
+            auto lo = std::lower_bound(holes.begin(), holes.end(), node.first);
+            auto hi = std::lower_bound(lo, holes.end(), node.end);
+            if (std::uint32_t(hi - lo) != node.end - node.first) continue;
+        }
         Box box = commands[node.first].bounds;
         for (std::uint32_t i = node.first + 1; i < node.end; ++i) box.include(commands[i].bounds);
         bool layer = box.width() * scaleX > kMaxSide || box.height() * scaleY > kMaxSide;

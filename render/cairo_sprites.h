@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -42,9 +43,10 @@ public:
 
     // The sprites to draw this list with, in the order of their commands, at a canvas
     // scale; the parts seen often enough get theirs now. Commands before `from` (the
-    // backdrop's) are never in a sprite.
+    // backdrop's) are never in a sprite, but for parts made of its holes alone, which are
+    // drawn each time.
     void choose(const DrawList& list, double scaleX, double scaleY, std::size_t from,
-                std::vector<SpriteUse>& out);
+                std::span<const std::uint32_t> holes, std::vector<SpriteUse>& out);
     std::size_t size() const { return sprites_.size(); }
     std::size_t pixels() const { return pixels_ + layerPixels_; }
 

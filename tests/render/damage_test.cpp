@@ -145,14 +145,16 @@ TEST_F(Damage, StillSceneryGoesIntoTheBackdropAndStillLooksRight) {
     expectSameAsFullRedraw();
 }
 
-// A small part that keeps changing among the scenery leaves a hole in the backdrop rather
-// than ending it: what lies in front of it is kept too, and it is drawn where it stands.
-TEST_F(Damage, ASmallPartChangingAmongTheSceneryLeavesAHoleInTheBackdrop) {
+// Small parts that keep changing among the scenery leave holes in the backdrop rather than
+// ending it: what lies in front of them is kept too, and they are drawn where they stand
+// (the flying bird from its sprite).
+TEST_F(Damage, SmallPartsChangingAmongTheSceneryLeaveHolesInTheBackdrop) {
     for (int step = 1; step <= 2 * CairoCanvas::kSteadyUpdates; ++step) {
         root_.child("turning").setRotation(7.0 * step);
+        root_.child("bird1").setPosition({500.0 + 3 * step, 120.0 + 2 * step});
         redraw();
     }
-    EXPECT_EQ(canvas_.backdropCommands(), list_.size()) << "the label, birds and hills in it";
+    EXPECT_EQ(canvas_.backdropCommands(), list_.size()) << "the other bird and the hills in it";
     expectSameAsFullRedraw();
     root_.child("turning").setPosition({200, 300});  // the hole follows it
     redraw();
