@@ -2,23 +2,104 @@
 
 #include <algorithm>
 
+#include "render/stage_size.h"
+
 namespace bc {
+
+namespace {
+
+bool lineUp(const DrawCommand& a, const DrawCommand& b) {
+    return a.group == b.group && a.ordinal == b.ordinal;
+}
+
+}  // namespace
+
+double BackdropPolicy::holeShare(const DrawList& list, std::span<const std::uint32_t> holes) {
+    std::vector<Box> areas;
+    for (std::uint32_t i : holes) addArea(areas, list.commands()[i].bounds);
+    double area = 0;
+    for (const Box& b : areas) area += b.width() * b.height();
+    return area / (double(kDrawWidth) * kDrawHeight);
+}
+
+std::size_t BackdropPolicy::steadyPart(const DrawList& list, const DrawList& other,
+                                       std::size_t limit,
+                                       std::vector<std::uint32_t>& changed) const {
+    if (!withHoles_) return list.commonPrefix(other, limit);
+    const auto& a = list.commands();
+    const auto& b = other.commands();
+    std::size_t n = std::min({a.size(), b.size(), limit});
+    auto next = changed.begin();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (!lineUp(a[i], b[i])) return i;
+        while (next != changed.end() && *next < i) ++next;
+        if (next != changed.end() && *next == i) continue;  // a hole already
+        if (list.sameCommand(i, other, i)) continue;
+        if (changed.size() >= kMaxHoles) return i;
+        next = changed.insert(next, std::uint32_t(i));
+        // Past the holes' share the rest cannot be kept: no need to look further.
+        if (holeShare(list, {changed.begin(), next + 1}) > kHoleShare) {
+            changed.erase(next);
+            return i;
+        }
+    }
+    return n;
+}
+
+bool BackdropPolicy::stillShown(const DrawList& list) const {
+    const auto& a = list.commands();
+    const auto& b = shown_.commands();
+    if (a.size() < count_) return false;
+    auto hole = holes_.begin();
+    for (std::size_t i = 0; i < count_; ++i) {
+        if (!lineUp(a[i], b[i])) return false;
+        if (hole != holes_.end() && *hole == i) {
+            ++hole;
+            continue;
+        }
+        if (!list.sameCommand(i, shown_, i)) return false;
+    }
+    return holes_.empty() || holeShare(list, holes_) <= 2 * kHoleShare;
+}
 
 BackdropPolicy::Change BackdropPolicy::update(const DrawList& list, const DrawList* drawn) {
     Change change;
-    if (count_ && list.commonPrefix(shown_, count_) < count_) {
-        count_ = 0;
+    if (count_ && !stillShown(list)) {
+        drop();
         change.dropped = true;
     }
-    steadyPrefix_ = std::min(steadyPrefix_, drawn ? list.commonPrefix(*drawn) : 0);
+    if (drawn) {
+        steadyPrefix_ = steadyPart(list, *drawn, steadyPrefix_, changed_);
+    } else {
+        steadyPrefix_ = 0;
+    }
+    std::erase_if(changed_, [this](std::uint32_t i) { return i >= steadyPrefix_; });
     if (++steadyUpdates_ >= kSteadyUpdates) {
         std::size_t steady = std::min(steadyPrefix_, list.size());
+        // Holes while they stay small together; the first one too many ends the backdrop.
+        std::vector<std::uint32_t> holes;
+        for (std::uint32_t i : changed_) {
+            if (i >= steady) break;
+            holes.push_back(i);
+            if (holeShare(list, holes) > kHoleShare) {
+                holes.pop_back();
+                steady = i;
+                break;
+            }
+        }
+        // A hole at the end would only be drawn again each time.
+        while (!holes.empty() && holes.back() + 1 == steady) {
+            holes.pop_back();
+            --steady;
+        }
         if (steady > 0 && (count_ == 0 ? steady : steady >= count_ + kBackdropGrowth)) {
             count_ = steady;
+            holes_ = std::move(holes);
             shown_ = list;
             change.grown = true;
         }
         steadyPrefix_ = SIZE_MAX;
+        changed_.clear();
         steadyUpdates_ = 0;
     }
     return change;

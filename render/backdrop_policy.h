@@ -2,8 +2,15 @@
 // Which leading commands of the draw list are still scenery, worth keeping drawn in a
 // backdrop that each redraw starts from: those that stood still through kSteadyUpdates
 // updates in a row. Every backend asks this one rule and keeps the pixels its own way.
+//
+// A backend that can redraw a few places from the list may take holes: a few small
+// commands among the scenery that keep changing (a sun that pulses) are left out of the
+// backdrop rather than ending it, and it redraws the list's leading commands where they
+// stand each time.
 #include <cstddef>
 #include <cstdint>
+#include <span>
+#include <vector>
 
 #include "render/draw_list.h"
 
@@ -15,24 +22,48 @@ public:
     static constexpr int kSteadyUpdates = 24;
     // A backdrop is drawn again to hold more only when it gains at least this many.
     static constexpr std::size_t kBackdropGrowth = 8;
+    // With holes: at most this many commands, covering at most this share of the stage
+    // together, so that redrawing them stays cheaper than drawing the scenery they sit in;
+    // a backdrop whose holes have grown to twice that is dropped.
+    static constexpr std::size_t kMaxHoles = 64;
+    static constexpr double kHoleShare = 1.0 / 8;
 
     struct Change {
         bool dropped = false;  // the list no longer starts with what the backdrop shows
         bool grown = false;    // the backdrop is to be drawn afresh with count() commands
     };
 
+    explicit BackdropPolicy(bool withHoles = false) : withHoles_(withHoles) {}
+
     // Once per drawn list; `drawn` is the list drawn before it, or null when everything is
     // drawn afresh.
     Change update(const DrawList& list, const DrawList* drawn);
-    // How many leading commands the backdrop holds (0: none).
+    // How many leading commands the backdrop holds (0: none), holes included.
     std::size_t count() const { return count_; }
+    // The commands below count() left out of the backdrop, in order.
+    const std::vector<std::uint32_t>& holes() const { return holes_; }
     // No backdrop, e.g. when the backend could not keep one or the canvas changed size.
-    void drop() { count_ = 0; }
+    void drop() {
+        count_ = 0;
+        holes_.clear();
+    }
 
 private:
+    // How many leading commands of list line up with other's, all the same but for
+    // changed ones (added to changed, kept in order) while there may be more holes.
+    std::size_t steadyPart(const DrawList& list, const DrawList& other, std::size_t limit,
+                           std::vector<std::uint32_t>& changed) const;
+    bool stillShown(const DrawList& list) const;
+    // The share of the stage that commands `holes` of list cover, as the areas they are
+    // redrawn in.
+    static double holeShare(const DrawList& list, std::span<const std::uint32_t> holes);
+
+    bool withHoles_;
     DrawList shown_;  // the list whose first count_ commands the backdrop shows
     std::size_t count_ = 0;
-    std::size_t steadyPrefix_ = SIZE_MAX;  // least common prefix of consecutive updates
+    std::vector<std::uint32_t> holes_;
+    std::size_t steadyPrefix_ = SIZE_MAX;  // least steady part of consecutive updates
+    std::vector<std::uint32_t> changed_;   // what changed within it meanwhile
     int steadyUpdates_ = 0;
 };
 

@@ -86,7 +86,7 @@ std::optional<PixelRect> CairoCanvas::take(DrawList& list) {
     std::swap(drawn_, list);
     drawnOnce_ = true;
     if (areas_.empty()) return std::nullopt;
-    sprites_.choose(drawn_, scaleX_, scaleY_, backdrop_.count(), spriteUses_);
+    sprites_.choose(drawn_, scaleX_, scaleY_, backdrop_.count(), backdrop_.holes(), spriteUses_);
     paint(drawn_);
     int x0 = width_, y0 = height_, x1 = 0, y1 = 0;
     for (const PixelRect& r : areas_) {
@@ -108,7 +108,13 @@ void CairoCanvas::drawBackdrop(const DrawList& list) {
     cairo_set_source_rgb(cr, 0, 0, 0);
     cairo_paint(cr);
     cairo_scale(cr, scaleX_, scaleY_);
-    cairoDraw(cr, list, {}, 0, backdrop_.count(), nullptr, &texts_);
+    // Everything but the holes, which are drawn with what is around them each time.
+    std::size_t from = 0;
+    for (std::uint32_t hole : backdrop_.holes()) {
+        if (hole > from) cairoDraw(cr, list, {}, from, hole, nullptr, &texts_);
+        from = hole + 1;
+    }
+    cairoDraw(cr, list, {}, from, backdrop_.count(), nullptr, &texts_);
     cairo_destroy(cr);
     cairo_surface_flush(backdropSurface_);
 }
@@ -131,6 +137,7 @@ void CairoCanvas::paint(const DrawList& list) {
         cairo_paint(cr);
         cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
         first = backdrop_.count();
+        redrawHoles(cr, list);
     } else {
         cairo_set_source_rgb(cr, 0, 0, 0);
         cairo_paint(cr);
@@ -139,6 +146,33 @@ void CairoCanvas::paint(const DrawList& list) {
     cairoDraw(cr, list, regions_, first, SIZE_MAX, &spriteUses_, &texts_);
     cairo_destroy(cr);
     cairo_surface_flush(surface_);
+}
+
+void CairoCanvas::redrawHoles(cairo_t* cr, const DrawList& list) {
+    // Where a hole's command is now, the backdrop's commands are drawn afresh over black,
+    // as if there were no backdrop there: one place at a time, so that each command is
+    // only set up for the pixels around the holes it meets.
+    holeRegions_.clear();
+    for (std::uint32_t hole : backdrop_.holes())
+        addArea(holeRegions_, list.commands()[hole].bounds);
+    for (const Box& b : holeRegions_) {
+        auto r = toPixels(b);
+        if (!r) continue;
+        Box stage{r->x / scaleX_, r->y / scaleY_, (r->x + r->w) / scaleX_, (r->y + r->h) / scaleY_};
+        if (std::none_of(regions_.begin(), regions_.end(), [&](const Box& a) {
+                return stage.x0 < a.x1 && a.x0 < stage.x1 && stage.y0 < a.y1 && a.y0 < stage.y1;
+            }))
+            continue;  // nothing redrawn there this time
+        cairo_save(cr);
+        cairo_rectangle(cr, r->x, r->y, r->w, r->h);
+        cairo_clip(cr);
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        cairo_paint(cr);
+        cairo_scale(cr, scaleX_, scaleY_);
+        cairoDraw(cr, list, std::span<const Box>(&stage, 1), 0, backdrop_.count(), &spriteUses_,
+                  &texts_);
+        cairo_restore(cr);
+    }
 }
 
 const unsigned char* CairoCanvas::pixels() const {

@@ -2,7 +2,8 @@
 // A pixel buffer the stage is drawn into with cairo, at any scale, for the window's texture.
 // It remembers what it drew last and redraws only where the new list differs; the leading
 // commands that have stood still for a while (the scenery behind everything that moves)
-// are kept drawn in a backdrop, so a redraw starts from a copy of it.
+// are kept drawn in a backdrop, so a redraw starts from a copy of it; a few small ones among
+// them that keep changing are left out of it and drawn afresh, with what is around them.
 #include <cairo.h>
 
 #include <cstddef>
@@ -63,6 +64,7 @@ private:
     void paint(const DrawList& list);
     void drawBackdrop(const DrawList& list);
     void freeBackdrop();
+    void redrawHoles(cairo_t* cr, const DrawList& list);
 
     cairo_surface_t* surface_ = nullptr;
     int width_ = 0, height_ = 0;
@@ -72,11 +74,12 @@ private:
     std::vector<Box> damage_;
     std::vector<PixelRect> areas_;  // what the last update redrew, in pixels
     std::vector<Box> regions_;      // the same in stage units
+    std::vector<Box> holeRegions_;  // the backdrop's holes, in stage units
     SpriteCache sprites_;
     std::vector<SpriteUse> spriteUses_;
     TextSprites texts_;  // kept across screen changes, dropped with the scale
 
-    BackdropPolicy backdrop_;
+    BackdropPolicy backdrop_{true};               // holes redrawn from the list
     cairo_surface_t* backdropSurface_ = nullptr;  // the backdrop's pixels
 };
 

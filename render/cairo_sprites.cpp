@@ -72,7 +72,7 @@ void SpriteCache::clear() {
 
 void SpriteCache::makeRoom(std::size_t pixels, bool layer) {
     std::size_t& held = layer ? layerPixels_ : pixels_;
-    std::size_t budget = layer ? layerBudget_ : kPixelBudget;
+    std::size_t budget = layer ? layerBudget_ : budget_;
     while (held && held + pixels > budget) {
         auto oldest = sprites_.end();
         for (auto it = sprites_.begin(); it != sprites_.end(); ++it)
@@ -114,15 +114,22 @@ SpriteCache::Sprite* SpriteCache::make(std::uint64_t key, const DrawList& list,
 }
 
 void SpriteCache::choose(const DrawList& list, double scaleX, double scaleY, std::size_t from,
-                         std::vector<SpriteUse>& out) {
+                         std::span<const std::uint32_t> holes, std::vector<SpriteUse>& out) {
     out.clear();
     ++frame_;
-    layerBudget_ = std::size_t(kLayerCanvases * kDrawWidth * scaleX * kDrawHeight * scaleY);
+    const double canvas = kDrawWidth * scaleX * kDrawHeight * scaleY;
+    budget_ = std::max(kPixelBudget, std::size_t(kCanvases * canvas));
+    layerBudget_ = std::size_t(kLayerCanvases * canvas);
     const auto& commands = list.commands();
     std::uint32_t inFirst = 0, inEnd = 0;  // the sprite chosen last: its nodes are in it
     for (const DrawNode& node : list.nodes()) {
         if (!out.empty() && node.first >= inFirst && node.end <= inEnd) continue;
-        if (node.first < from || node.end - node.first < 2) continue;
+        if (node.end - node.first < 2) continue;
+        if (node.first < from) {
+            auto lo = std::lower_bound(holes.begin(), holes.end(), node.first);
+            auto hi = std::lower_bound(lo, holes.end(), node.end);
+            if (std::uint32_t(hi - lo) != node.end - node.first) continue;
+        }
         Box box = commands[node.first].bounds;
         for (std::uint32_t i = node.first + 1; i < node.end; ++i) box.include(commands[i].bounds);
         bool layer = box.width() * scaleX > kMaxSide || box.height() * scaleY > kMaxSide;

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -22,14 +23,17 @@ struct SpriteUse {
 
 class SpriteCache {
 public:
-    static constexpr int kMaxSide = 256;                  // canvas pixels
-    static constexpr std::size_t kPixelBudget = 1000000;  // all sprites together
-    static constexpr int kSeenBeforeUse = 2;              // a part drawn once may never return
+    static constexpr int kMaxSide = 256;  // canvas pixels
+    // All sprites together: a million pixels, or a whole canvas where that is more (at
+    // 1920x1080 a bird's wingbeats would push each other out of a million).
+    static constexpr std::size_t kPixelBudget = 1000000;
+    static constexpr double kCanvases = 1;
+    static constexpr int kSeenBeforeUse = 2;  // a part drawn once may never return
     // Larger parts (the land and what grows on it) are kept only where they stand still,
     // at their own place: their own budget, in canvases, and a few updates seen there first.
     static constexpr double kLayerCanvases = 1.25;
     static constexpr int kStillBeforeLayer = 8;
-    static constexpr std::uint32_t kLayerCommands = 8;  // fewer cost little to draw
+    static constexpr std::uint32_t kLayerCommands = 4;  // fewer cost little to draw
 
     SpriteCache() = default;
     ~SpriteCache() { clear(); }
@@ -39,9 +43,10 @@ public:
 
     // The sprites to draw this list with, in the order of their commands, at a canvas
     // scale; the parts seen often enough get theirs now. Commands before `from` (the
-    // backdrop's) are never in a sprite.
+    // backdrop's) are never in a sprite, but for parts made of its holes alone, which are
+    // drawn each time.
     void choose(const DrawList& list, double scaleX, double scaleY, std::size_t from,
-                std::vector<SpriteUse>& out);
+                std::span<const std::uint32_t> holes, std::vector<SpriteUse>& out);
     std::size_t size() const { return sprites_.size(); }
     std::size_t pixels() const { return pixels_ + layerPixels_; }
 
@@ -65,7 +70,7 @@ private:
     std::unordered_map<std::uint64_t, Seen> seen_;
     std::uint64_t frame_ = 0;
     std::size_t pixels_ = 0, layerPixels_ = 0;
-    std::size_t layerBudget_ = 0;
+    std::size_t budget_ = kPixelBudget, layerBudget_ = 0;
 };
 
 }  // namespace bc

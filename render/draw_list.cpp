@@ -289,6 +289,8 @@ bool near(const Box& a, const Box& b) {
            b.y0 < a.y1 + kMergeSlack;
 }
 
+}  // namespace
+
 void addArea(std::vector<Box>& areas, Box b) {
     // A grown box may now reach others: keep merging until it stands apart.
     for (bool merged = true; merged;) {
@@ -310,8 +312,6 @@ void addArea(std::vector<Box>& areas, Box b) {
         areas.assign(1, all);
     }
 }
-
-}  // namespace
 
 void damageAreas(const DrawList& before, const DrawList& after, std::vector<Box>& out) {
     out.clear();

@@ -126,6 +126,9 @@ private:
     std::vector<std::uint32_t> open_;
 };
 
+// Adds b to boxes kept few and apart: those near each other are merged into one around
+// them (past a couple of dozen, all are).
+void addArea(std::vector<Box>& areas, Box b);
 // The stage-space boxes outside which two frames' lists draw the same pixels: few and
 // apart (overlapping ones are merged); empty when the lists draw the same.
 void damageAreas(const DrawList& before, const DrawList& after, std::vector<Box>& out);

@@ -145,6 +145,28 @@ TEST_F(Damage, StillSceneryGoesIntoTheBackdropAndStillLooksRight) {
     expectSameAsFullRedraw();
 }
 
+// Small parts that keep changing among the scenery leave holes in the backdrop rather than
+// ending it: what lies in front of them is kept too, and they are drawn where they stand
+// (the flying bird from its sprite).
+TEST_F(Damage, SmallPartsChangingAmongTheSceneryLeaveHolesInTheBackdrop) {
+    for (int step = 1; step <= 2 * CairoCanvas::kSteadyUpdates; ++step) {
+        root_.child("turning").setRotation(7.0 * step);
+        root_.child("bird1").setPosition({500.0 + 3 * step, 120.0 + 2 * step});
+        redraw();
+    }
+    EXPECT_EQ(canvas_.backdropCommands(), list_.size()) << "the other bird and the hills in it";
+    expectSameAsFullRedraw();
+    root_.child("turning").setPosition({200, 300});  // the hole follows it
+    redraw();
+    canvas_.invalidate();
+    redraw();
+    expectSameAsFullRedraw();
+    root_.child("near").setX(160);  // scenery moved: the backdrop no longer shows the list
+    redraw();
+    EXPECT_EQ(canvas_.backdropCommands(), 0u);
+    expectSameAsFullRedraw();
+}
+
 TEST_F(Damage, PartsThatComeBackAreCopiedFromSpritesWhereverTheyGo) {
     for (int step = 1; step <= 10; ++step) {
         root_.child("bird1").setPosition({500.0 + 9.7 * step, 120.0 + 4.3 * step});
