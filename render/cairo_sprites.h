@@ -24,14 +24,16 @@ struct SpriteUse {
 class SpriteCache {
 public:
     static constexpr int kMaxSide = 256;  // canvas pixels
-    // All sprites together: a million pixels, or a whole canvas where that is more (at
-    // 1920x1080 a bird's wingbeats would push each other out of a million).
-    static constexpr std::size_t kPixelBudget = 1000000;
+    // All sprites together: 700,000 pixels, or a whole canvas where that is more (at
+    // 1920x1080 a bird's wingbeats would push each other out of less). A frame at 800x480
+    // uses some 150,000 of them; more kept saves little drawing for its memory.
+    static constexpr std::size_t kPixelBudget = 700000;
     static constexpr double kCanvases = 1;
     static constexpr int kSeenBeforeUse = 2;  // a part drawn once may never return
     // Larger parts (the land and what grows on it) are kept only where they stand still,
     // at their own place: their own budget, in canvases, and a few updates seen there first.
-    static constexpr double kLayerCanvases = 1.25;
+    // (A level shows a third of a canvas of them at once.)
+    static constexpr double kLayerCanvases = 0.75;
     static constexpr int kStillBeforeLayer = 8;
     static constexpr std::uint32_t kLayerCommands = 4;  // fewer cost little to draw
 
