@@ -3,6 +3,7 @@
 #include <SDL_syswm.h>
 
 #include <algorithm>
+#include <string_view>
 
 #include "app/desktop/window_icon.h"
 #include "render/stage_size.h"
@@ -59,6 +60,16 @@ bool SdlWindow::open(const char* title, std::string& error) {
     SDL_SetWindowMinimumSize(window_, kDrawWidth / 4, kDrawHeight / 4);
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    // SDL's software renderer would only copy the canvas into a texture of its own and that
+    // into the window's pixels: the canvas goes straight into those, and the copy (a canvas
+    // of memory) is not kept.
+    SDL_RendererInfo info;
+    if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && info.name &&
+        std::string_view(info.name) == "software") {
+        SDL_DestroyRenderer(renderer_);
+        renderer_ = nullptr;
+        if (SDL_GetWindowSurface(window_)) return true;
+    }
     if (!renderer_) {
         error = std::string("cannot draw in the window: ") + SDL_GetError();
         return false;
@@ -94,23 +105,30 @@ void SdlWindow::toggleFullscreen() {
     }
 }
 
+void SdlWindow::outputSize(int& w, int& h) const {
+    if (renderer_)
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+    else
+        SDL_GetWindowSizeInPixels(window_, &w, &h);
+}
+
 Letterbox SdlWindow::letterbox() const {
     int w = kDrawWidth, h = kDrawHeight;
-    if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
+    outputSize(w, h);
     return Letterbox::fit(w, h);
 }
 
 Point SdlWindow::toStage(double windowX, double windowY) const {
     int ww = 1, wh = 1, ow = 1, oh = 1;
     SDL_GetWindowSize(window_, &ww, &wh);
-    if (renderer_) SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    outputSize(ow, oh);
     // High-DPI: the output has more pixels than the window has coordinates.
     return letterbox().toStage(windowX * ow / (ww > 0 ? ww : 1), windowY * oh / (wh > 0 ? wh : 1));
 }
 
 Point SdlWindow::fractionToStage(double fx, double fy) const {
     int ow = kDrawWidth, oh = kDrawHeight;
-    if (renderer_) SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    outputSize(ow, oh);
     return letterbox().toStage(fx * ow, fy * oh);
 }
 
@@ -123,7 +141,8 @@ double SdlWindow::refreshPeriod() const {
 }
 
 bool SdlWindow::present(const CairoCanvas& canvas, const std::optional<PixelRect>& changed) {
-    if (!renderer_ || !canvas.pixels()) return false;
+    if (!canvas.pixels()) return false;
+    if (!renderer_) return presentToSurface(canvas, changed);
     auto upload = [&](const PixelRect& a) {
         SDL_Rect r{a.x, a.y, a.w, a.h};
         const unsigned char* first = canvas.pixels() + a.y * canvas.stride() + 4 * a.x;
@@ -148,6 +167,46 @@ bool SdlWindow::present(const CairoCanvas& canvas, const std::optional<PixelRect
     SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
     SDL_RenderPresent(renderer_);
     return true;
+}
+
+bool SdlWindow::presentToSurface(const CairoCanvas& canvas,
+                                 const std::optional<PixelRect>& changed) {
+    SDL_Surface* screen = SDL_GetWindowSurface(window_);
+    if (!screen) return false;
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<unsigned char*>(canvas.pixels()), canvas.width(), canvas.height(), 32,
+        canvas.stride(), SDL_PIXELFORMAT_ARGB8888);
+    if (!picture) return false;
+    // The canvas is opaque: a copy, as the renderer's blend over black came to.
+    SDL_SetSurfaceBlendMode(picture, SDL_BLENDMODE_NONE);
+    Letterbox box = letterbox();
+    // A new surface (the window changed size) or an expose holds nothing of ours yet.
+    const bool whole = !changed || screen->w != shownW_ || screen->h != shownH_ ||
+                       canvas.width() != shownCanvasW_ || canvas.height() != shownCanvasH_;
+    bool ok = true;
+    if (whole) {
+        SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
+        SDL_Rect dst{box.x, box.y, canvas.width(), canvas.height()};
+        ok = SDL_BlitSurface(picture, nullptr, screen, &dst) == 0 &&
+             SDL_UpdateWindowSurface(window_) == 0;
+    } else {
+        rects_.clear();
+        for (const PixelRect& a : canvas.changedAreas()) {
+            SDL_Rect src{a.x, a.y, a.w, a.h};
+            SDL_Rect dst{box.x + a.x, box.y + a.y, a.w, a.h};
+            if (SDL_BlitSurface(picture, &src, screen, &dst) != 0) ok = false;
+            // The blit leaves dst clipped to the window.
+            if (dst.w > 0 && dst.h > 0) rects_.push_back(dst);
+        }
+        if (ok && !rects_.empty())
+            ok = SDL_UpdateWindowSurfaceRects(window_, rects_.data(), int(rects_.size())) == 0;
+    }
+    SDL_FreeSurface(picture);
+    shownW_ = screen->w;
+    shownH_ = screen->h;
+    shownCanvasW_ = canvas.width();
+    shownCanvasH_ = canvas.height();
+    return ok;
 }
 
 }  // namespace bc::desktop

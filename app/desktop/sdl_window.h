@@ -1,11 +1,13 @@
 #pragma once
 // The SDL window: resizable, sharp on high-DPI screens (the stage is drawn at the output's
 // own pixel size), letterboxed, fullscreen on request, presented with vsync when the
-// driver has it.
+// driver has it. Without a graphics card the canvas is copied straight into the window's
+// own pixels rather than through SDL's software renderer.
 #include <SDL.h>
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/desktop/letterbox.h"
 #include "platform/symbol.h"
@@ -35,14 +37,21 @@ public:
     // Seconds between two refreshes of the display the window is on.
     double refreshPeriod() const;
 
-    // Shows the canvas in the letterbox; only the changed pixels travel to the texture.
+    // Shows the canvas in the letterbox; only the changed pixels travel to the texture (or
+    // the window's pixels).
     bool present(const CairoCanvas& canvas, const std::optional<PixelRect>& changed);
 
 private:
+    void outputSize(int& w, int& h) const;
+    bool presentToSurface(const CairoCanvas& canvas, const std::optional<PixelRect>& changed);
+
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
     int textureW_ = 0, textureH_ = 0;
+    // Without a renderer: the sizes of the window's surface and the canvas shown in it last.
+    int shownW_ = 0, shownH_ = 0, shownCanvasW_ = 0, shownCanvasH_ = 0;
+    std::vector<SDL_Rect> rects_;
     bool fullscreen_ = false;
     SDL_Rect windowed_{0, 0, 0, 0};  // where the window stood before fullscreen
 };
