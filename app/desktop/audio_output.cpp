@@ -7,9 +7,7 @@
 
 namespace bc::desktop {
 
-AudioOutput::AudioOutput() {
-    for (const std::string& cue : sound::cueNames()) mixer_.add(cue, sound::synthesiseCue(cue));
-}
+AudioOutput::AudioOutput() = default;
 
 AudioOutput::~AudioOutput() {
     if (device_) SDL_CloseAudioDevice(device_);
@@ -48,8 +46,10 @@ void AudioOutput::setVolume(double volume) { volume_.store(float(std::clamp(volu
 
 void AudioOutput::playCue(std::string_view cue) {
     if (!device_) return;
+    // Made outside the lock, so the device never waits on it (a millisecond at most).
+    std::vector<float> samples = sound::synthesiseCue(cue);
     SDL_LockAudioDevice(device_);
-    mixer_.play(cue);
+    mixer_.play(std::move(samples));
     SDL_UnlockAudioDevice(device_);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-// The game's sound service on the desktop: every cue synthesised at start-up and each
-// music loop on a worker thread when it is wanted (it takes a good part of a frame),
-// mixed in the audio device's callback, scaled by the global volume. Without a
-// device the game plays on silently.
+// The game's sound service on the desktop: each cue synthesised as it plays (well under
+// a frame's time; kept only while it sounds) and each music loop on a worker thread when
+// it is wanted (it takes a good part of a frame), mixed in the audio device's callback,
+// scaled by the global volume. Without a device the game plays on silently.
 #include <SDL.h>
 
 #include <atomic>

@@ -3,9 +3,7 @@
 // that fades over when it changes and steps back a little while cues play. Everything is
 // scaled by the volume. Not locked: the audio output holds its device's lock around every
 // call.
-#include <map>
-#include <string>
-#include <string_view>
+#include <cstddef>
 #include <vector>
 
 namespace bc::sound {
@@ -17,11 +15,10 @@ public:
     static constexpr float kDucked = 0.6f;      // of the music's level while cues play
     static constexpr double kFadeSeconds = 0.6;
 
-    void add(std::string cue, std::vector<float> samples);
-    bool has(std::string_view cue) const;
-    // Starts the cue from its beginning, alongside what plays; when every voice is busy the
-    // one furthest along gives way. An unknown cue plays nothing.
-    void play(std::string_view cue);
+    // Starts a cue's samples, alongside what plays; when every voice is busy the one
+    // furthest along gives way. The voice keeps them until it ends: a cue is made when it
+    // plays rather than kept for the whole run. No samples play nothing.
+    void play(std::vector<float> samples);
     // The loop to play under the cues (samples at kMusicRate), or nullptr for none. The one
     // playing fades out as the new one fades in from its start; the samples must stay put
     // while they play. The same loop again changes nothing.
@@ -35,7 +32,7 @@ public:
 
 private:
     struct Voice {
-        const std::vector<float>* samples;
+        std::vector<float> samples;
         std::size_t position;
     };
     struct Track {
@@ -46,7 +43,6 @@ private:
     };
     float trackSample(Track& t);
 
-    std::map<std::string, std::vector<float>, std::less<>> cues_;
     std::vector<Voice> voices_;
     Track music_;
     std::vector<Track> fading_;

@@ -80,8 +80,7 @@ TEST_F(MusicMixing, TheLoopPlaysUnderTheCuesAndTheVolumeSilencesBoth) {
     EXPECT_NEAR(mix(1, 0.5f)[0], 0.25f * Mixer::kMusicLevel, 1e-4);
     EXPECT_EQ(mix(1, 0)[0], 0.0f) << "the sound toggle silences the music too";
 
-    mixer_.add("beep", std::vector<float>(4000, 0.3f));
-    mixer_.play("beep");
+    mixer_.play(std::vector<float>(4000, 0.3f));
     out = mix(4000);
     EXPECT_NEAR(out.back(), 0.3f + 0.5f * Mixer::kMusicLevel * Mixer::kDucked, 1e-4)
         << "the music steps back while a cue plays";
@@ -117,10 +116,7 @@ TEST_F(MusicMixing, LoudCuesOverTheMusicStayInRange) {
     std::vector<float> loud = synthesiseMusic(Music::Day);
     mixer_.setMusic(&loud);
     mix(kSampleRate);
-    for (const std::string& cue : cueNames()) {
-        mixer_.add(cue, synthesiseCue(cue));
-        mixer_.play(cue);
-    }
+    for (const std::string& cue : cueNames()) mixer_.play(synthesiseCue(cue));
     std::vector<float> out = mix(kSampleRate);
     EXPECT_LE(peakOf(out), 1.0f);
     EXPECT_GT(peakOf(out), 0.5f);

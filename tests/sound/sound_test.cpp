@@ -36,10 +36,8 @@ TEST(Cues, EveryCueOfTheCatalogueHasItsOwnShortSound) {
 
 class Mixing : public ::testing::Test {
 protected:
-    void SetUp() override {
-        mixer_.add("a", std::vector<float>(100, 0.25f));
-        mixer_.add("b", std::vector<float>(50, 0.5f));
-    }
+    static std::vector<float> a() { return std::vector<float>(100, 0.25f); }
+    static std::vector<float> b() { return std::vector<float>(50, 0.5f); }
     std::vector<float> mix(std::size_t n, float volume) {
         std::vector<float> out(n, 9.0f);
         mixer_.mix(out.data(), n, volume);
@@ -50,7 +48,7 @@ protected:
 
 TEST_F(Mixing, VolumeScalesEverySoundAndZeroSilences) {
     for (float volume : {1.0f, 0.5f, 0.0f}) {
-        mixer_.play("a");
+        mixer_.play(a());
         std::vector<float> out = mix(10, volume);
         EXPECT_FLOAT_EQ(out[0], 0.25f * volume) << volume;
         mix(200, 1);  // play it out
@@ -58,8 +56,8 @@ TEST_F(Mixing, VolumeScalesEverySoundAndZeroSilences) {
 }
 
 TEST_F(Mixing, SoundsOverlapAndEachEndsOnItsOwn) {
-    mixer_.play("a");
-    mixer_.play("b");
+    mixer_.play(a());
+    mixer_.play(b());
     std::vector<float> out = mix(80, 1);
     EXPECT_FLOAT_EQ(out[0], 0.75f);
     EXPECT_FLOAT_EQ(out[49], 0.75f);
@@ -72,10 +70,10 @@ TEST_F(Mixing, SoundsOverlapAndEachEndsOnItsOwn) {
 }
 
 TEST_F(Mixing, TheSumIsKeptInRangeAndVoicesAreCapped) {
-    for (std::size_t i = 0; i < Mixer::kVoices + 5; ++i) mixer_.play("b");
+    for (std::size_t i = 0; i < Mixer::kVoices + 5; ++i) mixer_.play(b());
     EXPECT_EQ(mixer_.playing(), Mixer::kVoices);
     EXPECT_FLOAT_EQ(mix(1, 1)[0], 1.0f);
-    mixer_.play("unknown");
+    mixer_.play({});  // what an unknown cue is made of
     EXPECT_EQ(mixer_.playing(), Mixer::kVoices);
 }
 
