@@ -24,16 +24,39 @@ CairoCanvas::~CairoCanvas() {
     if (surface_) cairo_surface_destroy(surface_);
 }
 
-bool CairoCanvas::resize(int width, int height) {
+bool CairoCanvas::resize(int width, int height) { return place(nullptr, width, height, 0); }
+
+bool CairoCanvas::drawInto(unsigned char* pixels, int width, int height, int rowBytes) {
+    return place(pixels, width, height, rowBytes);
+}
+
+bool CairoCanvas::place(unsigned char* pixels, int width, int height, int rowBytes) {
     width = std::max(width, 1);
     height = std::max(height, 1);
-    if (surface_ && width == width_ && height == height_) return true;
-    backdrop_.drop();
-    freeBackdrop();
-    sprites_.clear();
-    texts_.clear();
+    const bool sameSize = surface_ && width == width_ && height == height_;
+    if (sameSize && pixels == external_ && (!pixels || rowBytes == stride())) return true;
+    if (!sameSize) {
+        // What was kept drawn was drawn at the old scale.
+        backdrop_.drop();
+        freeBackdrop();
+        sprites_.clear();
+        texts_.clear();
+    }
     if (surface_) cairo_surface_destroy(surface_);
-    surface_ = imageSurface(width, height);
+    surface_ = nullptr;
+    external_ = nullptr;
+    if (pixels) {
+        surface_ = cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_ARGB32, width, height,
+                                                       rowBytes);
+        if (cairo_surface_status(surface_) == CAIRO_STATUS_SUCCESS) {
+            external_ = pixels;
+        } else {
+            cairo_surface_destroy(surface_);
+            surface_ = nullptr;
+        }
+    } else {
+        surface_ = imageSurface(width, height);
+    }
     drawnOnce_ = false;
     if (!surface_) {
         width_ = height_ = 0;

@@ -33,6 +33,10 @@ public:
 
     // Pixel size; the 800×480 stage is scaled to fill it. False when cairo has no memory.
     bool resize(int width, int height);
+    // The same, drawing into pixels of another's (a window's own, 32 bits a pixel in native
+    // order, rows `rowBytes` apart) instead of memory of its own, until the next resize
+    // or drawInto. The same pixels and size again keep what was drawn in them.
+    bool drawInto(unsigned char* pixels, int width, int height, int rowBytes);
     int width() const { return width_; }
     int height() const { return height_; }
 
@@ -65,8 +69,10 @@ private:
     void drawBackdrop(const DrawList& list);
     void freeBackdrop();
     void redrawHoles(cairo_t* cr, const DrawList& list);
+    bool place(unsigned char* pixels, int width, int height, int rowBytes);
 
     cairo_surface_t* surface_ = nullptr;
+    unsigned char* external_ = nullptr;  // the pixels drawn into, when not our own
     int width_ = 0, height_ = 0;
     double scaleX_ = 1, scaleY_ = 1;
     DrawList drawn_;

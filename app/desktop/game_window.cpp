@@ -165,8 +165,7 @@ int GameWindow::run() {
         if (ended()) break;
 
         compose(list_, paused ? 1 : clock_.fraction());
-        Letterbox box = window_.letterbox();
-        canvas_.resize(box.w, box.h);
+        window_.prepare(canvas_);
         std::optional<PixelRect> changed = canvas_.take(list_);
         if (input_->takePresentRequest() || changed) {
             // Without vsync, keep to the display's rate rather than spinning.

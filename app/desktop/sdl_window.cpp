@@ -169,10 +169,32 @@ bool SdlWindow::present(const CairoCanvas& canvas, const std::optional<PixelRect
     return true;
 }
 
+void SdlWindow::prepare(CairoCanvas& canvas) {
+    Letterbox box = letterbox();
+    inSurface_ = false;
+    if (!renderer_) {
+        // Asked again each frame: a resize gives the window new pixels.
+        SDL_Surface* screen = SDL_GetWindowSurface(window_);
+        const bool cairoLayout = screen && !SDL_MUSTLOCK(screen) &&
+                                 screen->format->BytesPerPixel == 4 &&
+                                 (screen->format->format == SDL_PIXELFORMAT_RGB888 ||
+                                  screen->format->format == SDL_PIXELFORMAT_ARGB8888);
+        if (cairoLayout && box.x >= 0 && box.y >= 0 && box.x + box.w <= screen->w &&
+            box.y + box.h <= screen->h) {
+            auto* first =
+                static_cast<unsigned char*>(screen->pixels) + box.y * screen->pitch + 4 * box.x;
+            inSurface_ = canvas.drawInto(first, box.w, box.h, screen->pitch);
+            if (inSurface_) return;
+        }
+    }
+    canvas.resize(box.w, box.h);
+}
+
 bool SdlWindow::presentToSurface(const CairoCanvas& canvas,
                                  const std::optional<PixelRect>& changed) {
     SDL_Surface* screen = SDL_GetWindowSurface(window_);
     if (!screen) return false;
+    if (inSurface_) return showSurface(screen, canvas, changed);
     SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(
         const_cast<unsigned char*>(canvas.pixels()), canvas.width(), canvas.height(), 32,
         canvas.stride(), SDL_PIXELFORMAT_ARGB8888);
@@ -207,6 +229,37 @@ bool SdlWindow::presentToSurface(const CairoCanvas& canvas,
     shownCanvasW_ = canvas.width();
     shownCanvasH_ = canvas.height();
     return ok;
+}
+
+// The canvas is drawn in the surface already: the bars around it are filled when the
+// surface is new, and what changed goes to the display.
+bool SdlWindow::showSurface(SDL_Surface* screen, const CairoCanvas& canvas,
+                            const std::optional<PixelRect>& changed) {
+    Letterbox box = letterbox();
+    const bool whole = !changed || screen->pixels != shownPixels_ || screen->w != shownW_ ||
+                       screen->h != shownH_ || canvas.width() != shownCanvasW_ ||
+                       canvas.height() != shownCanvasH_;
+    shownPixels_ = screen->pixels;
+    shownW_ = screen->w;
+    shownH_ = screen->h;
+    shownCanvasW_ = canvas.width();
+    shownCanvasH_ = canvas.height();
+    if (whole) {
+        const Uint32 black = SDL_MapRGB(screen->format, 0, 0, 0);
+        const int right = box.x + canvas.width(), bottom = box.y + canvas.height();
+        const SDL_Rect bars[] = {{0, 0, screen->w, box.y},
+                                 {0, bottom, screen->w, screen->h - bottom},
+                                 {0, box.y, box.x, canvas.height()},
+                                 {right, box.y, screen->w - right, canvas.height()}};
+        for (const SDL_Rect& r : bars)
+            if (r.w > 0 && r.h > 0) SDL_FillRect(screen, &r, black);
+        return SDL_UpdateWindowSurface(window_) == 0;
+    }
+    rects_.clear();
+    for (const PixelRect& a : canvas.changedAreas())
+        rects_.push_back({box.x + a.x, box.y + a.y, a.w, a.h});
+    return rects_.empty() ||
+           SDL_UpdateWindowSurfaceRects(window_, rects_.data(), int(rects_.size())) == 0;
 }
 
 }  // namespace bc::desktop

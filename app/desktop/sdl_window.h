@@ -37,6 +37,9 @@ public:
     // Seconds between two refreshes of the display the window is on.
     double refreshPeriod() const;
 
+    // Readies the canvas for this frame at the letterbox's size: drawing straight into the
+    // window's pixels where they are laid out as cairo's, else into its own memory.
+    void prepare(CairoCanvas& canvas);
     // Shows the canvas in the letterbox; only the changed pixels travel to the texture (or
     // the window's pixels).
     bool present(const CairoCanvas& canvas, const std::optional<PixelRect>& changed);
@@ -44,13 +47,18 @@ public:
 private:
     void outputSize(int& w, int& h) const;
     bool presentToSurface(const CairoCanvas& canvas, const std::optional<PixelRect>& changed);
+    bool showSurface(SDL_Surface* screen, const CairoCanvas& canvas,
+                     const std::optional<PixelRect>& changed);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
     int textureW_ = 0, textureH_ = 0;
-    // Without a renderer: the sizes of the window's surface and the canvas shown in it last.
+    // Without a renderer: the sizes of the window's surface and the canvas shown in it last,
+    // and whether the canvas draws in the surface itself this frame.
     int shownW_ = 0, shownH_ = 0, shownCanvasW_ = 0, shownCanvasH_ = 0;
+    bool inSurface_ = false;
+    const void* shownPixels_ = nullptr;  // only compared, to tell a new surface
     std::vector<SDL_Rect> rects_;
     bool fullscreen_ = false;
     SDL_Rect windowed_{0, 0, 0, 0};  // where the window stood before fullscreen
