@@ -6,6 +6,7 @@
 
 #include "platform/geometry.h"
 #include "platform/shape.h"
+#include "render/draw_list.h"
 
 namespace bc {
 
@@ -30,5 +31,16 @@ struct Signature {
         for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty}) rounded(v);
     }
 };
+
+// A text run as it looks, wherever it stands: its characters, size, colours, alignment,
+// face, box and outline.
+inline void addTextLook(Signature& s, const DrawList& list, const DrawText& t) {
+    for (char ch : list.chars(t)) s.add(std::uint64_t(std::uint8_t(ch)));
+    s.exact(t.size);
+    s.color(t.color);
+    s.add(std::uint64_t(t.align) * 4 + std::uint64_t(t.face) * 2 + t.bold);
+    for (double v : {t.box.x0, t.box.y0, t.box.x1, t.box.y1, t.outlineWidth}) s.exact(v);
+    s.color(t.outline);
+}
 
 }  // namespace bc

@@ -14,12 +14,7 @@ namespace {
 std::uint64_t lookOf(const DrawList& list, const DrawText& t, const cairo_matrix_t& device) {
     Signature s;
     for (double v : {device.xx, device.yx, device.xy, device.yy}) s.rounded(v);
-    for (char ch : list.chars(t)) s.add(std::uint64_t(std::uint8_t(ch)));
-    s.exact(t.size);
-    s.color(t.color);
-    s.add(std::uint64_t(t.align) * 4 + std::uint64_t(t.face) * 2 + t.bold);
-    for (double v : {t.box.x0, t.box.y0, t.box.x1, t.box.y1, t.outlineWidth}) s.exact(v);
-    s.color(t.outline);
+    addTextLook(s, list, t);
     return s.h;
 }
 
