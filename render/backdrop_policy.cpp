@@ -38,7 +38,8 @@ std::size_t BackdropPolicy::steadyPart(const DrawList& list, const DrawList& oth
         if (changed.size() >= kMaxHoles) return i;
         next = changed.insert(next, std::uint32_t(i));
         // Past the holes' share the rest cannot be kept: no need to look further.
-        if (holeShare(list, {changed.data(), static_cast<std::size_t>(next - changed.begin()) + 1}) > kHoleShare) {
+        if (holeShare(list, {changed.data(),
+                             static_cast<std::size_t>(next - changed.begin()) + 1}) > kHoleShare) {
             changed.erase(next);
             return i;
         }
