@@ -5,6 +5,8 @@
 #include <cstring>
 #include <deque>
 
+#include "platform/insertion_sort.h"
+
 namespace bc {
 
 namespace {
@@ -365,9 +367,8 @@ struct Stage::Impl {
             fresh.push_back(static_cast<int>(i));
         }
         if (fresh.empty()) return changes;
-        std::stable_sort(fresh.begin(), fresh.end(), [&](int a, int b) {
-            return def.children[a].depth < def.children[b].depth;
-        });
+        insertionSort(fresh,
+                      [&](int a, int b) { return def.children[a].depth < def.children[b].depth; });
         // Creating a child places its own children with the lists of the next level down.
         for (int i : fresh) {
             const Placement& p = def.children[i];

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/insertion_sort.h"
 #include "platform/stage.h"
 
 namespace bc::controls {
@@ -46,7 +47,7 @@ std::vector<ClipId> ButtonFocus::buttons() const {
     std::vector<std::pair<Point, ClipId>> found;
     for (ClipId id : all)
         if (isButton(id)) found.push_back({*centreOf(id), id});
-    std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+    insertionSort(found, [](const auto& a, const auto& b) {
         if (std::fabs(a.first.y - b.first.y) > kRowSlack) return a.first.y < b.first.y;
         return a.first.x < b.first.x;
     });
