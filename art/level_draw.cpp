@@ -58,24 +58,8 @@ Transform at(double x, double y, double rotation, double scaleX, double scaleY) 
 
 Transform at(double x, double y) { return Transform{x, y, 0, 1, 1}; }
 
-Color withAlpha(const Color& c, float alpha) { return {c.r, c.g, c.b, alpha}; }
-
-Color mix(const Color& a, const Color& b, float t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
-            a.a + (b.a - a.a) * t};
-}
-
 Color darker(const Color& c, float amount) { return mix(c, withAlpha(kOutline, c.a), amount); }
 Color lighter(const Color& c, float amount) { return mix(c, withAlpha(kWhite, c.a), amount); }
-
-Drawn Drawn::filled(const Color& c) const { return Drawn(s_.filled(c)); }
-Drawn Drawn::stroked(const Color& c, double width) const { return Drawn(s_.stroked(c, width)); }
-Drawn Drawn::linear(Point from, Point to, std::initializer_list<GradientStop> stops) const {
-    return Drawn(s_.linear(from, to, stops));
-}
-Drawn Drawn::radial(Point centre, double radius, std::initializer_list<GradientStop> stops) const {
-    return Drawn(s_.radial(centre, radius, stops));
-}
 
 void place(SymbolBuilder& b, std::string_view name, std::string_view symbol, int depth,
            const Transform& t, int first, int last) {
@@ -115,34 +99,6 @@ void add(SymbolBuilder& b, Shapes&& shapes, int first, int last) {
 void append(Shapes& to, const Shapes& more, const Matrix& m) {
     to.reserve(to.size() + more.size());
     for (const Shape& s : more) to.push_back(transformed(s, m));
-}
-
-Drawn circle(Shapes& s, double cx, double cy, double r) {
-    return Drawn(s.emplace_back(Shape::circle(cx, cy, r)));
-}
-Drawn ellipse(Shapes& s, double cx, double cy, double rx, double ry) {
-    return Drawn(s.emplace_back(Shape::ellipse(cx, cy, rx, ry)));
-}
-Drawn rect(Shapes& s, double x, double y, double w, double h) {
-    return Drawn(s.emplace_back(Shape::rect(x, y, w, h)));
-}
-Drawn roundRect(Shapes& s, double x, double y, double w, double h, double r) {
-    return Drawn(s.emplace_back(Shape::roundRect(x, y, w, h, r)));
-}
-Drawn polygon(Shapes& s, std::initializer_list<Point> pts) {
-    return Drawn(s.emplace_back(Shape::polygon(pts)));
-}
-Drawn polygon(Shapes& s, std::vector<Point> pts) {
-    return Drawn(s.emplace_back(Shape::polygon(std::move(pts))));
-}
-Drawn line(Shapes& s, std::initializer_list<Point> pts) {
-    return Drawn(s.emplace_back(Shape::line(pts)));
-}
-Drawn path(Shapes& s, std::initializer_list<PathOp> ops) {
-    return Drawn(s.emplace_back(Shape::path(ops)));
-}
-Drawn path(Shapes& s, std::vector<PathOp> ops) {
-    return Drawn(s.emplace_back(Shape::path(std::move(ops))));
 }
 
 Shape& ink(Shape& s, const Color& fill, double width) {
@@ -231,7 +187,7 @@ std::vector<Point> starPoints(double cx, double cy, double outer, double inner, 
     return pts;
 }
 
-Drawn shadow(Shapes& s, double cx, double cy, double rx, double ry) {
+Pen shadow(Shapes& s, double cx, double cy, double rx, double ry) {
     return ellipse(s, cx, cy, rx, ry).filled(kShade);
 }
 

@@ -13,10 +13,21 @@
 
 namespace bc::art::lvl {
 
-// The art's general helpers, shared with the other screens.
+// The art's general helpers, shared with the other screens: shapes drawn into a list and
+// painted at once (circle(s, x, y, r).filled(c)), colours and counting boards.
 using screens::append;
+using screens::circle;
 using screens::countUp;
+using screens::ellipse;
+using screens::line;
+using screens::mix;
+using screens::path;
+using screens::Pen;
+using screens::polygon;
+using screens::rect;
+using screens::roundRect;
 using screens::Shapes;
+using screens::withAlpha;
 
 // The level art's placement: rotation first, then a scale per axis.
 Transform at(double x, double y, double rotation, double scaleX = 1, double scaleY = 1);
@@ -24,26 +35,8 @@ Transform at(double x, double y);  // moved only
 
 // Colours are taken by reference throughout: a colour passed by value is copied at every
 // call, and the art makes thousands of calls.
-Color withAlpha(const Color& c, float alpha);
-Color mix(const Color& a, const Color& b, float t);
 Color darker(const Color& c, float amount = 0.3f);    // towards the outline colour
 Color lighter(const Color& c, float amount = 0.35f);  // towards white
-
-// A shape just drawn into a list, to be styled at once: it holds only until the next shape
-// is added to the list.
-class Drawn {
-public:
-    explicit Drawn(Shape& s) : s_(s) {}
-    operator Shape&() const { return s_; }
-    // Shape's own styling, with the colours and gradient stops as the call gives them.
-    Drawn filled(const Color& c) const;
-    Drawn stroked(const Color& c, double width) const;
-    Drawn linear(Point from, Point to, std::initializer_list<GradientStop> stops) const;
-    Drawn radial(Point centre, double radius, std::initializer_list<GradientStop> stops) const;
-
-private:
-    Shape& s_;
-};
 
 // Children and text symbols. Names are views: the art passes literals, and making the
 // strings in one place keeps the many calls small.
@@ -67,17 +60,6 @@ void add(SymbolBuilder& b, Shapes&& shapes, int first = 1, int last = 0);
 // Appends `more` seen through m.
 void append(Shapes& to, const Shapes& more, const Matrix& m);
 
-// Drawing into a list: each adds its shape at the end of s.
-Drawn circle(Shapes& s, double cx, double cy, double r);
-Drawn ellipse(Shapes& s, double cx, double cy, double rx, double ry);
-Drawn rect(Shapes& s, double x, double y, double w, double h);
-Drawn roundRect(Shapes& s, double x, double y, double w, double h, double r);
-Drawn polygon(Shapes& s, std::initializer_list<Point> pts);
-Drawn polygon(Shapes& s, std::vector<Point> pts);
-Drawn line(Shapes& s, std::initializer_list<Point> pts);
-Drawn path(Shapes& s, std::initializer_list<PathOp> ops);
-Drawn path(Shapes& s, std::vector<PathOp> ops);
-
 // A filled shape with the house outline.
 Shape& ink(Shape& s, const Color& fill, double width = 2.5);
 // Same, filled with a vertical gradient from light (top) to dark (bottom).
@@ -99,7 +81,7 @@ Matrix turnedAt(double x, double y, double degrees);  // turned about the origin
 // Common pieces.
 std::vector<Point> starPoints(double cx, double cy, double outer, double inner, int tips = 5,
                               double turn = -90);
-Drawn shadow(Shapes& s, double cx, double cy, double rx, double ry);
+Pen shadow(Shapes& s, double cx, double cy, double rx, double ry);
 void eye(Shapes& s, double cx, double cy, double r, double lookX = 0, double lookY = 0);
 void sparkle(Shapes& s, double cx, double cy, double r, const Color& c);
 Shapes sparkle(double cx, double cy, double r, const Color& c);

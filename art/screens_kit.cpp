@@ -196,6 +196,10 @@ Pen path(Shapes& out, std::initializer_list<PathOp> ops) {
     return {&out.emplace_back(Shape::path(ops))};
 }
 
+Pen path(Shapes& out, std::vector<PathOp> ops) {
+    return {&out.emplace_back(Shape::path(std::move(ops)))};
+}
+
 void addDrawing(SymbolLibrary& library, const char* symbol, Shapes&& shapes) {
     SymbolBuilder b(symbol);
     add(b, std::move(shapes));

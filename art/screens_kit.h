@@ -83,6 +83,7 @@ Shapes moved(Shapes shapes, double dx, double dy);
 // Paints a shape the way Shape's own painters do; returned by the shape helpers below.
 struct Pen {
     Shape* shape;
+    operator Shape&() const { return *shape; }  // for helpers that take the shape itself
     Pen filled(const Color& c) const;
     Pen stroked(const Color& c, double width) const;
     Pen linear(const Point& from, const Point& to, std::initializer_list<GradientStop> stops) const;
@@ -101,6 +102,7 @@ Pen polygon(Shapes& out, std::initializer_list<Point> pts);
 Pen polygon(Shapes& out, std::vector<Point> pts);
 Pen line(Shapes& out, std::initializer_list<Point> pts);
 Pen path(Shapes& out, std::initializer_list<PathOp> ops);
+Pen path(Shapes& out, std::vector<PathOp> ops);
 
 // A clip symbol that only draws `shapes`.
 void addDrawing(SymbolLibrary& library, const char* symbol, Shapes&& shapes);
