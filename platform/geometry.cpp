@@ -5,8 +5,7 @@
 namespace bc {
 
 bool overlaps(const std::optional<Box>& a, const std::optional<Box>& b) {
-    if (!a || !b) return false;
-    return a->x0 < b->x1 && b->x0 < a->x1 && a->y0 < b->y1 && b->y0 < a->y1;
+    return a && b && overlaps(*a, *b);
 }
 
 Matrix Matrix::operator*(const Matrix& o) const {

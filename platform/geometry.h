@@ -31,6 +31,9 @@ struct Box {
 };
 
 // Strict overlap: boxes that only touch do not overlap; an empty box overlaps nothing.
+inline bool overlaps(const Box& a, const Box& b) {
+    return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
+}
 bool overlaps(const std::optional<Box>& a, const std::optional<Box>& b);
 
 // x' = a*x + c*y + tx ; y' = b*x + d*y + ty

@@ -14,11 +14,11 @@ bool lineUp(const DrawCommand& a, const DrawCommand& b) {
 
 }  // namespace
 
-double BackdropPolicy::holeShare(const DrawList& list, std::span<const std::uint32_t> holes) {
-    std::vector<Box> areas;
-    for (std::uint32_t i : holes) addArea(areas, list.commands()[i].bounds);
+double BackdropPolicy::holeShare(const DrawList& list, std::span<const std::uint32_t> holes) const {
+    areas_.clear();
+    for (std::uint32_t i : holes) addArea(areas_, list.commands()[i].bounds);
     double area = 0;
-    for (const Box& b : areas) area += b.width() * b.height();
+    for (const Box& b : areas_) area += b.width() * b.height();
     return area / (double(kDrawWidth) * kDrawHeight);
 }
 

@@ -56,7 +56,7 @@ private:
     bool stillShown(const DrawList& list) const;
     // The share of the stage that commands `holes` of list cover, as the areas they are
     // redrawn in.
-    static double holeShare(const DrawList& list, std::span<const std::uint32_t> holes);
+    double holeShare(const DrawList& list, std::span<const std::uint32_t> holes) const;
 
     bool withHoles_;
     DrawList shown_;  // the list whose first count_ commands the backdrop shows
@@ -64,6 +64,7 @@ private:
     std::vector<std::uint32_t> holes_;
     std::size_t steadyPrefix_ = SIZE_MAX;  // least steady part of consecutive updates
     std::vector<std::uint32_t> changed_;   // what changed within it meanwhile
+    mutable std::vector<Box> areas_;       // holeShare's, kept so a frame allocates nothing
     int steadyUpdates_ = 0;
 };
 

@@ -182,9 +182,8 @@ void CairoCanvas::redrawHoles(cairo_t* cr, const DrawList& list) {
         auto r = toPixels(b);
         if (!r) continue;
         Box stage{r->x / scaleX_, r->y / scaleY_, (r->x + r->w) / scaleX_, (r->y + r->h) / scaleY_};
-        if (std::none_of(regions_.begin(), regions_.end(), [&](const Box& a) {
-                return stage.x0 < a.x1 && a.x0 < stage.x1 && stage.y0 < a.y1 && a.y0 < stage.y1;
-            }))
+        if (std::none_of(regions_.begin(), regions_.end(),
+                         [&](const Box& a) { return overlaps(stage, a); }))
             continue;  // nothing redrawn there this time
         cairo_save(cr);
         cairo_rectangle(cr, r->x, r->y, r->w, r->h);

@@ -80,7 +80,7 @@ void drawPath(cairo_t* cr, const DrawList& list, const DrawPath& p) {
 bool reaches(const Box& b, std::span<const Box> regions) {
     if (regions.empty()) return true;
     for (const Box& r : regions)
-        if (b.x0 < r.x1 && r.x0 < b.x1 && b.y0 < r.y1 && r.y0 < b.y1) return true;
+        if (overlaps(b, r)) return true;
     return false;
 }
 

@@ -13,9 +13,7 @@ namespace {
 // flat and shows nothing anyway.
 bool drawable(const Matrix& m) { return std::fabs(m.a * m.d - m.b * m.c) > 1e-9; }
 
-bool reaches(const Box& b, const Box& region) {
-    return b.x0 < region.x1 && region.x0 < b.x1 && b.y0 < region.y1 && region.y0 < b.y1;
-}
+bool reaches(const Box& b, const Box& region) { return overlaps(b, region); }
 
 int align(TextAlign a) { return a == TextAlign::Left ? 0 : a == TextAlign::Center ? 1 : 2; }
 
