@@ -1,6 +1,9 @@
 #!/usr/bin/env python3
 """Serves the browser build (build-web/site by default) with Python's standard library.
 
+Files the build compressed ahead (FILE.gz beside FILE) go out gzip-encoded to browsers that
+accept it, so a phone downloads about a third of the bytes.
+
 usage: serve-web.py [--port N] [--public] [DIR]
 --public listens on every interface, so a phone on the same network can play.
 """
@@ -20,6 +23,22 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         ".webmanifest": "application/manifest+json",
         ".woff2": "font/woff2",
     }
+
+    def send_head(self):
+        path = self.translate_path(self.path)
+        if os.path.isdir(path) and self.path.split("?", 1)[0].endswith("/"):
+            path = os.path.join(path, "index.html")
+        accepts = "gzip" in self.headers.get("Accept-Encoding", "")
+        if not (accepts and os.path.isfile(path) and os.path.isfile(path + ".gz")):
+            return super().send_head()
+        f = open(path + ".gz", "rb")
+        self.send_response(200)
+        self.send_header("Content-Type", self.guess_type(path))
+        self.send_header("Content-Encoding", "gzip")
+        self.send_header("Content-Length", str(os.fstat(f.fileno()).st_size))
+        self.send_header("Vary", "Accept-Encoding")
+        self.end_headers()
+        return f
 
     def end_headers(self):
         # The service worker decides what is kept; the browser's own cache keeps nothing.

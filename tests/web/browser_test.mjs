@@ -151,11 +151,15 @@ async function main() {
     elsewhere.push(u.href);
     return route.fulfill({status: 200, contentType: 'text/html', body: '<!doctype html><title>elsewhere</title>'});
   });
+  const encodings = {};
+  context.on('response', (r) => { encodings[new URL(r.url()).pathname] = r.headers()['content-encoding']; });
   try {
     const page = context.pages()[0] || await context.newPage();
     watch(page);
     await page.goto(url);
     await page.evaluate(() => window.birdclaw.ready);
+    check(encodings['/birdclaw.wasm'] === 'gzip' && encodings['/'] === 'gzip',
+          'the page and the wasm come gzip-encoded (' + encodings['/'] + ', ' + encodings['/birdclaw.wasm'] + ')');
     check(await page.evaluate(() => window.birdclaw.dump('AppRoot/menustart') !== null), 'the menu appears');
     await page.waitForTimeout(300);
     if (shots) await page.screenshot({path: path.join(shots, 'web-menu.png'), scale: 'css'});

@@ -15,17 +15,24 @@ const PHONE = {viewport: {width: 844, height: 390}, deviceScaleFactor: 3, isMobi
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 const pct = (xs, p) => [...xs].sort((a, b) => a - b)[Math.min(xs.length - 1, Math.floor(xs.length * p))];
 
+// Bytes each file takes on the wire as the server sends it to a browser that accepts gzip
+// (the build's FILE.gz where there is one, else the file), and zlib's best gzip of it for
+// comparison.
 function sizes() {
-  const out = {};
+  const out = {}, zlibBest = {};
   const walk = (dir) => {
     for (const e of fs.readdirSync(dir, {withFileTypes: true})) {
       const f = path.join(dir, e.name);
       if (e.isDirectory()) walk(f);
-      else out[path.relative(site, f)] = zlib.gzipSync(fs.readFileSync(f), {level: 9}).length;
+      else if (!f.endsWith('.gz')) {
+        const rel = path.relative(site, f);
+        out[rel] = fs.statSync(fs.existsSync(f + '.gz') ? f + '.gz' : f).size;
+        zlibBest[rel] = zlib.gzipSync(fs.readFileSync(f), {level: 9}).length;
+      }
     }
   };
   walk(site);
-  return out;
+  return {out, zlibBest};
 }
 
 async function serve() {
@@ -54,7 +61,7 @@ async function browser() {
 }
 
 async function main() {
-  const files = sizes();
+  const {out: files, zlibBest} = sizes();
   const {server, url} = await serve();
   const result = {};
   try {
@@ -72,13 +79,16 @@ async function main() {
       await page.waitForTimeout(500);
       await context.close();
       fs.rmSync(profile, {recursive: true, force: true});
-      let total = 0;
+      let total = 0, totalZlib = 0;
       for (const f of [...loaded].sort((a, b) => (files[b] || 0) - (files[a] || 0))) {
         total += files[f] || 0;
+        totalZlib += zlibBest[f] || 0;
         console.log(`gzip ${f}: ${((files[f] || 0) / 1024).toFixed(1)} KB`);
       }
       result.gzipKB = +(total / 1024).toFixed(1);
       console.log(`gzip, everything the page loads: ${result.gzipKB} KB (budget 150 KB)`);
+      result.zlibBestKB = +(totalZlib / 1024).toFixed(1);
+      console.log(`(the same files through zlib's gzip -9: ${result.zlibBestKB} KB)`);
       const all = Object.values(files).reduce((a, b) => a + b, 0);
       console.log(`(the whole build, large install icons included: ${(all / 1024).toFixed(1)} KB)`);
     }

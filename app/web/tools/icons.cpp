@@ -3,7 +3,8 @@
 // icon-512.png, and icon-maskable-512.png, the icon inside the safe circle of a tile in
 // the theme colour. Run once when the icon changes, then scripts/shrink-png.py on the PNGs
 // (palette PNGs; the two a first visit loads with fewer colours: `--colours 32` for
-// icon-32.png, `--colours 48` for icon-192.png); the PNGs are kept in the tree.
+// icon-32.png, `--colours 48` for icon-192.png), last `zopflipng -y --iterations=50
+// --filters=01234mepb` (the same pixels, 10 % fewer bytes); the PNGs are kept in the tree.
 #include <cairo.h>
 
 #include <cstdio>

@@ -2,12 +2,16 @@
 // script and the wasm emcc wrote): the scripts index.html names go inline, in one block and
 // minified, so that a first visit asks for the page, the wasm and little else; the manifest
 // loses its blanks; the service worker gets the build's version (a digest of everything it
-// caches) and the list of files it keeps ahead.
+// caches) and the list of files it keeps ahead. Every file that compresses gets a gzip copy
+// beside it (FILE.gz), which the server sends to browsers that accept gzip: made by zopfli
+// where it is installed (about 5 % smaller than zlib's best), else by zlib.
 // usage: node page.mjs SRC OUT DST [TERSER_MODULE_DIR]
+import {spawnSync} from 'node:child_process';
 import crypto from 'node:crypto';
 import fs from 'node:fs';
 import path from 'node:path';
 import {createRequire} from 'node:module';
+import zlib from 'node:zlib';
 
 const [src, out, dst, terserDir] = process.argv.slice(2);
 
@@ -84,3 +88,12 @@ let sw = fs.readFileSync(path.join(src, 'sw.js'), 'utf8')
   .replace('@BUILD_FILES@', ahead.map((f) => `'${f === 'index.html' ? './' : f}'`).join(', '));
 if (minify) sw = await minify(sw, {ecma: 2020, compress: {passes: 2}, mangle: true});
 fs.writeFileSync(path.join(dst, 'sw.js'), sw);
+
+const zopfli = spawnSync('zopfli', ['-h']).error === undefined;
+if (!zopfli) console.log('page.mjs: zopfli is not installed (scripts/packages/web.txt); gzip copies made by zlib');
+for (const f of [...files, 'index.html', 'sw.js']) {
+  const file = path.join(dst, f);
+  const raw = fs.readFileSync(file);
+  const gz = zopfli ? spawnSync('zopfli', ['-c', file], {maxBuffer: 1 << 26}).stdout : zlib.gzipSync(raw, {level: 9});
+  if (gz.length < raw.length) fs.writeFileSync(file + '.gz', gz);
+}
