@@ -84,7 +84,7 @@ void tween(SymbolBuilder& b, const char* name, const char* symbol, int depth, co
 }
 
 void addText(SymbolLibrary& library, const char* symbol, const char* text, double size,
-             const Color& color, TextAlign align, Box box, bool outlined) {
+             const Color& color, TextAlign align, const Box& box, bool outlined) {
     library.add(SymbolBuilder(symbol, SymbolKind::Text)
                     .text(textStyle(text, size, color, align, box, outlined))
                     .build());

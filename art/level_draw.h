@@ -45,7 +45,7 @@ void place(SymbolBuilder& b, std::string_view name, std::string_view symbol, int
 void tween(SymbolBuilder& b, std::string_view name, std::string_view symbol, int depth,
            const Transform& from, const Transform& to, int first, int last);
 void addText(SymbolLibrary& library, const char* symbol, const char* text, double size,
-             const Color& color, TextAlign align, Box box, bool outlined = true);
+             const Color& color, TextAlign align, const Box& box, bool outlined = true);
 // The same for literal names: their lengths are measured here, not at every call.
 void place(SymbolBuilder& b, const char* name, const char* symbol, int depth,
            const Transform& t = {}, int first = 1, int last = 0);
