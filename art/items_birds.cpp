@@ -113,8 +113,8 @@ Shapes bigBirdLid(int phase, bool) { return birdLid(kBig, bobOf(phase) * 1.4); }
 
 // The ostrich, running to the left: head at the origin, body behind and below it.
 Shapes ostrich(int phase, bool caught) {
-    constexpr Color feather = rgb(0x3b3340), skin = rgb(0xf0b9a0);
-    constexpr Color leg = rgb(0xe59b7e);
+    static constexpr Color feather = rgb(0x3b3340), skin = rgb(0xf0b9a0);
+    static constexpr Color leg = rgb(0xe59b7e);
     Shapes s;
     if (!caught) shadow(s, 44, 84, 28, 5);
     // Legs: a four-step cycle of stride positions.
@@ -161,8 +161,8 @@ Shapes ostrich(int phase, bool caught) {
 
 // The chick, pecking to the left: head at the origin, round body behind it.
 Shapes chick(int phase, bool caught) {
-    constexpr Color down = rgb(0xffd83a), deep = rgb(0xf2b418);
-    constexpr Color foot = rgb(0xf28a1e);
+    static constexpr Color down = rgb(0xffd83a), deep = rgb(0xf2b418);
+    static constexpr Color foot = rgb(0xf28a1e);
     static const double peck[] = {0, 0, 2, 5, 2, 0, 0, 0};
     double dy = caught ? 0 : peck[phase % 8];
     double hop = (!caught && phase % 8 == 6) ? -3 : 0;

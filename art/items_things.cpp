@@ -32,7 +32,7 @@ Shapes egg(int phase, bool caught) {
     Shapes s;
     if (!caught) shadow(s, 21, 15, 20, 4.5);
     // A robin-blue egg: it stands out on grass and on snow alike.
-    constexpr Color shell = rgb(0x9fdcf0), shellDark = rgb(0x5fb0cc);
+    static constexpr Color shell = rgb(0x9fdcf0), shellDark = rgb(0x5fb0cc);
     Shapes e;
     path(e, {moveTo(0, 0), cubicTo(0, -12, 16, -16, 27, -14), cubicTo(39, -12, 44, -5, 44, 0),
              cubicTo(44, 5, 39, 12, 27, 14), cubicTo(16, 16, 0, 12, 0, 0), closePath()})
@@ -51,7 +51,7 @@ Shapes egg(int phase, bool caught) {
 
 // A gift box with a question mark, held by its bow at the origin.
 Shapes mysteryBox(int phase, bool caught) {
-    constexpr Color box = rgb(0x8e5bd6), boxDark = rgb(0x5d35a0);
+    static constexpr Color box = rgb(0x8e5bd6), boxDark = rgb(0x5d35a0);
     static const double hop[] = {0, 0, 0, 0, 0, 0, 0, 0, -3, -5, -3, 0};
     static const double shake[] = {-8, 6, -5, 8};
     double dy = caught ? 0 : hop[phase % 12];
@@ -77,7 +77,7 @@ Shapes mysteryBox(int phase, bool caught) {
 
 // A worn-out boot, held by the top of its shaft.
 Shapes oldBoot(int phase, bool caught) {
-    constexpr Color leather = rgb(0x7b5a3c), sole = rgb(0x3e2c1e);
+    static constexpr Color leather = rgb(0x7b5a3c), sole = rgb(0x3e2c1e);
     static const double swing[] = {-14, -6, 6, 14, 6, -6};
     double turn = caught ? swing[phase % 6] : 0;
     Shapes s;
@@ -107,8 +107,8 @@ Shapes oldBoot(int phase, bool caught) {
 
 // A leafy tree standing on its trunk's foot at the origin.
 Shapes tree(int phase, bool caught) {
-    constexpr Color leaf = rgb(0x4fae4a), leafDark = rgb(0x2f7d34);
-    constexpr Color bark = rgb(0x8a5a32);
+    static constexpr Color leaf = rgb(0x4fae4a), leafDark = rgb(0x2f7d34);
+    static constexpr Color bark = rgb(0x8a5a32);
     static const double sway[] = {0, 0.5, 1, 1.5, 1, 0.5, 0, -0.5, -1, -1.5, -1, -0.5};
     static const double shake[] = {-4, 3, -2, 4};
     double dx = caught ? shake[phase % 4] : sway[phase % 12];

@@ -59,7 +59,7 @@ void hills(Shapes& s, double base, double amp, double phase, const Color& c) {
 }
 
 void barn(Shapes& s, double x, double y) {
-    constexpr Color wall = rgb(0xc4473a);
+    static constexpr Color wall = rgb(0xc4473a);
     ink(rect(s, x, y - 34, 50, 34), wall, 2);
     ink(polygon(s, {{x - 5, y - 32}, {x + 25, y - 54}, {x + 55, y - 32}}), rgb(0x7a3b2e), 2);
     ink(rect(s, x + 17, y - 20, 16, 20), kCream, 1.5);

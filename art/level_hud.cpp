@@ -71,7 +71,7 @@ void addPanels(SymbolLibrary& lib) {
     add(right, std::move(r));
     addSymbol(lib, right);
 
-    constexpr Color label = rgb(0x8a5a22);
+    static constexpr Color label = rgb(0x8a5a22);
     for (const HudText& t : kHudTexts) {
         const Color& color = t.look == HudText::Label  ? label
                              : t.look == HudText::Gold ? kGold
@@ -179,7 +179,7 @@ void coin(Shapes& s, double cx, double cy, double r) {
 }
 
 Shapes flask() {
-    constexpr Color glass = rgb(0xd8f1ff), potion = rgb(0xff5fa0);
+    static constexpr Color glass = rgb(0xd8f1ff), potion = rgb(0xff5fa0);
     Shapes s;
     ink(path(s, {moveTo(-5, -18), lineTo(5, -18), lineTo(5, -6), lineTo(15, 12),
                  cubicTo(17, 17, 14, 20, 9, 20), lineTo(-9, 20), cubicTo(-14, 20, -17, 17, -15, 12),
