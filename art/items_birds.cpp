@@ -59,7 +59,7 @@ Shapes flyingBird(const BirdLook& k, int wing, bool caught, int phase) {
     double turn = wing == 0 ? -60 : wing == 1 ? -12 : 32;
     const Matrix nearWing = turnedAt(12, -2, turn);
     transform(ink(polygon(s, {{0, -4}, {14, -5}, {21, 0}, {13, 4}, {0, 4}}), k.wing, 2), nearWing);
-    transform(ellipse(s, 8, 0, 5, 1.4).filled(withAlpha(kWhite, 0.35f)), nearWing);
+    transform(ellipse(s, 8, 0, 5, 1.4).filled(kWhite, 0.35f), nearWing);
     if (caught) featherPuffs(s, 18, 0, phase, lighter(k.body, 0.3f));
     Matrix pose = at(0, 0, kHangSlope, k.scale, k.scale).matrix();
     return transformed(s, pose);

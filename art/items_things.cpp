@@ -40,7 +40,7 @@ Shapes egg(int phase, bool caught) {
         .stroked(kOutline, 2.6);
     const Point spots[] = {{10, -5}, {19, 6}, {28, -7}, {34, 4}, {14, 8}, {24, -1}, {38, -3}};
     for (const Point& p : spots) ellipse(e, p.x, p.y, 2.2, 1.5).filled(rgb(0x3f7f98));
-    ellipse(e, 22, -8, 8, 2.8).filled(withAlpha(kWhite, 0.8f));
+    ellipse(e, 22, -8, 8, 2.8).filled(kWhite, 0.8f);
     if (caught && phase % 2 == 1)
         line(e, {{32, -12}, {29, -5}, {33, -1}, {30, 5}}).stroked(kOutline, 1.5);
     Matrix pose = at(0, 0, 20).matrix() * turnAbout(wobble, {22, 0});
@@ -69,7 +69,7 @@ Shapes mysteryBox(int phase, bool caught) {
     ink(circle(b, 0, 6, 3.5), kGoldDark, 1.8);
     questionMark(b, -11, 29, 15, kWhite);
     questionMark(b, 12, 29, 15, kWhite);
-    rect(b, -16, 19, 4, 20).filled(withAlpha(kWhite, 0.2f));
+    rect(b, -16, 19, 4, 20).filled(kWhite, 0.2f);
     append(s, b, moveBy(0, dy) * turnAbout(turn, {0, 6}));
     if (!caught && phase % 12 < 4) sparkle(s, 16, 10 + dy, 5, kWhite);
     return s;
@@ -99,7 +99,7 @@ Shapes oldBoot(int phase, bool caught) {
         // A fly circling the boot.
         double a = radians(phase * 30.0);
         double fx = -6 + 22 * std::cos(a), fy = 12 + 8 * std::sin(a);
-        ellipse(s, fx - 2, fy - 2, 2.2, 1.4).filled(withAlpha(kWhite, 0.7f));
+        ellipse(s, fx - 2, fy - 2, 2.2, 1.4).filled(kWhite, 0.7f);
         circle(s, fx, fy, 1.6).filled(kInk);
     }
     return s;
@@ -129,7 +129,7 @@ Shapes tree(int phase, bool caught) {
         circle(crown, p.x, p.y, p.r)
             .radial({p.x - p.r * 0.4, p.y - p.r * 0.5}, p.r * 1.6,
                     {{0, lighter(leaf, 0.25f)}, {1, leafDark}});
-    ellipse(crown, -6, -90, 9, 4).filled(withAlpha(kWhite, 0.25f));
+    ellipse(crown, -6, -90, 9, 4).filled(kWhite, 0.25f);
     for (const Point& p : {Point{-18, -66}, Point{14, -58}, Point{4, -84}, Point{24, -70}})
         ink(circle(crown, p.x, p.y, 3.6), kRed, 1.2);
     append(s, crown, moveBy(dx, 0));

@@ -20,7 +20,7 @@ Shapes stall() {
         .vertical(60, 400, mix(kCream, kEarth, 0.25f), mix(kEarth, kWood, 0.4f));
     for (int i = 1; i < 10; ++i) {
         const double x = i * 80;
-        line(out, {{x, 60}, {x, 392}}).stroked(withAlpha(kWoodDark, 0.18f), 2);
+        line(out, {{x, 60}, {x, 392}}).stroked(kWoodDark, 0.18f, 2);
     }
     // The awning: stripes with a scalloped edge.
     for (int i = 0; i < 10; ++i) {
@@ -34,14 +34,14 @@ Shapes stall() {
             .filled(c)
             .stroked(kRedDark, 2);
     }
-    rect(out, 0, 0, 800, 14).filled(withAlpha(kInk, 0.2f));
-    line(out, {{0, 52}, {800, 52}}).stroked(withAlpha(kRedDark, 0.5f), 1);
+    rect(out, 0, 0, 800, 14).filled(kInk, 0.2f);
+    line(out, {{0, 52}, {800, 52}}).stroked(kRedDark, 0.5f, 1);
     // The shelf the goods stand on, and the counter in front.
     rect(out, 0, 382, 800, 16).filled(kWood).stroked(kWoodDark, 2);
     rect(out, 0, 396, 800, 84).vertical(396, 480, kWood, kWoodDark).stroked(kOutline, 3);
-    rect(out, 0, 400, 800, 5).filled(withAlpha(kWhite, 0.2f));
+    rect(out, 0, 400, 800, 5).filled(kWhite, 0.2f);
     for (int i = 0; i < 5; ++i) {
-        line(out, {{i * 170.0 + 60, 412}, {i * 170.0 + 60, 476}}).stroked(withAlpha(kInk, 0.2f), 2);
+        line(out, {{i * 170.0 + 60, 412}, {i * 170.0 + 60, 476}}).stroked(kInk, 0.2f, 2);
     }
     return out;
 }
@@ -93,8 +93,8 @@ void addFlights(SymbolLibrary& library) {
             const double r = 34 + f * 10;
             const float a = 0.8f * float(6 - f) / 5.0f;
             Shapes flash;
-            circle(flash, 0, -26, r).filled(withAlpha(kGold, a * 0.35f));
-            circle(flash, 0, -26, r).stroked(withAlpha(kWhite, a), 5);
+            circle(flash, 0, -26, r).filled(kGold, a * 0.35f);
+            circle(flash, 0, -26, r).stroked(kWhite, a, 5);
             add(b, std::move(flash), f, f);
         }
         add(b, flights[i].icon(0, -26, 0.8));

@@ -40,9 +40,9 @@ Shapes plainCard() { return panel(kCard, 16); }
 Shapes litCard() {
     Shapes out;
     roundRect(out, kCard.x0 - 10, kCard.y0 - 10, kCard.width() + 20, kCard.height() + 20, 24)
-        .filled(withAlpha(kGold, 0.45f));
+        .filled(kGold, 0.45f);
     roundRect(out, kCard.x0 - 5, kCard.y0 - 5, kCard.width() + 10, kCard.height() + 10, 20)
-        .filled(withAlpha(kGold, 0.6f));
+        .filled(kGold, 0.6f);
     append(out, panel(kCard, 16, kWhite, kGold));
     return out;
 }
@@ -61,7 +61,7 @@ void addGood(SymbolLibrary& library, const Good& good) {
         polygon(lit, {{0, -26},
                       {50 * std::cos(a0), -26 + 50 * std::sin(a0)},
                       {50 * std::cos(a1), -26 + 50 * std::sin(a1)}})
-            .filled(withAlpha(kGold, 0.35f));
+            .filled(kGold, 0.35f);
     }
     append(lit, good.icon(0, -29, 0.9));
     append(lit, star(-46, -52, 9, 4, kGold));

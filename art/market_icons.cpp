@@ -51,9 +51,9 @@ Shapes flask(double cx, double cy, double s) {
     }
     polygon(out, potion)
         .linear({cx, by}, {cx, by + r}, {{0, mix(kRed, kWhite, 0.25f)}, {1, kRedDark}});
-    circle(out, cx - 6 * s, by + 10 * s, 3 * s).filled(withAlpha(kWhite, 0.7f));
-    circle(out, cx + 7 * s, by + 6 * s, 2 * s).filled(withAlpha(kWhite, 0.7f));
-    ellipse(out, cx - 11 * s, by - 8 * s, 5 * s, 9 * s).filled(withAlpha(kWhite, 0.65f));
+    circle(out, cx - 6 * s, by + 10 * s, 3 * s).filled(kWhite, 0.7f);
+    circle(out, cx + 7 * s, by + 6 * s, 2 * s).filled(kWhite, 0.7f);
+    ellipse(out, cx - 11 * s, by - 8 * s, 5 * s, 9 * s).filled(kWhite, 0.65f);
     roundRect(out, cx - 10 * s, cy - 38 * s, 20 * s, 11 * s, 3 * s)
         .filled(kWood)
         .stroked(kOutline, 2);
@@ -81,7 +81,7 @@ Shapes egg(double cx, double cy, double s) {
           cubicTo(cx - 26 * s, cy - 2 * s, cx - 18 * s, cy - 32 * s, cx, cy - 32 * s), closePath()})
         .radial({cx - 8 * s, cy - 10 * s}, 36 * s, {{0, kCream}, {0.45, kGold}, {1, kGoldDark}})
         .stroked(kOutline, 2.5);
-    ellipse(out, cx - 9 * s, cy - 12 * s, 5 * s, 9 * s).filled(withAlpha(kWhite, 0.7f));
+    ellipse(out, cx - 9 * s, cy - 12 * s, 5 * s, 9 * s).filled(kWhite, 0.7f);
     append(out, star(cx + 24 * s, cy - 24 * s, 8 * s, 3.5 * s, kWhite));
     append(out, star(cx - 24 * s, cy + 18 * s, 6 * s, 2.6 * s, kWhite));
     return out;

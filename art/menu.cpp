@@ -12,7 +12,7 @@ Shapes sky() {
     Shapes out;
     rect(out, 0, 0, 800, 480)
         .linear({0, 0}, {0, 420}, {{0, kSkyDeep}, {0.6, kSky}, {1, mix(kSky, kCream, 0.6f)}});
-    circle(out, 64, 58, 70).filled(withAlpha(kCream, 0.25f));
+    circle(out, 64, 58, 70).filled(kCream, 0.25f);
     circle(out, 64, 58, 38)
         .radial({56, 50}, 40, {{0, kCream}, {0.5, kGold}, {1, kGoldDark}})
         .stroked(kGoldDark, 2);

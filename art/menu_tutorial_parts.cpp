@@ -39,7 +39,7 @@ void addPieces(SymbolLibrary& library) {
     roundRect(machine, 136, kSceneY + 3, 68, 30, 7)
         .vertical(kSceneY, kSceneY + 33, kRed, kRedDark)
         .stroked(kOutline, 2);
-    rect(machine, 142, kSceneY + 8, 56, 5).filled(withAlpha(kWhite, 0.35f));
+    rect(machine, 142, kSceneY + 8, 56, 5).filled(kWhite, 0.35f);
     roundRect(machine, 160, kPivot.y - 6, 20, 9, 3).filled(kMetalDark).stroked(kOutline, 1.5);
     circle(machine, 150, kSceneY + 20, 4).filled(kGold).stroked(kOutline, 1);
     circle(machine, 190, kSceneY + 20, 4).filled(kGold).stroked(kOutline, 1);
@@ -69,7 +69,7 @@ void addPieces(SymbolLibrary& library) {
 Shapes card(double cx, double cy, bool lit) {
     Shapes out;
     if (lit) {
-        roundRect(out, cx - 40, cy - 44, 80, 88, 14).filled(withAlpha(kGold, 0.6f));
+        roundRect(out, cx - 40, cy - 44, 80, 88, 14).filled(kGold, 0.6f);
     }
     roundRect(out, cx - 34, cy - 38, 68, 76, 10)
         .filled(lit ? kWhite : kPanel)

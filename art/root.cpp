@@ -22,7 +22,7 @@ Shapes roundFace(const Color& light, const Color& dark) {
     Shapes out;
     circle(out, 0, 3, kSoundR + 1).filled(kShade);
     circle(out, 0, 0, kSoundR).vertical(-kSoundR, kSoundR, light, dark).stroked(kOutline, 3);
-    ellipse(out, 0, -9, 13, 7).filled(withAlpha(kWhite, 0.3f));
+    ellipse(out, 0, -9, 13, 7).filled(kWhite, 0.3f);
     speaker(out);
     return out;
 }

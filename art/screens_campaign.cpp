@@ -45,7 +45,7 @@ void addBadge(SymbolLibrary& library) {
     auto shade = [&](int frame, float alpha) {
         Shapes dim;
         roundRect(dim, kBadge.x0 - 2, kBadge.y0 - 2, kBadge.width() + 4, kBadge.height() + 4, 15)
-            .filled(withAlpha(kInk, alpha));
+            .filled(kInk, alpha);
         add(veil, std::move(dim), frame, frame);
     };
     for (int i = 0; i < kVeilMadeSteps; ++i)

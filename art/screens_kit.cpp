@@ -142,6 +142,12 @@ Pen Pen::stroked(const Color& c, double width) const {
     return *this;
 }
 
+Pen Pen::filled(const Color& c, float alpha) const { return filled(withAlpha(c, alpha)); }
+
+Pen Pen::stroked(const Color& c, float alpha, double width) const {
+    return stroked(withAlpha(c, alpha), width);
+}
+
 Pen Pen::linear(const Point& from, const Point& to,
                 std::initializer_list<GradientStop> stops) const {
     shape->linear(from, to, stops);
@@ -214,8 +220,7 @@ Shapes pill(const Box& box, const Color& light, const Color& dark, double radius
     roundRect(out, box.x0, box.y0, w, h, radius)
         .vertical(box.y0, box.y1, light, dark)
         .stroked(kOutline, 3);
-    roundRect(out, box.x0 + 7, box.y0 + 4, w - 14, h * 0.42, radius * 0.7)
-        .filled(withAlpha(kWhite, 0.3f));
+    roundRect(out, box.x0 + 7, box.y0 + 4, w - 14, h * 0.42, radius * 0.7).filled(kWhite, 0.3f);
     return out;
 }
 
@@ -246,7 +251,7 @@ Shapes cloud(std::span<const Puff> puffs, const Color& fill, const Color& outlin
         circle(out, p.x, p.y, p.r).filled(fill);
     }
     for (const Puff& p : puffs) {
-        circle(out, p.x - p.r * 0.25, p.y - p.r * 0.3, p.r * 0.45).filled(withAlpha(kWhite, 0.35f));
+        circle(out, p.x - p.r * 0.25, p.y - p.r * 0.3, p.r * 0.45).filled(kWhite, 0.35f);
     }
     return out;
 }
@@ -260,7 +265,7 @@ Shapes star(double cx, double cy, double outer, double inner, const Color& fill)
     }
     Shapes out;
     polygon(out, std::move(pts)).filled(fill).stroked(kOutline, 2.5);
-    circle(out, cx - outer * 0.15, cy - outer * 0.2, outer * 0.18).filled(withAlpha(kWhite, 0.55f));
+    circle(out, cx - outer * 0.15, cy - outer * 0.2, outer * 0.18).filled(kWhite, 0.55f);
     return out;
 }
 

@@ -86,6 +86,9 @@ struct Pen {
     operator Shape&() const { return *shape; }  // for helpers that take the shape itself
     Pen filled(const Color& c) const;
     Pen stroked(const Color& c, double width) const;
+    // The colour at another alpha: filled(kWhite, 0.3f) is filled(withAlpha(kWhite, 0.3f)).
+    Pen filled(const Color& c, float alpha) const;
+    Pen stroked(const Color& c, float alpha, double width) const;
     Pen linear(const Point& from, const Point& to, std::initializer_list<GradientStop> stops) const;
     Pen linear(const Point& from, const Point& to, const std::vector<GradientStop>& stops) const;
     Pen radial(const Point& centre, double radius, std::initializer_list<GradientStop> stops) const;

@@ -28,7 +28,7 @@ Shapes sunburst() {
         polygon(out, {kBoard,
                       {kBoard.x + 700 * std::cos(a0), kBoard.y + 700 * std::sin(a0)},
                       {kBoard.x + 700 * std::cos(a1), kBoard.y + 700 * std::sin(a1)}})
-            .filled(withAlpha(kWhite, 0.18f));
+            .filled(kWhite, 0.18f);
     }
     // Confetti.
     const Color colours[] = {kRed, kBlue, kGreen, kWhite, kSkyDeep};
@@ -57,7 +57,7 @@ Shapes trophy(double cx, double cy) {
                cubicTo(cx - 26, cy + 14, cx - 46, cy - 2, cx - 46, cy - 52), closePath()})
         .linear({cx - 46, 0}, {cx + 46, 0}, gold)
         .stroked(kOutline, 3);
-    ellipse(out, cx - 22, cy - 26, 7, 18).filled(withAlpha(kWhite, 0.45f));
+    ellipse(out, cx - 22, cy - 26, 7, 18).filled(kWhite, 0.45f);
     rect(out, cx - 8, cy + 14, 16, 18)
         .linear({cx - 8, 0}, {cx + 8, 0}, gold)
         .stroked(kOutline, 2.5);
