@@ -73,6 +73,10 @@ void tween(SymbolBuilder& b, std::string_view name, std::string_view symbol, int
     b.place(std::move(p));
 }
 
+void place(SymbolBuilder& b, const char* name, const char* symbol, int depth) {
+    place(b, name, symbol, depth, Transform{});
+}
+
 void place(SymbolBuilder& b, const char* name, const char* symbol, int depth, const Transform& t,
            int first, int last) {
     place(b, std::string_view(name), std::string_view(symbol), depth, t, first, last);

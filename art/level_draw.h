@@ -46,9 +46,11 @@ void tween(SymbolBuilder& b, std::string_view name, std::string_view symbol, int
            const Transform& from, const Transform& to, int first, int last);
 void addText(SymbolLibrary& library, const char* symbol, const char* text, double size,
              const Color& color, TextAlign align, const Box& box, bool outlined = true);
-// The same for literal names: their lengths are measured here, not at every call.
-void place(SymbolBuilder& b, const char* name, const char* symbol, int depth,
-           const Transform& t = {}, int first = 1, int last = 0);
+// The same for literal names: their lengths are measured here, not at every call. (Overloads
+// rather than a default transform: a default is made at every call.)
+void place(SymbolBuilder& b, const char* name, const char* symbol, int depth);  // at the origin
+void place(SymbolBuilder& b, const char* name, const char* symbol, int depth, const Transform& t,
+           int first = 1, int last = 0);
 void tween(SymbolBuilder& b, const char* name, const char* symbol, int depth, const Transform& from,
            const Transform& to, int first, int last);
 

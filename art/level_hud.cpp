@@ -215,7 +215,7 @@ void addLabelledPop(SymbolLibrary& lib, const char* name, double halfWidth, doub
     ink(roundRect(s, -halfWidth, -halfHeight, 2 * halfWidth, 2 * halfHeight, halfHeight), face, 3);
     add(b, std::move(s));
     add(b, std::move(picture));
-    place(b, "label", textSymbol, 1, at(0, 0));
+    place(b, "label", textSymbol, 1);
     addSymbol(lib, b);
     addText(lib, textSymbol, text, size, kWhite, TextAlign::Center, box);
 }

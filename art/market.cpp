@@ -133,13 +133,13 @@ void addMarketArt(SymbolLibrary& library) {
         const std::string name = "turgus" + std::to_string(n);
         SymbolBuilder b(name);
         add(b, look);
-        place(b, "sign", "MarketSign", 1, at(0, 0));
+        place(b, "sign", "MarketSign", 1);
         const std::string title = "Market " + std::to_string(n);
         placeText(library, b, ("MarketTitle" + std::to_string(n)).c_str(), 2,
                   Words(title.c_str(), 30, kGold, TextAlign::Center, {290, 10, 510, 62}));
-        place(b, "caption", "MarketMoneyCaption", 3, at(0, 0));
-        place(b, "Score", "MarketMoney", 4, at(0, 0));
-        place(b, "hint", "MarketHint", 5, at(0, 0));
+        place(b, "caption", "MarketMoneyCaption", 3);
+        place(b, "Score", "MarketMoney", 4);
+        place(b, "hint", "MarketHint", 5);
         place(b, "debesis", "debesis", 6, at(548, 150));
         for (int i = 0; i < 5; ++i) {
             place(b, goods[i][0], goods[i][1], 10 + i, at(96 + i * 152, kShelfY));

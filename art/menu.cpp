@@ -61,7 +61,7 @@ void addMoreGames(SymbolLibrary& library) {
     addButton(library, "button_3", "More games", {-82, -21, 82, 21}, mix(kGold, kWhite, 0.2f),
               kGoldDark, 19);
     SymbolBuilder holder("Symbol7");
-    place(holder, "button_3", "button_3", 1, at(0, 0));
+    place(holder, "button_3", "button_3", 1);
     library.add(holder.build());
 }
 

@@ -173,7 +173,7 @@ void addTutorialArt(SymbolLibrary& library) {
     placeText(library, ribbon, "MenuTutorialRibbonText", 1,
               Words("How to play", 19, kWhite, TextAlign::Center, {90, -16, 250, 16}));
     library.add(ribbon.build());
-    place(b, "ribbon", "MenuTutorialRibbon", 40, at(0, 0));
+    place(b, "ribbon", "MenuTutorialRibbon", 40);
     library.add(b.build());
 }
 

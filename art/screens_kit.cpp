@@ -37,6 +37,10 @@ Placement tweened(const char* name, const char* symbol, int depth, const Transfo
     return p;
 }
 
+void place(SymbolBuilder& owner, const char* name, const char* symbol, int depth) {
+    place(owner, name, symbol, depth, Transform{});
+}
+
 void place(SymbolBuilder& owner, const char* name, const char* symbol, int depth,
            const Transform& t, int first, int last) {
     owner.place(placement(name, symbol, depth, t, first, last));

@@ -30,7 +30,9 @@ Placement placed(const char* name, const char* symbol, int depth, const Transfor
 Placement tweened(const char* name, const char* symbol, int depth, const Transform& from,
                   const Transform& to, int first, int last);
 
-// owner.place(placed(...)) and owner.place(tweened(...)).
+// owner.place(placed(...)) and owner.place(tweened(...)); without a transform, at the origin on
+// every frame.
+void place(SymbolBuilder& owner, const char* name, const char* symbol, int depth);
 void place(SymbolBuilder& owner, const char* name, const char* symbol, int depth,
            const Transform& t, int first = 1, int last = 0);
 void tween(SymbolBuilder& owner, const char* name, const char* symbol, int depth,

@@ -81,7 +81,7 @@ void addBoard(SymbolLibrary& library) {
     placeText(library, ribbon, "PergaleTitle", 1,
               Words("Victory!", 38, kGold, TextAlign::Center, {-150, -178, 150, -124}));
     library.add(ribbon.build());
-    place(board, "ribbon", "PergaleRibbon", 3, at(0, 0));
+    place(board, "ribbon", "PergaleRibbon", 3);
     library.add(board.build());
 
     addText(library, "PergalePoints",
