@@ -108,10 +108,14 @@ void add(SymbolBuilder& b, Shapes&& shapes, int first, int last) {
     }
 }
 
-void append(Shapes& to, const Shapes& more) { to.insert(to.end(), more.begin(), more.end()); }
+// One at a time: the library's range insert is a large piece of code of its own, and these
+// lists are short.
+void append(Shapes& to, const Shapes& more) {
+    for (const Shape& s : more) to.push_back(s);
+}
 
 void append(Shapes& to, Shapes&& more) {
-    to.insert(to.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+    for (Shape& s : more) to.push_back(std::move(s));
 }
 
 Shapes moved(Shapes shapes, double dx, double dy) {
