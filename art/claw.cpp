@@ -157,7 +157,7 @@ Shape& jaw(Shapes& s, double side) {
 }
 
 void addTongs(SymbolLibrary& lib) {
-    lib.add(SymbolBuilder("ZnyplesTaskas").build());
+    addSymbol(lib, "ZnyplesTaskas");
     SymbolBuilder b("Znyples");
     Shapes s;
     // Nothing above the rope's end (y 0): the tongs' box starts there.

@@ -94,8 +94,6 @@ void addText(SymbolLibrary& library, const char* symbol, const char* text, doubl
                     .build());
 }
 
-void addSymbol(SymbolLibrary& library, SymbolBuilder& b) { library.add(b.build()); }
-
 void add(SymbolBuilder& b, Shapes&& shapes, int first, int last) {
     for (Shape& s : shapes) b.shape(first, last, std::move(s));
 }

@@ -15,6 +15,7 @@ namespace bc::art::lvl {
 
 // The art's general helpers, shared with the other screens: shapes drawn into a list and
 // painted at once (circle(s, x, y, r).filled(c)), colours and counting boards.
+using screens::addSymbol;
 using screens::append;
 using screens::circle;
 using screens::countUp;
@@ -53,9 +54,6 @@ void place(SymbolBuilder& b, const char* name, const char* symbol, int depth, co
            int first = 1, int last = 0);
 void tween(SymbolBuilder& b, const char* name, const char* symbol, int depth, const Transform& from,
            const Transform& to, int first, int last);
-
-// Adds the builder's symbol to the library; the builder is spent.
-void addSymbol(SymbolLibrary& library, SymbolBuilder& b);
 
 // Hands a drawing over to the builder on frames first..last (last 0: through the end).
 void add(SymbolBuilder& b, Shapes&& shapes, int first = 1, int last = 0);

@@ -112,7 +112,7 @@ void addFlights(SymbolLibrary& library) {
         fade.dx = fade.dy = fade.growX = fade.growY = 0;
         fade.fade = 1;
         b.motion(fly).motion(fade);
-        library.add(b.build());
+        addSymbol(library, b);
     }
 }
 
@@ -146,7 +146,7 @@ void addMarketArt(SymbolLibrary& library) {
         }
         place(b, "GoldSound", "GoldSound", 20, at(kCoin.x, kCoin.y));
         place(b, "button_2", "button_2", 21, at(676, 438));
-        library.add(b.build());
+        addSymbol(library, b);
     }
 }
 

@@ -102,7 +102,7 @@ void addDescriptionCloud(SymbolLibrary& library) {
         place(b, "noMoney", "MarketNoMoneyTitle", 2, at(dx, 0), f, f);
         place(b, "noMoneyBody", "MarketNoMoneyBody", 3, at(dx, 0), f, f);
     }
-    library.add(b.build());
+    addSymbol(library, b);
 }
 
 void addGoldSound(SymbolLibrary& library) {
@@ -125,7 +125,7 @@ void addGoldSound(SymbolLibrary& library) {
               at(p.x * 0.3, p.y * 0.3, 0.5, 0), at(p.x, p.y, 1.2, 90), 3, last);
         ++depth;
     }
-    library.add(b.build());
+    addSymbol(library, b);
 }
 
 }  // namespace

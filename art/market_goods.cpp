@@ -32,7 +32,7 @@ void addPriceTag(SymbolLibrary& library) {
     add(tag, std::move(look));
     placeText(library, tag, "kiek", 1,
               Words("0$", 19, kWhite, TextAlign::Center, {-30, -16, 44, 15}));
-    library.add(tag.build());
+    addSymbol(library, tag);
 }
 
 Shapes plainCard() { return panel(kCard, 16); }
@@ -70,7 +70,7 @@ void addGood(SymbolLibrary& library, const Good& good) {
     placeText(library, b, (std::string(good.symbol) + "Title").c_str(), 1,
               Words(good.title, 17, kWoodDark, TextAlign::Center, {-60, 8, 60, 30}, false));
     place(b, "Many", "Many", 2, at(0, 50));
-    library.add(b.build());
+    addSymbol(library, b);
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ void addMoreGames(SymbolLibrary& library) {
               kGoldDark, 19);
     SymbolBuilder holder("Symbol7");
     place(holder, "button_3", "button_3", 1);
-    library.add(holder.build());
+    addSymbol(library, holder);
 }
 
 }  // namespace
@@ -90,7 +90,7 @@ void addMenuArt(SymbolLibrary& library) {
                  {"instruction", "instruction", 11, kColumnX, 318},
                  {"Symbol7", "Symbol7", 12, kColumnX, 384},
                  {"totorial", "totorial", 13, 430, 170}});
-    library.add(menu.build());
+    addSymbol(library, menu);
 }
 
 }  // namespace bc::art::screens

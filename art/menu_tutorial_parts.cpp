@@ -104,7 +104,7 @@ void addMarketScene(SymbolLibrary& library) {
               Words("10$", 15, kWhite, TextAlign::Center, {50, 138, 110, 160}));
     placeText(library, market, "MenuTutorialPrice3", 2,
               Words("20$", 15, kWhite, TextAlign::Center, {230, 138, 290, 160}));
-    library.add(market.build());
+    addSymbol(library, market);
 
     for (bool lit : {false, true}) {
         const std::string name = lit ? "MenuTutorialFlaskLit" : "MenuTutorialFlask";
@@ -114,7 +114,7 @@ void addMarketScene(SymbolLibrary& library) {
         add(flaskCard, std::move(look));
         placeText(library, flaskCard, (name + "Price").c_str(), 1,
                   Words("25$", 15, kWhite, TextAlign::Center, {140, 138, 200, 160}));
-        library.add(flaskCard.build());
+        addSymbol(library, flaskCard);
     }
 }
 

@@ -214,10 +214,17 @@ Pen path(Shapes& out, std::vector<PathOp> ops) {
     return {&out.emplace_back(Shape::path(std::move(ops)))};
 }
 
+void addSymbol(SymbolLibrary& library, SymbolBuilder& b) { library.add(b.build()); }
+
+void addSymbol(SymbolLibrary& library, const char* symbol) {
+    SymbolBuilder b(symbol);
+    addSymbol(library, b);
+}
+
 void addDrawing(SymbolLibrary& library, const char* symbol, Shapes&& shapes) {
     SymbolBuilder b(symbol);
     add(b, std::move(shapes));
-    library.add(b.build());
+    addSymbol(library, b);
 }
 
 Shapes pill(const Box& box, const Color& light, const Color& dark, double radius) {
@@ -319,7 +326,7 @@ void addButton(SymbolLibrary& library, const char* name, const char* label, cons
     add(b, pill(box, light, dark, std::min(box.height() / 2, 22.0)));
     placeText(library, b, (std::string(name) + "Label").c_str(), 1,
               Words(label, textSize, kWhite, TextAlign::Center, box));
-    library.add(b.build());
+    addSymbol(library, b);
 }
 
 }  // namespace bc::art::screens

@@ -109,6 +109,12 @@ Pen line(Shapes& out, std::initializer_list<Point> pts);
 Pen path(Shapes& out, std::initializer_list<PathOp> ops);
 Pen path(Shapes& out, std::vector<PathOp> ops);
 
+// Adds the builder's symbol to the library; the builder is spent. (One call in place of a
+// definition handed over, added and destroyed at each symbol.)
+void addSymbol(SymbolLibrary& library, SymbolBuilder& b);
+// A clip symbol that draws nothing.
+void addSymbol(SymbolLibrary& library, const char* symbol);
+
 // A clip symbol that only draws `shapes`.
 void addDrawing(SymbolLibrary& library, const char* symbol, Shapes&& shapes);
 

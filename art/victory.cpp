@@ -80,9 +80,9 @@ void addBoard(SymbolLibrary& library) {
     add(ribbon, pill({-150, -176, 150, -124}, mix(kRed, kWhite, 0.2f), kRedDark, 24));
     placeText(library, ribbon, "PergaleTitle", 1,
               Words("Victory!", 38, kGold, TextAlign::Center, {-150, -178, 150, -124}));
-    library.add(ribbon.build());
+    addSymbol(library, ribbon);
     place(board, "ribbon", "PergaleRibbon", 3);
-    library.add(board.build());
+    addSymbol(library, board);
 
     addText(library, "PergalePoints",
             Words("0", 44, kGold, TextAlign::Center, {-200, -28, 200, 28}));
@@ -98,7 +98,7 @@ void addPanel(SymbolLibrary& library) {
     SymbolBuilder panelClip("PergalePanel");
     place(panelClip, "Again", "PergaleAgain", 1, at(-118, 0));
     place(panelClip, "MoreGames", "PergaleMoreGames", 2, at(118, 0));
-    library.add(panelClip.build());
+    addSymbol(library, panelClip);
 }
 
 // Places `name` so that it falls with the board, offset from the board's centre: one tween
@@ -147,7 +147,7 @@ void addVictoryArt(SymbolLibrary& library) {
     }
     tween(b, "asd", "PergalePanel", 10, at(kBoard.x, 560), at(kBoard.x, 414), 2, 24);
     place(b, "asd", "PergalePanel", 10, at(kBoard.x, 414), 25, kFrames);
-    library.add(b.build());
+    addSymbol(library, b);
 }
 
 }  // namespace bc::art::screens
