@@ -29,7 +29,7 @@ Shapes catFace(double cx, double cy) {
     eye(s, cx - 4, cy - 1.5, 2.6, 0.3, 0.3);
     eye(s, cx + 4, cy - 1.5, 2.6, 0.3, 0.3);
     polygon(s, {{cx - 1.3, cy + 2}, {cx + 1.3, cy + 2}, {cx, cy + 3.4}}).filled(rgb(0xd0506a));
-    for (double side : {-1.0, 1.0}) {
+    for (double side : kSides) {
         line(s, {{cx + side * 4, cy + 3.5}, {cx + side * 12, cy + 2}}).stroked(kInk, 0.8);
         line(s, {{cx + side * 4, cy + 4.5}, {cx + side * 12, cy + 5.5}}).stroked(kInk, 0.8);
     }
@@ -184,7 +184,7 @@ void addRopeAssembly(SymbolLibrary& lib) {
 Shapes scissors(double dx, double open, float alpha) {
     Shapes s;
     const Color blade = withAlpha(kMetal, alpha), ring = withAlpha(kRed, alpha);
-    for (double side : {-1.0, 1.0}) {
+    for (double side : kSides) {
         Shapes half;
         ink(polygon(half, {{0, -2.5}, {-22, -1}, {-26, 0.5}, {0, 2.5}}), blade, 1.8);
         ink(ellipse(half, 11, side * 4, 6.5, 4.5), ring, 1.8);

@@ -34,7 +34,7 @@ void keyframes(SymbolBuilder& b, const char* name, const char* symbol, int depth
 
 void ribbon(Shapes& s, double w, double h, const Color& face, const Color& dark) {
     const double x = w / 2, y = h / 2, tail = 26;
-    for (double side : {-1.0, 1.0}) {
+    for (double side : kSides) {
         double inner = side * (x - 10), outer = side * (x + tail);
         ink(polygon(s, {{inner, -y + 10},
                         {outer, -y + 10},

@@ -20,6 +20,7 @@ using screens::append;
 using screens::circle;
 using screens::countUp;
 using screens::ellipse;
+using screens::kSides;
 using screens::line;
 using screens::mix;
 using screens::path;

@@ -86,7 +86,7 @@ void scissorsIcon(Shapes& s, double cx, double cy, double k, bool owned) {
     const Color grip = owned ? kRed : withAlpha(kMetalDark, 0.3f);
     const Color edge = owned ? kOutline : withAlpha(kOutline, 0.25f);
     Shapes out;
-    for (double side : {-1.0, 1.0}) {
+    for (double side : kSides) {
         Shapes half;
         polygon(half, {{-2, 0}, {2, 0}, {1, -14}, {-0.5, -15}}).filled(blade).stroked(edge, 1.4);
         ellipse(half, 0, 6.5, 4, 5.5).filled(grip).stroked(edge, 1.4);

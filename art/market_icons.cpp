@@ -113,7 +113,7 @@ Shapes hay(double cx, double cy, double s) {
 Shapes scissors(double cx, double cy, double s) {
     Shapes out;
     const Point pivot{cx, cy - 2 * s};
-    for (double side : {-1.0, 1.0}) {
+    for (double side : kSides) {
         const Point tipP{cx + side * 20 * s, cy - 34 * s};
         const double dx = tipP.x - pivot.x, dy = tipP.y - pivot.y;
         const double len = std::hypot(dx, dy);
@@ -123,7 +123,7 @@ Shapes scissors(double cx, double cy, double s) {
             .linear({cx, cy - 34 * s}, {cx, cy}, {{0, mix(kMetal, kWhite, 0.5f)}, {1, kMetalDark}})
             .stroked(kOutline, 2);
     }
-    for (double side : {-1.0, 1.0}) {
+    for (double side : kSides) {
         const Point ring{cx + side * 13 * s, cy + 20 * s};
         line(out, {pivot, {ring.x - side * 3 * s, ring.y - 8 * s}}).stroked(kOutline, 8 * s);
         line(out, {pivot, {ring.x - side * 3 * s, ring.y - 8 * s}}).stroked(kRed, 5 * s);

@@ -17,7 +17,7 @@ void addPieces(SymbolLibrary& library) {
 
     auto tongs = [&](const char* name, double spread) {
         Shapes out;
-        for (double side : {-1.0, 1.0}) {
+        for (double side : kSides) {
             polygon(out, {{0, -1},
                           {side * (6 + spread), 8},
                           {side * (3 + spread * 0.4), 19},

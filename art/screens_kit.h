@@ -82,6 +82,10 @@ void append(Shapes& to, const Shapes& more);
 void append(Shapes& to, Shapes&& more);
 Shapes moved(Shapes shapes, double dx, double dy);
 
+// The two sides of a mirrored drawing, to loop over: for (double side : kSides). A constant
+// table, where a braced list would be built in memory at each loop.
+inline constexpr double kSides[] = {-1.0, 1.0};
+
 // Paints a shape the way Shape's own painters do; returned by the shape helpers below.
 struct Pen {
     Shape* shape;

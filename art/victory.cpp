@@ -48,7 +48,7 @@ Shapes trophy(double cx, double cy) {
     Shapes out;
     const std::vector<GradientStop> gold = {
         {0, mix(kGold, kWhite, 0.55f)}, {0.5, kGold}, {1, kGoldDark}};
-    for (double side : {-1.0, 1.0}) {
+    for (double side : kSides) {
         ellipse(out, cx + side * 40, cy - 22, 17, 20).stroked(kOutline, 9);
         ellipse(out, cx + side * 40, cy - 22, 17, 20).stroked(kGoldDark, 5);
     }
