@@ -203,8 +203,9 @@ void addScissors(SymbolLibrary& lib) {
         float alpha;
     };
     // Frames 2..10: slide in open, snip, fly off.
-    const Pose poses[] = {{46, 50, 1}, {30, 54, 1}, {18, 56, 1},    {14, 40, 1},    {12, 18, 1},
-                          {12, 2, 1},  {14, 10, 1}, {30, 24, 0.7f}, {50, 30, 0.35f}};
+    static constexpr Pose poses[] = {{46, 50, 1}, {30, 54, 1},    {18, 56, 1},
+                                     {14, 40, 1}, {12, 18, 1},    {12, 2, 1},
+                                     {14, 10, 1}, {30, 24, 0.7f}, {50, 30, 0.35f}};
     for (int i = 0; i < 9; ++i)
         add(b, scissors(poses[i].dx, poses[i].open, poses[i].alpha), i + 2, i + 2);
     // The snip.

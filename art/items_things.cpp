@@ -38,7 +38,8 @@ Shapes egg(int phase, bool caught) {
              cubicTo(44, 5, 39, 12, 27, 14), cubicTo(16, 16, 0, 12, 0, 0), closePath()})
         .radial({18, -6}, 30, {{0, lighter(shell, 0.6f)}, {0.55f, shell}, {1, shellDark}})
         .stroked(kOutline, 2.6);
-    const Point spots[] = {{10, -5}, {19, 6}, {28, -7}, {34, 4}, {14, 8}, {24, -1}, {38, -3}};
+    static constexpr Point spots[] = {{10, -5}, {19, 6},  {28, -7}, {34, 4},
+                                      {14, 8},  {24, -1}, {38, -3}};
     for (const Point& p : spots) ellipse(e, p.x, p.y, 2.2, 1.5).filled(rgb(0x3f7f98));
     ellipse(e, 22, -8, 8, 2.8).filled(kWhite, 0.8f);
     if (caught && phase % 2 == 1)
@@ -121,7 +122,7 @@ Shapes tree(int phase, bool caught) {
     struct Puff {
         double x, y, r;
     };
-    const Puff puffs[] = {
+    static constexpr Puff puffs[] = {
         {-22, -62, 18}, {20, -64, 19}, {0, -80, 24}, {-10, -54, 15}, {12, -52, 15}};
     Shapes crown;
     for (const Puff& p : puffs) circle(crown, p.x, p.y, p.r + 2.5).filled(kOutline);

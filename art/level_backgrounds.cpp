@@ -37,7 +37,7 @@ struct Scene {
 
 Shapes cloudShape(double x, double y, double s, const Color& c) {
     Shapes out;
-    const double puffs[][3] = {{0, 0, 16}, {18, -8, 20}, {38, -2, 16}, {20, 4, 16}};
+    static constexpr double puffs[][3] = {{0, 0, 16}, {18, -8, 20}, {38, -2, 16}, {20, 4, 16}};
     for (const auto& p : puffs)
         circle(out, x + p[0] * s, y + p[1] * s, p[2] * s + 2).filled(darker(c, 0.2f), 0.6f * c.a);
     for (const auto& p : puffs) circle(out, x + p[0] * s, y + p[1] * s, p[2] * s).filled(c);

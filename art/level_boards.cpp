@@ -137,7 +137,7 @@ void addStars(SymbolLibrary& lib) {
 
 Shapes confetti(int frame) {
     Shapes s;
-    const Color colors[] = {kRed, kGold, kBlue, kGreen, rgb(0xff7ad0)};
+    static constexpr Color colors[] = {kRed, kGold, kBlue, kGreen, rgb(0xff7ad0)};
     for (int i = 0; i < 28; ++i) {
         double x = std::fmod(30 + i * 113.7, 800);
         double y = std::fmod(-40 + i * 37.0 + frame * (6 + i % 4), 560) - 40;
@@ -262,7 +262,7 @@ void addLevelBoardArt(SymbolLibrary& library) {
     addPanels(library);
     addText(library, "FinalPointsCaption", "Final points", 16, rgb(0x8a5a22), TextAlign::Center,
             {-130, -58, 130, -38}, false);
-    const DropBoard boards[] = {
+    static constexpr DropBoard boards[] = {
         {"gameoverlentute", "GameOverCard", "GameOverCardTitle", "Symbol2", "Game over", kRed,
          kRedDark, false},
         {"finalas", "FinalCard", "FinalCardTitle", "Symbol2copydddd", "Final score", kGold,

@@ -320,7 +320,7 @@ void addHudArt(SymbolLibrary& library) {
     addScissorsCounter(library);
     addButtons(library);
     addPopups(library);
-    const Cue cues[] = {
+    static constexpr Cue cues[] = {
         {"AuksiokaGarsus2", "points", "CuePointsPop", {kScoreAt.x, 92}, 16},
         {"TimeRodyti", "time", "CueTimePop", {kTimeAt.x, 94}, 30},
         {"MoreSpeed", "strength", "CueStrengthPop", {400, 432}, 36},

@@ -80,11 +80,11 @@ void addFlights(SymbolLibrary& library) {
         const char* symbol;
         Shapes (*icon)(double cx, double cy, double s);
     };
-    const Flight flights[] = {{"BoughtPasaga", horseshoe},
-                              {"BoughtKolba", flask},
-                              {"BoughtKiausis", egg},
-                              {"BoughtSienas", hay},
-                              {"BoughtZerkles", scissors}};
+    static constexpr Flight flights[] = {{"BoughtPasaga", horseshoe},
+                                         {"BoughtKolba", flask},
+                                         {"BoughtKiausis", egg},
+                                         {"BoughtSienas", hay},
+                                         {"BoughtZerkles", scissors}};
     for (int i = 0; i < 5; ++i) {
         const Point from{96.0 + i * 152, kShelfY - 26};  // the icon's centre on the shelf
         SymbolBuilder b(flights[i].symbol);
@@ -122,11 +122,11 @@ void addMarketArt(SymbolLibrary& library) {
     addFlights(library);
     addContinue(library);
     addScreenParts(library);
-    const char* goods[][2] = {{"Pasaga", "GoodPasaga"},
-                              {"Kolba", "GoodKolba"},
-                              {"Kiausis", "GoodKiausis"},
-                              {"Sienas", "GoodSienas"},
-                              {"Zerkles", "GoodZerkles"}};
+    static constexpr const char* goods[][2] = {{"Pasaga", "GoodPasaga"},
+                                               {"Kolba", "GoodKolba"},
+                                               {"Kiausis", "GoodKiausis"},
+                                               {"Sienas", "GoodSienas"},
+                                               {"Zerkles", "GoodZerkles"}};
     Shapes look = stall();
     append(look, moneyPanel());
     for (int n = 1; n <= kMarkets; ++n) {

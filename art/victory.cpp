@@ -31,7 +31,7 @@ Shapes sunburst() {
             .filled(kWhite, 0.18f);
     }
     // Confetti.
-    const Color colours[] = {kRed, kBlue, kGreen, kWhite, kSkyDeep};
+    static constexpr Color colours[] = {kRed, kBlue, kGreen, kWhite, kSkyDeep};
     for (int i = 0; i < 28; ++i) {
         const double x = std::fmod(i * 173.0 + 37, 800);
         const double y = std::fmod(i * 97.0 + 23, 470);
@@ -133,8 +133,8 @@ void addVictoryArt(SymbolLibrary& library) {
     fallWithBoard(b, "board", "PergaleBoard", 1, 0);
     fallWithBoard(b, "taska", "PergalePoints", 2, 112);
     // Three stars pop over the trophy, one after another.
-    const double starX[] = {-64, 0, 64};
-    const double starY[] = {-92, -102, -92};
+    static constexpr double starX[] = {-64, 0, 64};
+    static constexpr double starY[] = {-92, -102, -92};
     for (int i = 0; i < 3; ++i) {
         const std::string name = "star" + std::to_string(i + 1);
         const int f0 = 20 + i * 4;
