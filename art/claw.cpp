@@ -29,7 +29,7 @@ Shapes catFace(double cx, double cy) {
     eye(s, cx - 4, cy - 1.5, 2.6, 0.3, 0.3);
     eye(s, cx + 4, cy - 1.5, 2.6, 0.3, 0.3);
     polygon(s, {{cx - 1.3, cy + 2}, {cx + 1.3, cy + 2}, {cx, cy + 3.4}}).filled(rgb(0xd0506a));
-    for (double side : {-1.0, 1.0}) {
+    for (double side : kSides) {
         line(s, {{cx + side * 4, cy + 3.5}, {cx + side * 12, cy + 2}}).stroked(kInk, 0.8);
         line(s, {{cx + side * 4, cy + 4.5}, {cx + side * 12, cy + 5.5}}).stroked(kInk, 0.8);
     }
@@ -57,16 +57,16 @@ void addBody(SymbolLibrary& lib) {
         ink(rect(s, x - 4, kBodyTop + 13, 8, 8), kMetalDark, 2.5);
     }
     // Cabin.
-    roundRect(s, -w + 4, -36, 2 * w, 62, 14).filled(withAlpha(kInk, 0.25f));
+    roundRect(s, -w + 4, -36, 2 * w, 62, 14).filled(kInk, 0.25f);
     inkV(roundRect(s, -w, -40, 2 * w, 62, 14), kCabin, kCabinDark, -40, 22, 3);
-    roundRect(s, -w + 7, -36, 2 * w - 14, 14, 7).filled(withAlpha(kWhite, 0.28f));
+    roundRect(s, -w + 7, -36, 2 * w - 14, 14, 7).filled(kWhite, 0.28f);
     for (double x : {-w + 8, w - 8})
         for (double y : {-30.0, 12.0}) ink(circle(s, x, y, 2.2), lighter(kCabin, 0.4f), 1.2);
     // Porthole with the operator.
     ink(circle(s, 0, -9, 19), kMetal, 3);
     circle(s, 0, -9, 15).radial({-5, -15}, 22, {{0, rgb(0xd8f1ff)}, {1, kSkyDeep}});
     append(s, catFace(0, -6));
-    ellipse(s, -6, -16, 6, 3).filled(withAlpha(kWhite, 0.55f));
+    ellipse(s, -6, -16, 6, 3).filled(kWhite, 0.55f);
     circle(s, 0, -9, 15).stroked(kOutline, 2);
     // Hazard band and the rope guide.
     hazardBand(s, -38, 14, 38, 24);
@@ -105,10 +105,10 @@ void addMachineParts(SymbolLibrary& lib) {
                           Lamp{"ClawLampRed", kRed, true}, Lamp{"ClawLampOff", kRedDark, false}}) {
         SymbolBuilder b(l.name);
         Shapes s;
-        if (l.lit) circle(s, 0, 0, 10).filled(withAlpha(l.color, 0.35f));
+        if (l.lit) circle(s, 0, 0, 10).filled(l.color, 0.35f);
         ink(rect(s, -6, 2, 12, 4), kMetalDark, 1.5);
         ink(ellipse(s, 0, 1, 5.5, 6), l.color, 1.8);
-        ellipse(s, -1.8, -1.5, 1.8, 2.2).filled(withAlpha(kWhite, l.lit ? 0.8f : 0.3f));
+        ellipse(s, -1.8, -1.5, 1.8, 2.2).filled(kWhite, l.lit ? 0.8f : 0.3f);
         add(b, std::move(s));
         addSymbol(lib, b);
     }
@@ -143,7 +143,7 @@ void addRope(SymbolLibrary& lib) {
     rect(s, -2.5, 0, 5, kRestLength).filled(kRope);
     for (double y = 0; y + 6 <= kRestLength; y += 5)
         polygon(s, {{-2.5, y}, {2.5, y + 3}, {2.5, y + 5}, {-2.5, y + 2}}).filled(kRopeDark);
-    rect(s, -2.5, 0, 1.2, kRestLength).filled(withAlpha(kInk, 0.35f));
+    rect(s, -2.5, 0, 1.2, kRestLength).filled(kInk, 0.35f);
     add(b, std::move(s));
     addSymbol(lib, b);
 }
@@ -157,14 +157,14 @@ Shape& jaw(Shapes& s, double side) {
 }
 
 void addTongs(SymbolLibrary& lib) {
-    lib.add(SymbolBuilder("ZnyplesTaskas").build());
+    addSymbol(lib, "ZnyplesTaskas");
     SymbolBuilder b("Znyples");
     Shapes s;
     // Nothing above the rope's end (y 0): the tongs' box starts there.
     inkV(jaw(s, -1), kMetal, kMetalDark, 8, 30, 2.4);
     inkV(jaw(s, 1), kMetal, kMetalDark, 8, 30, 2.4);
     inkV(roundRect(s, -8, 1.3, 16, 13, 4), kGold, kGoldDark, 1, 14, 2.4);
-    rect(s, -5, 3.5, 10, 3).filled(withAlpha(kWhite, 0.45f));
+    rect(s, -5, 3.5, 10, 3).filled(kWhite, 0.45f);
     ink(circle(s, 0, 9.5, 2.6), kMetalDark, 1.2);
     add(b, std::move(s));
     place(b, "Znyples2", "ZnyplesTaskas", 1, at(-kJawTipX, kJawTipY));
@@ -184,11 +184,11 @@ void addRopeAssembly(SymbolLibrary& lib) {
 Shapes scissors(double dx, double open, float alpha) {
     Shapes s;
     const Color blade = withAlpha(kMetal, alpha), ring = withAlpha(kRed, alpha);
-    for (double side : {-1.0, 1.0}) {
+    for (double side : kSides) {
         Shapes half;
         ink(polygon(half, {{0, -2.5}, {-22, -1}, {-26, 0.5}, {0, 2.5}}), blade, 1.8);
         ink(ellipse(half, 11, side * 4, 6.5, 4.5), ring, 1.8);
-        ellipse(half, 11, side * 4, 3.2, 1.8).filled(withAlpha(kCream, alpha));
+        ellipse(half, 11, side * 4, 3.2, 1.8).filled(kCream, alpha);
         append(s, half, moveBy(dx, 0) * turnAbout(side * open / 2, {0, 0}));
     }
     ink(circle(s, dx, 0, 2.2), withAlpha(kMetalDark, alpha), 1);
@@ -203,8 +203,9 @@ void addScissors(SymbolLibrary& lib) {
         float alpha;
     };
     // Frames 2..10: slide in open, snip, fly off.
-    const Pose poses[] = {{46, 50, 1}, {30, 54, 1}, {18, 56, 1},    {14, 40, 1},    {12, 18, 1},
-                          {12, 2, 1},  {14, 10, 1}, {30, 24, 0.7f}, {50, 30, 0.35f}};
+    static constexpr Pose poses[] = {{46, 50, 1}, {30, 54, 1},    {18, 56, 1},
+                                     {14, 40, 1}, {12, 18, 1},    {12, 2, 1},
+                                     {14, 10, 1}, {30, 24, 0.7f}, {50, 30, 0.35f}};
     for (int i = 0; i < 9; ++i)
         add(b, scissors(poses[i].dx, poses[i].open, poses[i].alpha), i + 2, i + 2);
     // The snip.

@@ -209,7 +209,7 @@ void addOstrich(SymbolLibrary& lib, const ItemArt& art) {
 }  // namespace
 
 void addItemArt(SymbolLibrary& library) {
-    library.add(SymbolBuilder("TusciaVista").build());
+    addSymbol(library, "TusciaVista");
     for (const ItemArt& art : kItems) {
         addBody(library, art);
         if (std::string_view(art.item) == "Strutis")

@@ -59,7 +59,7 @@ Shapes flyingBird(const BirdLook& k, int wing, bool caught, int phase) {
     double turn = wing == 0 ? -60 : wing == 1 ? -12 : 32;
     const Matrix nearWing = turnedAt(12, -2, turn);
     transform(ink(polygon(s, {{0, -4}, {14, -5}, {21, 0}, {13, 4}, {0, 4}}), k.wing, 2), nearWing);
-    transform(ellipse(s, 8, 0, 5, 1.4).filled(withAlpha(kWhite, 0.35f)), nearWing);
+    transform(ellipse(s, 8, 0, 5, 1.4).filled(kWhite, 0.35f), nearWing);
     if (caught) featherPuffs(s, 18, 0, phase, lighter(k.body, 0.3f));
     Matrix pose = at(0, 0, kHangSlope, k.scale, k.scale).matrix();
     return transformed(s, pose);
@@ -113,8 +113,8 @@ Shapes bigBirdLid(int phase, bool) { return birdLid(kBig, bobOf(phase) * 1.4); }
 
 // The ostrich, running to the left: head at the origin, body behind and below it.
 Shapes ostrich(int phase, bool caught) {
-    constexpr Color feather = rgb(0x3b3340), skin = rgb(0xf0b9a0);
-    constexpr Color leg = rgb(0xe59b7e);
+    static constexpr Color feather = rgb(0x3b3340), skin = rgb(0xf0b9a0);
+    static constexpr Color leg = rgb(0xe59b7e);
     Shapes s;
     if (!caught) shadow(s, 44, 84, 28, 5);
     // Legs: a four-step cycle of stride positions.
@@ -161,8 +161,8 @@ Shapes ostrich(int phase, bool caught) {
 
 // The chick, pecking to the left: head at the origin, round body behind it.
 Shapes chick(int phase, bool caught) {
-    constexpr Color down = rgb(0xffd83a), deep = rgb(0xf2b418);
-    constexpr Color foot = rgb(0xf28a1e);
+    static constexpr Color down = rgb(0xffd83a), deep = rgb(0xf2b418);
+    static constexpr Color foot = rgb(0xf28a1e);
     static const double peck[] = {0, 0, 2, 5, 2, 0, 0, 0};
     double dy = caught ? 0 : peck[phase % 8];
     double hop = (!caught && phase % 8 == 6) ? -3 : 0;

@@ -32,15 +32,16 @@ Shapes egg(int phase, bool caught) {
     Shapes s;
     if (!caught) shadow(s, 21, 15, 20, 4.5);
     // A robin-blue egg: it stands out on grass and on snow alike.
-    constexpr Color shell = rgb(0x9fdcf0), shellDark = rgb(0x5fb0cc);
+    static constexpr Color shell = rgb(0x9fdcf0), shellDark = rgb(0x5fb0cc);
     Shapes e;
     path(e, {moveTo(0, 0), cubicTo(0, -12, 16, -16, 27, -14), cubicTo(39, -12, 44, -5, 44, 0),
              cubicTo(44, 5, 39, 12, 27, 14), cubicTo(16, 16, 0, 12, 0, 0), closePath()})
         .radial({18, -6}, 30, {{0, lighter(shell, 0.6f)}, {0.55f, shell}, {1, shellDark}})
         .stroked(kOutline, 2.6);
-    const Point spots[] = {{10, -5}, {19, 6}, {28, -7}, {34, 4}, {14, 8}, {24, -1}, {38, -3}};
+    static constexpr Point spots[] = {{10, -5}, {19, 6},  {28, -7}, {34, 4},
+                                      {14, 8},  {24, -1}, {38, -3}};
     for (const Point& p : spots) ellipse(e, p.x, p.y, 2.2, 1.5).filled(rgb(0x3f7f98));
-    ellipse(e, 22, -8, 8, 2.8).filled(withAlpha(kWhite, 0.8f));
+    ellipse(e, 22, -8, 8, 2.8).filled(kWhite, 0.8f);
     if (caught && phase % 2 == 1)
         line(e, {{32, -12}, {29, -5}, {33, -1}, {30, 5}}).stroked(kOutline, 1.5);
     Matrix pose = at(0, 0, 20).matrix() * turnAbout(wobble, {22, 0});
@@ -51,7 +52,7 @@ Shapes egg(int phase, bool caught) {
 
 // A gift box with a question mark, held by its bow at the origin.
 Shapes mysteryBox(int phase, bool caught) {
-    constexpr Color box = rgb(0x8e5bd6), boxDark = rgb(0x5d35a0);
+    static constexpr Color box = rgb(0x8e5bd6), boxDark = rgb(0x5d35a0);
     static const double hop[] = {0, 0, 0, 0, 0, 0, 0, 0, -3, -5, -3, 0};
     static const double shake[] = {-8, 6, -5, 8};
     double dy = caught ? 0 : hop[phase % 12];
@@ -69,7 +70,7 @@ Shapes mysteryBox(int phase, bool caught) {
     ink(circle(b, 0, 6, 3.5), kGoldDark, 1.8);
     questionMark(b, -11, 29, 15, kWhite);
     questionMark(b, 12, 29, 15, kWhite);
-    rect(b, -16, 19, 4, 20).filled(withAlpha(kWhite, 0.2f));
+    rect(b, -16, 19, 4, 20).filled(kWhite, 0.2f);
     append(s, b, moveBy(0, dy) * turnAbout(turn, {0, 6}));
     if (!caught && phase % 12 < 4) sparkle(s, 16, 10 + dy, 5, kWhite);
     return s;
@@ -77,7 +78,7 @@ Shapes mysteryBox(int phase, bool caught) {
 
 // A worn-out boot, held by the top of its shaft.
 Shapes oldBoot(int phase, bool caught) {
-    constexpr Color leather = rgb(0x7b5a3c), sole = rgb(0x3e2c1e);
+    static constexpr Color leather = rgb(0x7b5a3c), sole = rgb(0x3e2c1e);
     static const double swing[] = {-14, -6, 6, 14, 6, -6};
     double turn = caught ? swing[phase % 6] : 0;
     Shapes s;
@@ -99,7 +100,7 @@ Shapes oldBoot(int phase, bool caught) {
         // A fly circling the boot.
         double a = radians(phase * 30.0);
         double fx = -6 + 22 * std::cos(a), fy = 12 + 8 * std::sin(a);
-        ellipse(s, fx - 2, fy - 2, 2.2, 1.4).filled(withAlpha(kWhite, 0.7f));
+        ellipse(s, fx - 2, fy - 2, 2.2, 1.4).filled(kWhite, 0.7f);
         circle(s, fx, fy, 1.6).filled(kInk);
     }
     return s;
@@ -107,8 +108,8 @@ Shapes oldBoot(int phase, bool caught) {
 
 // A leafy tree standing on its trunk's foot at the origin.
 Shapes tree(int phase, bool caught) {
-    constexpr Color leaf = rgb(0x4fae4a), leafDark = rgb(0x2f7d34);
-    constexpr Color bark = rgb(0x8a5a32);
+    static constexpr Color leaf = rgb(0x4fae4a), leafDark = rgb(0x2f7d34);
+    static constexpr Color bark = rgb(0x8a5a32);
     static const double sway[] = {0, 0.5, 1, 1.5, 1, 0.5, 0, -0.5, -1, -1.5, -1, -0.5};
     static const double shake[] = {-4, 3, -2, 4};
     double dx = caught ? shake[phase % 4] : sway[phase % 12];
@@ -121,7 +122,7 @@ Shapes tree(int phase, bool caught) {
     struct Puff {
         double x, y, r;
     };
-    const Puff puffs[] = {
+    static constexpr Puff puffs[] = {
         {-22, -62, 18}, {20, -64, 19}, {0, -80, 24}, {-10, -54, 15}, {12, -52, 15}};
     Shapes crown;
     for (const Puff& p : puffs) circle(crown, p.x, p.y, p.r + 2.5).filled(kOutline);
@@ -129,7 +130,7 @@ Shapes tree(int phase, bool caught) {
         circle(crown, p.x, p.y, p.r)
             .radial({p.x - p.r * 0.4, p.y - p.r * 0.5}, p.r * 1.6,
                     {{0, lighter(leaf, 0.25f)}, {1, leafDark}});
-    ellipse(crown, -6, -90, 9, 4).filled(withAlpha(kWhite, 0.25f));
+    ellipse(crown, -6, -90, 9, 4).filled(kWhite, 0.25f);
     for (const Point& p : {Point{-18, -66}, Point{14, -58}, Point{4, -84}, Point{24, -70}})
         ink(circle(crown, p.x, p.y, 3.6), kRed, 1.2);
     append(s, crown, moveBy(dx, 0));

@@ -37,12 +37,11 @@ struct Scene {
 
 Shapes cloudShape(double x, double y, double s, const Color& c) {
     Shapes out;
-    const double puffs[][3] = {{0, 0, 16}, {18, -8, 20}, {38, -2, 16}, {20, 4, 16}};
+    static constexpr double puffs[][3] = {{0, 0, 16}, {18, -8, 20}, {38, -2, 16}, {20, 4, 16}};
     for (const auto& p : puffs)
-        circle(out, x + p[0] * s, y + p[1] * s, p[2] * s + 2)
-            .filled(withAlpha(darker(c, 0.2f), 0.6f * c.a));
+        circle(out, x + p[0] * s, y + p[1] * s, p[2] * s + 2).filled(darker(c, 0.2f), 0.6f * c.a);
     for (const auto& p : puffs) circle(out, x + p[0] * s, y + p[1] * s, p[2] * s).filled(c);
-    ellipse(out, x + 14 * s, y - 10 * s, 10 * s, 4 * s).filled(withAlpha(kWhite, 0.5f * c.a));
+    ellipse(out, x + 14 * s, y - 10 * s, 10 * s, 4 * s).filled(kWhite, 0.5f * c.a);
     return out;
 }
 
@@ -59,7 +58,7 @@ void hills(Shapes& s, double base, double amp, double phase, const Color& c) {
 }
 
 void barn(Shapes& s, double x, double y) {
-    constexpr Color wall = rgb(0xc4473a);
+    static constexpr Color wall = rgb(0xc4473a);
     ink(rect(s, x, y - 34, 50, 34), wall, 2);
     ink(polygon(s, {{x - 5, y - 32}, {x + 25, y - 54}, {x + 55, y - 32}}), rgb(0x7a3b2e), 2);
     ink(rect(s, x + 17, y - 20, 16, 20), kCream, 1.5);
@@ -79,7 +78,7 @@ void flowers(Shapes& s, const Color& c, double seed) {
         double fx = std::fmod(37 + i * 131.7 + seed * 53, kW);
         double fy = kHorizon + 40 + std::fmod(i * 89.3 + seed * 17, kH - kHorizon - 60);
         double r = 2 + (fy - kHorizon) / 120;
-        circle(s, fx, fy, r).filled(c).stroked(withAlpha(kGrassDark, 0.8f), 1.2);
+        circle(s, fx, fy, r).filled(c).stroked(kGrassDark, 0.8f, 1.2);
         circle(s, fx, fy, r * 0.4).filled(kGold);
     }
 }
@@ -119,7 +118,7 @@ Shapes starShapes(int half) {
     for (int i = half; i < 40; i += 2) {
         double x = std::fmod(23 + i * 181.3, kW), y = 18 + std::fmod(i * 47.9, 120);
         polygon(s, starPoints(x, y, i % 5 == 0 ? 3.5 : 2, 0.8, 4, -90))
-            .filled(withAlpha(kWhite, i % 3 == 0 ? 0.95f : 0.6f));
+            .filled(kWhite, i % 3 == 0 ? 0.95f : 0.6f);
     }
     return s;
 }
@@ -128,10 +127,10 @@ Shapes glowShapes(const Scene& sc) {
     Point p = sc.bodyAt;
     Shapes s;
     if (sc.body == Sky::Sun) {
-        circle(s, p.x, p.y, 46).filled(withAlpha(kGold, 0.18f));
-        circle(s, p.x, p.y, 34).filled(withAlpha(kGold, 0.3f));
+        circle(s, p.x, p.y, 46).filled(kGold, 0.18f);
+        circle(s, p.x, p.y, 34).filled(kGold, 0.3f);
     } else if (sc.body == Sky::Moon) {
-        circle(s, p.x, p.y, 36).filled(withAlpha(kCream, 0.15f));
+        circle(s, p.x, p.y, 36).filled(kCream, 0.15f);
     }
     return s;
 }
@@ -172,12 +171,12 @@ Shapes landShapes(const Scene& sc) {
         .linear({0, kHorizon + 10}, {0, kH}, {{0, groundTop}, {1, groundBottom}});
     if (sc.extra == Extra::Pond) {
         ink(ellipse(s, 640, 236, 120, 26), rgb(0x5fb8e6), 2.5);
-        ellipse(s, 620, 230, 70, 8).filled(withAlpha(kWhite, 0.35f));
+        ellipse(s, 620, 230, 70, 8).filled(kWhite, 0.35f);
     }
     if (sc.extra == Extra::Snow) {
         for (int i = 0; i < 60; ++i) {
             double x = std::fmod(11 + i * 73.1, kW), y = 14 + std::fmod(i * 37.3, kH - 20);
-            circle(s, x, y, 1.5 + (i % 3)).filled(withAlpha(kWhite, 0.8f));
+            circle(s, x, y, 1.5 + (i % 3)).filled(kWhite, 0.8f);
         }
     } else {
         grassTufts(s, withAlpha(darker(groundTop, 0.25f), 0.8f));
@@ -188,12 +187,12 @@ Shapes landShapes(const Scene& sc) {
         std::vector<PathOp> cord{moveTo(0, 96)};
         for (int i = 0; i < 4; ++i)
             cord.push_back(cubicTo(i * 200 + 60, 124, i * 200 + 140, 124, i * 200 + 200, 96));
-        path(s, std::move(cord)).stroked(withAlpha(kInk, 0.6f), 1.5);
+        path(s, std::move(cord)).stroked(kInk, 0.6f, 1.5);
         for (int i = 0; i < 16; ++i) {
             double x = 25 + i * 50, t = std::fmod(x, 200) / 200;
             double y = 96 + 28 * 0.75 * 4 * t * (1 - t) + 4;
             const Color glow = i % 3 == 0 ? kRed : i % 3 == 1 ? kGold : rgb(0xff7ad0);
-            circle(s, x, y + 8, 13).filled(withAlpha(glow, 0.22f));
+            circle(s, x, y + 8, 13).filled(glow, 0.22f);
             ink(roundRect(s, x - 6, y, 12, 16, 5), glow, 1.5);
             rect(s, x - 3, y + 15, 6, 3).filled(kInk);
         }
@@ -296,7 +295,7 @@ void addDrift(SymbolLibrary& lib, SymbolBuilder& scene, const Scene& sc) {
                 DrawMotion glow = loop(DrawMotion::Wave::Sine, 40 + i * 5);
                 glow.fade = 0.8;
                 Shapes s;
-                circle(s, 0, 0, 7).filled(withAlpha(rgb(0xeaff7a), 0.25f));
+                circle(s, 0, 0, 7).filled(rgb(0xeaff7a), 0.25f);
                 circle(s, 0, 0, 2.4).filled(rgb(0xf6ffb0));
                 part(lib, scene, sc, "Drift", i, std::move(s), {wander, glow},
                      lvl::at(50 + std::fmod(i * 271.0, 700), 220 + std::fmod(i * 97.0, 220)));
@@ -309,7 +308,7 @@ void addDrift(SymbolLibrary& lib, SymbolBuilder& scene, const Scene& sc) {
                 DrawMotion sway = loop(DrawMotion::Wave::Sine, 60 + (i % 4) * 13);
                 sway.dx = 10;
                 Shapes s;
-                circle(s, 0, 0, 1.8 + (i % 3)).filled(withAlpha(kWhite, 0.85f));
+                circle(s, 0, 0, 1.8 + (i % 3)).filled(kWhite, 0.85f);
                 part(lib, scene, sc, "Drift", i, std::move(s), {fall, sway},
                      lvl::at(20 + std::fmod(17 + i * 67.3, kW - 40), 8));
             }

@@ -34,7 +34,7 @@ void keyframes(SymbolBuilder& b, const char* name, const char* symbol, int depth
 
 void ribbon(Shapes& s, double w, double h, const Color& face, const Color& dark) {
     const double x = w / 2, y = h / 2, tail = 26;
-    for (double side : {-1.0, 1.0}) {
+    for (double side : kSides) {
         double inner = side * (x - 10), outer = side * (x + tail);
         ink(polygon(s, {{inner, -y + 10},
                         {outer, -y + 10},
@@ -45,14 +45,14 @@ void ribbon(Shapes& s, double w, double h, const Color& face, const Color& dark)
     }
     roundRect(s, -x + 3, -y + 6, w, h, 10).filled(kShade);
     inkV(roundRect(s, -x, -y, w, h, 10), lighter(face, 0.2f), face, -y, y, 3);
-    roundRect(s, -x + 8, -y + 5, w - 16, h * 0.32, 6).filled(withAlpha(kWhite, 0.35f));
+    roundRect(s, -x + 8, -y + 5, w - 16, h * 0.32, 6).filled(kWhite, 0.35f);
 }
 
 void card(Shapes& s, double w, double h) {
     const double x = w / 2, y = h / 2;
     roundRect(s, -x + 4, -y + 8, w, h, 22).filled(kShade);
     inkV(roundRect(s, -x, -y, w, h, 22), kPanel, rgb(0xf1d39a), -y, y, 4);
-    roundRect(s, -x + 10, -y + 10, w - 20, h - 20, 14).stroked(withAlpha(kPanelEdge, 0.55f), 2);
+    roundRect(s, -x + 10, -y + 10, w - 20, h - 20, 14).stroked(kPanelEdge, 0.55f, 2);
 }
 
 // Fades the field in over the first frames of a board, then holds.
@@ -60,7 +60,7 @@ void dimFrom(SymbolBuilder& b, int first, int steps, float to, int last) {
     for (int i = 0; i <= steps; ++i) {
         const float alpha = i < steps ? to * float(i + 1) / float(steps) : to;
         Shapes dim;
-        rect(dim, 0, 0, 800, 480).filled(withAlpha(kInk, alpha));
+        rect(dim, 0, 0, 800, 480).filled(kInk, alpha);
         add(b, std::move(dim), first + i, i < steps ? first + i : last);
     }
 }
@@ -95,9 +95,7 @@ Shapes starShapes(int i, bool lit) {
     Shapes s;
     polygon(s, starPoints(0, 3, r, r * 0.48)).filled(kShade);
     ink(polygon(s, starPoints(0, 0, r, r * 0.48)), c, 3);
-    if (lit)
-        polygon(s, starPoints(-r * 0.1, -r * 0.15, r * 0.4, r * 0.2))
-            .filled(withAlpha(kWhite, 0.6f));
+    if (lit) polygon(s, starPoints(-r * 0.1, -r * 0.15, r * 0.4, r * 0.2)).filled(kWhite, 0.6f);
     return s;
 }
 
@@ -139,7 +137,7 @@ void addStars(SymbolLibrary& lib) {
 
 Shapes confetti(int frame) {
     Shapes s;
-    const Color colors[] = {kRed, kGold, kBlue, kGreen, rgb(0xff7ad0)};
+    static constexpr Color colors[] = {kRed, kGold, kBlue, kGreen, rgb(0xff7ad0)};
     for (int i = 0; i < 28; ++i) {
         double x = std::fmod(30 + i * 113.7, 800);
         double y = std::fmod(-40 + i * 37.0 + frame * (6 + i % 4), 560) - 40;
@@ -181,7 +179,7 @@ void smallButton(Shapes& s, double w, double h, const Color& light, const Color&
     const double x = w / 2, y = h / 2;
     roundRect(s, -x + 2, -y + 4, w, h, h / 2).filled(kShade);
     inkV(roundRect(s, -x, -y, w, h, h / 2), lighter(light, 0.2f), dark, -y, y, 3);
-    roundRect(s, -x + 8, -y + 4, w - 16, h * 0.32, h * 0.16).filled(withAlpha(kWhite, 0.4f));
+    roundRect(s, -x + 8, -y + 4, w - 16, h * 0.32, h * 0.16).filled(kWhite, 0.4f);
 }
 
 void addButton(SymbolLibrary& lib, const char* name, const char* caption, const char* text,
@@ -264,7 +262,7 @@ void addLevelBoardArt(SymbolLibrary& library) {
     addPanels(library);
     addText(library, "FinalPointsCaption", "Final points", 16, rgb(0x8a5a22), TextAlign::Center,
             {-130, -58, 130, -38}, false);
-    const DropBoard boards[] = {
+    static constexpr DropBoard boards[] = {
         {"gameoverlentute", "GameOverCard", "GameOverCardTitle", "Symbol2", "Game over", kRed,
          kRedDark, false},
         {"finalas", "FinalCard", "FinalCardTitle", "Symbol2copydddd", "Final score", kGold,

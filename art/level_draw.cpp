@@ -73,6 +73,10 @@ void tween(SymbolBuilder& b, std::string_view name, std::string_view symbol, int
     b.place(std::move(p));
 }
 
+void place(SymbolBuilder& b, const char* name, const char* symbol, int depth) {
+    place(b, name, symbol, depth, Transform{});
+}
+
 void place(SymbolBuilder& b, const char* name, const char* symbol, int depth, const Transform& t,
            int first, int last) {
     place(b, std::string_view(name), std::string_view(symbol), depth, t, first, last);
@@ -84,13 +88,11 @@ void tween(SymbolBuilder& b, const char* name, const char* symbol, int depth, co
 }
 
 void addText(SymbolLibrary& library, const char* symbol, const char* text, double size,
-             const Color& color, TextAlign align, Box box, bool outlined) {
+             const Color& color, TextAlign align, const Box& box, bool outlined) {
     library.add(SymbolBuilder(symbol, SymbolKind::Text)
                     .text(textStyle(text, size, color, align, box, outlined))
                     .build());
 }
-
-void addSymbol(SymbolLibrary& library, SymbolBuilder& b) { library.add(b.build()); }
 
 void add(SymbolBuilder& b, Shapes&& shapes, int first, int last) {
     for (Shape& s : shapes) b.shape(first, last, std::move(s));

@@ -15,10 +15,12 @@ namespace bc::art::lvl {
 
 // The art's general helpers, shared with the other screens: shapes drawn into a list and
 // painted at once (circle(s, x, y, r).filled(c)), colours and counting boards.
+using screens::addSymbol;
 using screens::append;
 using screens::circle;
 using screens::countUp;
 using screens::ellipse;
+using screens::kSides;
 using screens::line;
 using screens::mix;
 using screens::path;
@@ -45,15 +47,14 @@ void place(SymbolBuilder& b, std::string_view name, std::string_view symbol, int
 void tween(SymbolBuilder& b, std::string_view name, std::string_view symbol, int depth,
            const Transform& from, const Transform& to, int first, int last);
 void addText(SymbolLibrary& library, const char* symbol, const char* text, double size,
-             const Color& color, TextAlign align, Box box, bool outlined = true);
-// The same for literal names: their lengths are measured here, not at every call.
-void place(SymbolBuilder& b, const char* name, const char* symbol, int depth,
-           const Transform& t = {}, int first = 1, int last = 0);
+             const Color& color, TextAlign align, const Box& box, bool outlined = true);
+// The same for literal names: their lengths are measured here, not at every call. (Overloads
+// rather than a default transform: a default is made at every call.)
+void place(SymbolBuilder& b, const char* name, const char* symbol, int depth);  // at the origin
+void place(SymbolBuilder& b, const char* name, const char* symbol, int depth, const Transform& t,
+           int first = 1, int last = 0);
 void tween(SymbolBuilder& b, const char* name, const char* symbol, int depth, const Transform& from,
            const Transform& to, int first, int last);
-
-// Adds the builder's symbol to the library; the builder is spent.
-void addSymbol(SymbolLibrary& library, SymbolBuilder& b);
 
 // Hands a drawing over to the builder on frames first..last (last 0: through the end).
 void add(SymbolBuilder& b, Shapes&& shapes, int first = 1, int last = 0);

@@ -21,14 +21,14 @@ void hudPanel(Shapes& s, const Box& box) {
     const double w = box.width(), h = box.height();
     roundRect(s, box.x0 + 2, box.y0 + 4, w, h, 14).filled(kShade);
     inkV(roundRect(s, box.x0, box.y0, w, h, 14), kPanel, rgb(0xf3d9a0), box.y0, box.y1, 3);
-    roundRect(s, box.x0 + 6, box.y0 + 4, w - 12, h * 0.35, 9).filled(withAlpha(kWhite, 0.45f));
+    roundRect(s, box.x0 + 6, box.y0 + 4, w - 12, h * 0.35, 9).filled(kWhite, 0.45f);
 }
 
 // An inset well behind a value, so the digits stand out.
 void well(Shapes& s, double x0, double y0, double x1, double y1) {
     roundRect(s, x0, y0, x1 - x0, y1 - y0, 8)
-        .filled(withAlpha(kPanelEdge, 0.22f))
-        .stroked(withAlpha(kPanelEdge, 0.6f), 1.5);
+        .filled(kPanelEdge, 0.22f)
+        .stroked(kPanelEdge, 0.6f, 1.5);
 }
 
 // The panels' texts: small labels over the wells, and the values in them.
@@ -71,7 +71,7 @@ void addPanels(SymbolLibrary& lib) {
     add(right, std::move(r));
     addSymbol(lib, right);
 
-    constexpr Color label = rgb(0x8a5a22);
+    static constexpr Color label = rgb(0x8a5a22);
     for (const HudText& t : kHudTexts) {
         const Color& color = t.look == HudText::Label  ? label
                              : t.look == HudText::Gold ? kGold
@@ -86,7 +86,7 @@ void scissorsIcon(Shapes& s, double cx, double cy, double k, bool owned) {
     const Color grip = owned ? kRed : withAlpha(kMetalDark, 0.3f);
     const Color edge = owned ? kOutline : withAlpha(kOutline, 0.25f);
     Shapes out;
-    for (double side : {-1.0, 1.0}) {
+    for (double side : kSides) {
         Shapes half;
         polygon(half, {{-2, 0}, {2, 0}, {1, -14}, {-0.5, -15}}).filled(blade).stroked(edge, 1.4);
         ellipse(half, 0, 6.5, 4, 5.5).filled(grip).stroked(edge, 1.4);
@@ -107,7 +107,7 @@ void addScissorsCounter(SymbolLibrary& lib) {
         for (int i = 0; i < kMaxScissors; ++i) {
             const bool owned = i < f - 1;
             circle(s, i * kScissorsGap, 3, 11)
-                .filled(withAlpha(owned ? kGold : kPanelEdge, owned ? 0.35f : 0.15f));
+                .filled(owned ? kGold : kPanelEdge, owned ? 0.35f : 0.15f);
             scissorsIcon(s, i * kScissorsGap, 3, 0.92, owned);
         }
         add(b, std::move(s), f, f);
@@ -121,8 +121,8 @@ void roundButton(Shapes& s, const Color& light, const Color& dark) {
     circle(s, 0, 0, r + 1.5).filled(kOutline);
     circle(s, 0, 0, r - 1)
         .radial({-r * 0.3, -r * 0.4}, r * 1.5, {{0, lighter(light, 0.25f)}, {1, dark}});
-    circle(s, 0, 0, r - 7).stroked(withAlpha(kWhite, 0.35f), 2);
-    ellipse(s, -r * 0.2, -r * 0.52, r * 0.55, r * 0.22).filled(withAlpha(kWhite, 0.45f));
+    circle(s, 0, 0, r - 7).stroked(kWhite, 0.35f, 2);
+    ellipse(s, -r * 0.2, -r * 0.52, r * 0.55, r * 0.22).filled(kWhite, 0.45f);
 }
 
 void addButtons(SymbolLibrary& lib) {
@@ -166,20 +166,18 @@ void addCue(SymbolLibrary& lib, const Cue& cue) {
 }
 
 void burst(Shapes& s, double r, const Color& c) {
-    polygon(s, starPoints(0, 0, r, r * 0.62, 12, -90))
-        .filled(withAlpha(c, 0.9f))
-        .stroked(kOutline, 2);
+    polygon(s, starPoints(0, 0, r, r * 0.62, 12, -90)).filled(c, 0.9f).stroked(kOutline, 2);
 }
 
 void coin(Shapes& s, double cx, double cy, double r) {
     ink(circle(s, cx, cy, r), kGold, 2);
     circle(s, cx, cy, r * 0.68).stroked(kGoldDark, 1.6);
     rect(s, cx - r * 0.12, cy - r * 0.4, r * 0.24, r * 0.8).filled(kGoldDark);
-    ellipse(s, cx - r * 0.35, cy - r * 0.4, r * 0.25, r * 0.15).filled(withAlpha(kWhite, 0.7f));
+    ellipse(s, cx - r * 0.35, cy - r * 0.4, r * 0.25, r * 0.15).filled(kWhite, 0.7f);
 }
 
 Shapes flask() {
-    constexpr Color glass = rgb(0xd8f1ff), potion = rgb(0xff5fa0);
+    static constexpr Color glass = rgb(0xd8f1ff), potion = rgb(0xff5fa0);
     Shapes s;
     ink(path(s, {moveTo(-5, -18), lineTo(5, -18), lineTo(5, -6), lineTo(15, 12),
                  cubicTo(17, 17, 14, 20, 9, 20), lineTo(-9, 20), cubicTo(-14, 20, -17, 17, -15, 12),
@@ -189,8 +187,8 @@ Shapes flask() {
              lineTo(-9, 18), cubicTo(-13, 18, -15, 16, -14, 12), closePath()})
         .filled(potion);
     ink(roundRect(s, -7, -23, 14, 6, 2), kWood, 1.8);
-    circle(s, -4, 11, 2).filled(withAlpha(kWhite, 0.7f));
-    circle(s, 3, 14, 1.3).filled(withAlpha(kWhite, 0.7f));
+    circle(s, -4, 11, 2).filled(kWhite, 0.7f);
+    circle(s, 3, 14, 1.3).filled(kWhite, 0.7f);
     return s;
 }
 
@@ -217,7 +215,7 @@ void addLabelledPop(SymbolLibrary& lib, const char* name, double halfWidth, doub
     ink(roundRect(s, -halfWidth, -halfHeight, 2 * halfWidth, 2 * halfHeight, halfHeight), face, 3);
     add(b, std::move(s));
     add(b, std::move(picture));
-    place(b, "label", textSymbol, 1, at(0, 0));
+    place(b, "label", textSymbol, 1);
     addSymbol(lib, b);
     addText(lib, textSymbol, text, size, kWhite, TextAlign::Center, box);
 }
@@ -296,8 +294,8 @@ void addScoreFlash(SymbolLibrary& lib) {
     b.frames(12).stopAt(12);
     Shapes glow;
     roundRect(glow, w.x0 - 3, w.y0 - 3, w.width() + 6, w.height() + 6, 10)
-        .filled(withAlpha(kGold, 0.12f))
-        .stroked(withAlpha(kGold, 0.95f), 4);
+        .filled(kGold, 0.12f)
+        .stroked(kGold, 0.95f, 4);
     add(b, std::move(glow));
     DrawMotion swell;
     swell.clock = DrawMotion::Clock::Timeline;
@@ -322,7 +320,7 @@ void addHudArt(SymbolLibrary& library) {
     addScissorsCounter(library);
     addButtons(library);
     addPopups(library);
-    const Cue cues[] = {
+    static constexpr Cue cues[] = {
         {"AuksiokaGarsus2", "points", "CuePointsPop", {kScoreAt.x, 92}, 16},
         {"TimeRodyti", "time", "CueTimePop", {kTimeAt.x, 94}, 30},
         {"MoreSpeed", "strength", "CueStrengthPop", {400, 432}, 36},

@@ -76,7 +76,7 @@ const OnTop kOnTop[] = {
 void addLevel(SymbolLibrary& lib, const layouts::LevelLayout& layout) {
     SymbolBuilder b("Levelis" + std::to_string(layout.level));
     const std::string_view bg = layout.background;
-    place(b, bg == "Fonas" ? "Fonas" : "Dangus", bg, kBackground, at(0, 0));
+    place(b, bg == "Fonas" ? "Fonas" : "Dangus", bg, kBackground);
     for (const layouts::Slot& s : layout.slots)
         place(b, "P" + std::to_string(s.slot), s.item, kItems + s.slot, at(s.x, s.y));
     int depth = kBorders;

@@ -20,7 +20,7 @@ Shapes stall() {
         .vertical(60, 400, mix(kCream, kEarth, 0.25f), mix(kEarth, kWood, 0.4f));
     for (int i = 1; i < 10; ++i) {
         const double x = i * 80;
-        line(out, {{x, 60}, {x, 392}}).stroked(withAlpha(kWoodDark, 0.18f), 2);
+        line(out, {{x, 60}, {x, 392}}).stroked(kWoodDark, 0.18f, 2);
     }
     // The awning: stripes with a scalloped edge.
     for (int i = 0; i < 10; ++i) {
@@ -34,14 +34,14 @@ Shapes stall() {
             .filled(c)
             .stroked(kRedDark, 2);
     }
-    rect(out, 0, 0, 800, 14).filled(withAlpha(kInk, 0.2f));
-    line(out, {{0, 52}, {800, 52}}).stroked(withAlpha(kRedDark, 0.5f), 1);
+    rect(out, 0, 0, 800, 14).filled(kInk, 0.2f);
+    line(out, {{0, 52}, {800, 52}}).stroked(kRedDark, 0.5f, 1);
     // The shelf the goods stand on, and the counter in front.
     rect(out, 0, 382, 800, 16).filled(kWood).stroked(kWoodDark, 2);
     rect(out, 0, 396, 800, 84).vertical(396, 480, kWood, kWoodDark).stroked(kOutline, 3);
-    rect(out, 0, 400, 800, 5).filled(withAlpha(kWhite, 0.2f));
+    rect(out, 0, 400, 800, 5).filled(kWhite, 0.2f);
     for (int i = 0; i < 5; ++i) {
-        line(out, {{i * 170.0 + 60, 412}, {i * 170.0 + 60, 476}}).stroked(withAlpha(kInk, 0.2f), 2);
+        line(out, {{i * 170.0 + 60, 412}, {i * 170.0 + 60, 476}}).stroked(kInk, 0.2f, 2);
     }
     return out;
 }
@@ -80,11 +80,11 @@ void addFlights(SymbolLibrary& library) {
         const char* symbol;
         Shapes (*icon)(double cx, double cy, double s);
     };
-    const Flight flights[] = {{"BoughtPasaga", horseshoe},
-                              {"BoughtKolba", flask},
-                              {"BoughtKiausis", egg},
-                              {"BoughtSienas", hay},
-                              {"BoughtZerkles", scissors}};
+    static constexpr Flight flights[] = {{"BoughtPasaga", horseshoe},
+                                         {"BoughtKolba", flask},
+                                         {"BoughtKiausis", egg},
+                                         {"BoughtSienas", hay},
+                                         {"BoughtZerkles", scissors}};
     for (int i = 0; i < 5; ++i) {
         const Point from{96.0 + i * 152, kShelfY - 26};  // the icon's centre on the shelf
         SymbolBuilder b(flights[i].symbol);
@@ -93,8 +93,8 @@ void addFlights(SymbolLibrary& library) {
             const double r = 34 + f * 10;
             const float a = 0.8f * float(6 - f) / 5.0f;
             Shapes flash;
-            circle(flash, 0, -26, r).filled(withAlpha(kGold, a * 0.35f));
-            circle(flash, 0, -26, r).stroked(withAlpha(kWhite, a), 5);
+            circle(flash, 0, -26, r).filled(kGold, a * 0.35f);
+            circle(flash, 0, -26, r).stroked(kWhite, a, 5);
             add(b, std::move(flash), f, f);
         }
         add(b, flights[i].icon(0, -26, 0.8));
@@ -112,7 +112,7 @@ void addFlights(SymbolLibrary& library) {
         fade.dx = fade.dy = fade.growX = fade.growY = 0;
         fade.fade = 1;
         b.motion(fly).motion(fade);
-        library.add(b.build());
+        addSymbol(library, b);
     }
 }
 
@@ -122,31 +122,31 @@ void addMarketArt(SymbolLibrary& library) {
     addFlights(library);
     addContinue(library);
     addScreenParts(library);
-    const char* goods[][2] = {{"Pasaga", "GoodPasaga"},
-                              {"Kolba", "GoodKolba"},
-                              {"Kiausis", "GoodKiausis"},
-                              {"Sienas", "GoodSienas"},
-                              {"Zerkles", "GoodZerkles"}};
+    static constexpr const char* goods[][2] = {{"Pasaga", "GoodPasaga"},
+                                               {"Kolba", "GoodKolba"},
+                                               {"Kiausis", "GoodKiausis"},
+                                               {"Sienas", "GoodSienas"},
+                                               {"Zerkles", "GoodZerkles"}};
     Shapes look = stall();
     append(look, moneyPanel());
     for (int n = 1; n <= kMarkets; ++n) {
         const std::string name = "turgus" + std::to_string(n);
         SymbolBuilder b(name);
         add(b, look);
-        place(b, "sign", "MarketSign", 1, at(0, 0));
+        place(b, "sign", "MarketSign", 1);
         const std::string title = "Market " + std::to_string(n);
         placeText(library, b, ("MarketTitle" + std::to_string(n)).c_str(), 2,
                   Words(title.c_str(), 30, kGold, TextAlign::Center, {290, 10, 510, 62}));
-        place(b, "caption", "MarketMoneyCaption", 3, at(0, 0));
-        place(b, "Score", "MarketMoney", 4, at(0, 0));
-        place(b, "hint", "MarketHint", 5, at(0, 0));
+        place(b, "caption", "MarketMoneyCaption", 3);
+        place(b, "Score", "MarketMoney", 4);
+        place(b, "hint", "MarketHint", 5);
         place(b, "debesis", "debesis", 6, at(548, 150));
         for (int i = 0; i < 5; ++i) {
             place(b, goods[i][0], goods[i][1], 10 + i, at(96 + i * 152, kShelfY));
         }
         place(b, "GoldSound", "GoldSound", 20, at(kCoin.x, kCoin.y));
         place(b, "button_2", "button_2", 21, at(676, 438));
-        library.add(b.build());
+        addSymbol(library, b);
     }
 }
 

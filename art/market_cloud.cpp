@@ -85,7 +85,7 @@ void addDescriptionCloud(SymbolLibrary& library) {
     b.sound(kNoMoney, "nomoney");
     b.gotoAndStopAt(kCloudFrames, 1);
     // A shake that settles, then a moment to read it.
-    const double shake[] = {0, -12, 12, -10, 10, -7, 7, -4, 4, -2, 2};
+    static constexpr double shake[] = {0, -12, 12, -10, 10, -7, 7, -4, 4, -2, 2};
     for (int f = kNoMoney; f < kCloudFrames; ++f) {
         const int i = f - kNoMoney;
         const double dx = i < 11 ? shake[i] : 0;
@@ -102,7 +102,7 @@ void addDescriptionCloud(SymbolLibrary& library) {
         place(b, "noMoney", "MarketNoMoneyTitle", 2, at(dx, 0), f, f);
         place(b, "noMoneyBody", "MarketNoMoneyBody", 3, at(dx, 0), f, f);
     }
-    library.add(b.build());
+    addSymbol(library, b);
 }
 
 void addGoldSound(SymbolLibrary& library) {
@@ -118,14 +118,14 @@ void addGoldSound(SymbolLibrary& library) {
     tween(b, "coin1", "MarketCoin", 1, at(0, 0, 0.6), at(-34, -52, 1.1), 2, last);
     tween(b, "coin2", "MarketCoin", 2, at(0, 0, 0.6), at(4, -70, 1.2), 2, last);
     tween(b, "coin3", "MarketCoin", 3, at(0, 0, 0.6), at(38, -48, 1.0), 2, last);
-    const Point sparks[] = {{-44, -20}, {44, -24}, {-20, -60}, {26, -66}};
+    static constexpr Point sparks[] = {{-44, -20}, {44, -24}, {-20, -60}, {26, -66}};
     int depth = 4;
     for (const Point& p : sparks) {
         tween(b, ("spark" + std::to_string(depth - 3)).c_str(), "MarketSparkle", depth,
               at(p.x * 0.3, p.y * 0.3, 0.5, 0), at(p.x, p.y, 1.2, 90), 3, last);
         ++depth;
     }
-    library.add(b.build());
+    addSymbol(library, b);
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ void addPriceTag(SymbolLibrary& library) {
     add(tag, std::move(look));
     placeText(library, tag, "kiek", 1,
               Words("0$", 19, kWhite, TextAlign::Center, {-30, -16, 44, 15}));
-    library.add(tag.build());
+    addSymbol(library, tag);
 }
 
 Shapes plainCard() { return panel(kCard, 16); }
@@ -40,9 +40,9 @@ Shapes plainCard() { return panel(kCard, 16); }
 Shapes litCard() {
     Shapes out;
     roundRect(out, kCard.x0 - 10, kCard.y0 - 10, kCard.width() + 20, kCard.height() + 20, 24)
-        .filled(withAlpha(kGold, 0.45f));
+        .filled(kGold, 0.45f);
     roundRect(out, kCard.x0 - 5, kCard.y0 - 5, kCard.width() + 10, kCard.height() + 10, 20)
-        .filled(withAlpha(kGold, 0.6f));
+        .filled(kGold, 0.6f);
     append(out, panel(kCard, 16, kWhite, kGold));
     return out;
 }
@@ -61,7 +61,7 @@ void addGood(SymbolLibrary& library, const Good& good) {
         polygon(lit, {{0, -26},
                       {50 * std::cos(a0), -26 + 50 * std::sin(a0)},
                       {50 * std::cos(a1), -26 + 50 * std::sin(a1)}})
-            .filled(withAlpha(kGold, 0.35f));
+            .filled(kGold, 0.35f);
     }
     append(lit, good.icon(0, -29, 0.9));
     append(lit, star(-46, -52, 9, 4, kGold));
@@ -70,7 +70,7 @@ void addGood(SymbolLibrary& library, const Good& good) {
     placeText(library, b, (std::string(good.symbol) + "Title").c_str(), 1,
               Words(good.title, 17, kWoodDark, TextAlign::Center, {-60, 8, 60, 30}, false));
     place(b, "Many", "Many", 2, at(0, 50));
-    library.add(b.build());
+    addSymbol(library, b);
 }
 
 }  // namespace

@@ -51,9 +51,9 @@ Shapes flask(double cx, double cy, double s) {
     }
     polygon(out, potion)
         .linear({cx, by}, {cx, by + r}, {{0, mix(kRed, kWhite, 0.25f)}, {1, kRedDark}});
-    circle(out, cx - 6 * s, by + 10 * s, 3 * s).filled(withAlpha(kWhite, 0.7f));
-    circle(out, cx + 7 * s, by + 6 * s, 2 * s).filled(withAlpha(kWhite, 0.7f));
-    ellipse(out, cx - 11 * s, by - 8 * s, 5 * s, 9 * s).filled(withAlpha(kWhite, 0.65f));
+    circle(out, cx - 6 * s, by + 10 * s, 3 * s).filled(kWhite, 0.7f);
+    circle(out, cx + 7 * s, by + 6 * s, 2 * s).filled(kWhite, 0.7f);
+    ellipse(out, cx - 11 * s, by - 8 * s, 5 * s, 9 * s).filled(kWhite, 0.65f);
     roundRect(out, cx - 10 * s, cy - 38 * s, 20 * s, 11 * s, 3 * s)
         .filled(kWood)
         .stroked(kOutline, 2);
@@ -81,7 +81,7 @@ Shapes egg(double cx, double cy, double s) {
           cubicTo(cx - 26 * s, cy - 2 * s, cx - 18 * s, cy - 32 * s, cx, cy - 32 * s), closePath()})
         .radial({cx - 8 * s, cy - 10 * s}, 36 * s, {{0, kCream}, {0.45, kGold}, {1, kGoldDark}})
         .stroked(kOutline, 2.5);
-    ellipse(out, cx - 9 * s, cy - 12 * s, 5 * s, 9 * s).filled(withAlpha(kWhite, 0.7f));
+    ellipse(out, cx - 9 * s, cy - 12 * s, 5 * s, 9 * s).filled(kWhite, 0.7f);
     append(out, star(cx + 24 * s, cy - 24 * s, 8 * s, 3.5 * s, kWhite));
     append(out, star(cx - 24 * s, cy + 18 * s, 6 * s, 2.6 * s, kWhite));
     return out;
@@ -113,7 +113,7 @@ Shapes hay(double cx, double cy, double s) {
 Shapes scissors(double cx, double cy, double s) {
     Shapes out;
     const Point pivot{cx, cy - 2 * s};
-    for (double side : {-1.0, 1.0}) {
+    for (double side : kSides) {
         const Point tipP{cx + side * 20 * s, cy - 34 * s};
         const double dx = tipP.x - pivot.x, dy = tipP.y - pivot.y;
         const double len = std::hypot(dx, dy);
@@ -123,7 +123,7 @@ Shapes scissors(double cx, double cy, double s) {
             .linear({cx, cy - 34 * s}, {cx, cy}, {{0, mix(kMetal, kWhite, 0.5f)}, {1, kMetalDark}})
             .stroked(kOutline, 2);
     }
-    for (double side : {-1.0, 1.0}) {
+    for (double side : kSides) {
         const Point ring{cx + side * 13 * s, cy + 20 * s};
         line(out, {pivot, {ring.x - side * 3 * s, ring.y - 8 * s}}).stroked(kOutline, 8 * s);
         line(out, {pivot, {ring.x - side * 3 * s, ring.y - 8 * s}}).stroked(kRed, 5 * s);

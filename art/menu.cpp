@@ -12,7 +12,7 @@ Shapes sky() {
     Shapes out;
     rect(out, 0, 0, 800, 480)
         .linear({0, 0}, {0, 420}, {{0, kSkyDeep}, {0.6, kSky}, {1, mix(kSky, kCream, 0.6f)}});
-    circle(out, 64, 58, 70).filled(withAlpha(kCream, 0.25f));
+    circle(out, 64, 58, 70).filled(kCream, 0.25f);
     circle(out, 64, 58, 38)
         .radial({56, 50}, 40, {{0, kCream}, {0.5, kGold}, {1, kGoldDark}})
         .stroked(kGoldDark, 2);
@@ -61,8 +61,8 @@ void addMoreGames(SymbolLibrary& library) {
     addButton(library, "button_3", "More games", {-82, -21, 82, 21}, mix(kGold, kWhite, 0.2f),
               kGoldDark, 19);
     SymbolBuilder holder("Symbol7");
-    place(holder, "button_3", "button_3", 1, at(0, 0));
-    library.add(holder.build());
+    place(holder, "button_3", "button_3", 1);
+    addSymbol(library, holder);
 }
 
 }  // namespace
@@ -90,7 +90,7 @@ void addMenuArt(SymbolLibrary& library) {
                  {"instruction", "instruction", 11, kColumnX, 318},
                  {"Symbol7", "Symbol7", 12, kColumnX, 384},
                  {"totorial", "totorial", 13, 430, 170}});
-    library.add(menu.build());
+    addSymbol(library, menu);
 }
 
 }  // namespace bc::art::screens

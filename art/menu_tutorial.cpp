@@ -172,9 +172,9 @@ void addTutorialArt(SymbolLibrary& library) {
     add(ribbon, pill({90, -16, 250, 18}, mix(kRed, kWhite, 0.2f), kRedDark, 16));
     placeText(library, ribbon, "MenuTutorialRibbonText", 1,
               Words("How to play", 19, kWhite, TextAlign::Center, {90, -16, 250, 16}));
-    library.add(ribbon.build());
-    place(b, "ribbon", "MenuTutorialRibbon", 40, at(0, 0));
-    library.add(b.build());
+    addSymbol(library, ribbon);
+    place(b, "ribbon", "MenuTutorialRibbon", 40);
+    addSymbol(library, b);
 }
 
 }  // namespace bc::art::screens

@@ -17,7 +17,7 @@ void addPieces(SymbolLibrary& library) {
 
     auto tongs = [&](const char* name, double spread) {
         Shapes out;
-        for (double side : {-1.0, 1.0}) {
+        for (double side : kSides) {
             polygon(out, {{0, -1},
                           {side * (6 + spread), 8},
                           {side * (3 + spread * 0.4), 19},
@@ -39,7 +39,7 @@ void addPieces(SymbolLibrary& library) {
     roundRect(machine, 136, kSceneY + 3, 68, 30, 7)
         .vertical(kSceneY, kSceneY + 33, kRed, kRedDark)
         .stroked(kOutline, 2);
-    rect(machine, 142, kSceneY + 8, 56, 5).filled(withAlpha(kWhite, 0.35f));
+    rect(machine, 142, kSceneY + 8, 56, 5).filled(kWhite, 0.35f);
     roundRect(machine, 160, kPivot.y - 6, 20, 9, 3).filled(kMetalDark).stroked(kOutline, 1.5);
     circle(machine, 150, kSceneY + 20, 4).filled(kGold).stroked(kOutline, 1);
     circle(machine, 190, kSceneY + 20, 4).filled(kGold).stroked(kOutline, 1);
@@ -69,7 +69,7 @@ void addPieces(SymbolLibrary& library) {
 Shapes card(double cx, double cy, bool lit) {
     Shapes out;
     if (lit) {
-        roundRect(out, cx - 40, cy - 44, 80, 88, 14).filled(withAlpha(kGold, 0.6f));
+        roundRect(out, cx - 40, cy - 44, 80, 88, 14).filled(kGold, 0.6f);
     }
     roundRect(out, cx - 34, cy - 38, 68, 76, 10)
         .filled(lit ? kWhite : kPanel)
@@ -104,7 +104,7 @@ void addMarketScene(SymbolLibrary& library) {
               Words("10$", 15, kWhite, TextAlign::Center, {50, 138, 110, 160}));
     placeText(library, market, "MenuTutorialPrice3", 2,
               Words("20$", 15, kWhite, TextAlign::Center, {230, 138, 290, 160}));
-    library.add(market.build());
+    addSymbol(library, market);
 
     for (bool lit : {false, true}) {
         const std::string name = lit ? "MenuTutorialFlaskLit" : "MenuTutorialFlask";
@@ -114,7 +114,7 @@ void addMarketScene(SymbolLibrary& library) {
         add(flaskCard, std::move(look));
         placeText(library, flaskCard, (name + "Price").c_str(), 1,
                   Words("25$", 15, kWhite, TextAlign::Center, {140, 138, 200, 160}));
-        library.add(flaskCard.build());
+        addSymbol(library, flaskCard);
     }
 }
 

@@ -39,8 +39,8 @@ inline constexpr Color kPanelEdge = rgb(0xc98b3a);
 
 // A text style with the game's look: the display face, bold, outlined for contrast on any
 // background.
-inline TextStyle textStyle(const char* text, double size, Color color, TextAlign align, Box box,
-                           bool outlined = true) {
+inline TextStyle textStyle(const char* text, double size, const Color& color, TextAlign align,
+                           const Box& box, bool outlined = true) {
     TextStyle t;
     t.text = text;
     t.size = size;

@@ -22,7 +22,7 @@ Shapes roundFace(const Color& light, const Color& dark) {
     Shapes out;
     circle(out, 0, 3, kSoundR + 1).filled(kShade);
     circle(out, 0, 0, kSoundR).vertical(-kSoundR, kSoundR, light, dark).stroked(kOutline, 3);
-    ellipse(out, 0, -9, 13, 7).filled(withAlpha(kWhite, 0.3f));
+    ellipse(out, 0, -9, 13, 7).filled(kWhite, 0.3f);
     speaker(out);
     return out;
 }
@@ -33,7 +33,7 @@ void addSoundOn(SymbolLibrary& library) {
     path(face, {moveTo(6, -6), cubicTo(10, -3, 10, 3, 6, 6)}).stroked(kWhite, 2.5);
     path(face, {moveTo(9, -11), cubicTo(16, -5, 16, 5, 9, 11)}).stroked(kWhite, 2.5);
     add(b, std::move(face));
-    library.add(b.build());
+    addSymbol(library, b);
 }
 
 void addSoundOff(SymbolLibrary& library) {
@@ -42,14 +42,14 @@ void addSoundOff(SymbolLibrary& library) {
     line(face, {{6, -6}, {15, 6}}).stroked(kRed, 3.5);
     line(face, {{6, 6}, {15, -6}}).stroked(kRed, 3.5);
     add(b, std::move(face));
-    library.add(b.build());
+    addSymbol(library, b);
 }
 
 }  // namespace
 
 void addRootArt(SymbolLibrary& library) {
     // Every screen covers the whole stage, so a backdrop behind them would only cost drawing.
-    library.add(SymbolBuilder("Etapai").build());
+    addSymbol(library, "Etapai");
 
     addSoundOn(library);
     addSoundOff(library);
@@ -61,7 +61,7 @@ void addRootArt(SymbolLibrary& library) {
                  {"Zaidimas", "Zaidimas", 2, 0, 0, 4, 5},
                  {"isjunkt", "isjunkt", 3, kSoundX, kSoundY},
                  {"ijunkt", "ijunkt", 4, kSoundX, kSoundY}});
-    library.add(root.build());
+    addSymbol(library, root);
 }
 
 }  // namespace bc::art::screens

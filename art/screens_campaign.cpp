@@ -27,13 +27,13 @@ void addBadge(SymbolLibrary& library) {
     placeText(library, badge, "LevelBadgeCaption", 1,
               Words("Level", 13, kCream, TextAlign::Center,
                     {kBadge.x0, kBadge.y0 + 4, kBadge.x1, kBadge.y0 + 20}, false));
-    library.add(badge.build());
+    addSymbol(library, badge);
 
     addText(library, "LevelText",
             Words("1", 26, kWhite, TextAlign::Center,
                   {kBadge.x0, kBadge.y0 + 21, kBadge.x1, kBadge.y1 - 4}));
 
-    library.add(SymbolBuilder("pirmas").build());
+    addSymbol(library, "pirmas");
 
     // The badge stands over the level, so a level's board cannot dim it with the field:
     // this veil, over the badge alone, dims it in step with the board. It rests clear on
@@ -45,7 +45,7 @@ void addBadge(SymbolLibrary& library) {
     auto shade = [&](int frame, float alpha) {
         Shapes dim;
         roundRect(dim, kBadge.x0 - 2, kBadge.y0 - 2, kBadge.width() + 4, kBadge.height() + 4, 15)
-            .filled(withAlpha(kInk, alpha));
+            .filled(kInk, alpha);
         add(veil, std::move(dim), frame, frame);
     };
     for (int i = 0; i < kVeilMadeSteps; ++i)
@@ -54,7 +54,7 @@ void addBadge(SymbolLibrary& library) {
     for (int i = 0; i < kVeilMissedSteps; ++i)
         shade(kVeilMissed + i, kVeilMissedDim * float(i + 1) / float(kVeilMissedSteps));
     veil.stopAt(kVeilMissed + kVeilMissedSteps - 1);
-    library.add(veil.build());
+    addSymbol(library, veil);
 }
 
 }  // namespace
@@ -78,7 +78,7 @@ void addCampaignArt(SymbolLibrary& library) {
                      {"pirmas", "pirmas", 2},
                      {"a", "LevelBadge", 3},
                      {"Level", "LevelText", 4}});
-    library.add(campaign.build());
+    addSymbol(library, campaign);
 }
 
 }  // namespace bc::art::screens

@@ -37,6 +37,10 @@ Placement tweened(const char* name, const char* symbol, int depth, const Transfo
     return p;
 }
 
+void place(SymbolBuilder& owner, const char* name, const char* symbol, int depth) {
+    place(owner, name, symbol, depth, Transform{});
+}
+
 void place(SymbolBuilder& owner, const char* name, const char* symbol, int depth,
            const Transform& t, int first, int last) {
     owner.place(placement(name, symbol, depth, t, first, last));
@@ -104,10 +108,14 @@ void add(SymbolBuilder& b, Shapes&& shapes, int first, int last) {
     }
 }
 
-void append(Shapes& to, const Shapes& more) { to.insert(to.end(), more.begin(), more.end()); }
+// One at a time: the library's range insert is a large piece of code of its own, and these
+// lists are short.
+void append(Shapes& to, const Shapes& more) {
+    for (const Shape& s : more) to.push_back(s);
+}
 
 void append(Shapes& to, Shapes&& more) {
-    to.insert(to.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+    for (Shape& s : more) to.push_back(std::move(s));
 }
 
 Shapes moved(Shapes shapes, double dx, double dy) {
@@ -140,6 +148,12 @@ Pen Pen::filled(const Color& c) const {
 Pen Pen::stroked(const Color& c, double width) const {
     shape->stroked(c, width);
     return *this;
+}
+
+Pen Pen::filled(const Color& c, float alpha) const { return filled(withAlpha(c, alpha)); }
+
+Pen Pen::stroked(const Color& c, float alpha, double width) const {
+    return stroked(withAlpha(c, alpha), width);
 }
 
 Pen Pen::linear(const Point& from, const Point& to,
@@ -200,10 +214,17 @@ Pen path(Shapes& out, std::vector<PathOp> ops) {
     return {&out.emplace_back(Shape::path(std::move(ops)))};
 }
 
+void addSymbol(SymbolLibrary& library, SymbolBuilder& b) { library.add(b.build()); }
+
+void addSymbol(SymbolLibrary& library, const char* symbol) {
+    SymbolBuilder b(symbol);
+    addSymbol(library, b);
+}
+
 void addDrawing(SymbolLibrary& library, const char* symbol, Shapes&& shapes) {
     SymbolBuilder b(symbol);
     add(b, std::move(shapes));
-    library.add(b.build());
+    addSymbol(library, b);
 }
 
 Shapes pill(const Box& box, const Color& light, const Color& dark, double radius) {
@@ -214,8 +235,7 @@ Shapes pill(const Box& box, const Color& light, const Color& dark, double radius
     roundRect(out, box.x0, box.y0, w, h, radius)
         .vertical(box.y0, box.y1, light, dark)
         .stroked(kOutline, 3);
-    roundRect(out, box.x0 + 7, box.y0 + 4, w - 14, h * 0.42, radius * 0.7)
-        .filled(withAlpha(kWhite, 0.3f));
+    roundRect(out, box.x0 + 7, box.y0 + 4, w - 14, h * 0.42, radius * 0.7).filled(kWhite, 0.3f);
     return out;
 }
 
@@ -246,7 +266,7 @@ Shapes cloud(std::span<const Puff> puffs, const Color& fill, const Color& outlin
         circle(out, p.x, p.y, p.r).filled(fill);
     }
     for (const Puff& p : puffs) {
-        circle(out, p.x - p.r * 0.25, p.y - p.r * 0.3, p.r * 0.45).filled(withAlpha(kWhite, 0.35f));
+        circle(out, p.x - p.r * 0.25, p.y - p.r * 0.3, p.r * 0.45).filled(kWhite, 0.35f);
     }
     return out;
 }
@@ -260,7 +280,7 @@ Shapes star(double cx, double cy, double outer, double inner, const Color& fill)
     }
     Shapes out;
     polygon(out, std::move(pts)).filled(fill).stroked(kOutline, 2.5);
-    circle(out, cx - outer * 0.15, cy - outer * 0.2, outer * 0.18).filled(withAlpha(kWhite, 0.55f));
+    circle(out, cx - outer * 0.15, cy - outer * 0.2, outer * 0.18).filled(kWhite, 0.55f);
     return out;
 }
 
@@ -306,7 +326,7 @@ void addButton(SymbolLibrary& library, const char* name, const char* label, cons
     add(b, pill(box, light, dark, std::min(box.height() / 2, 22.0)));
     placeText(library, b, (std::string(name) + "Label").c_str(), 1,
               Words(label, textSize, kWhite, TextAlign::Center, box));
-    library.add(b.build());
+    addSymbol(library, b);
 }
 
 }  // namespace bc::art::screens

@@ -30,7 +30,9 @@ Placement placed(const char* name, const char* symbol, int depth, const Transfor
 Placement tweened(const char* name, const char* symbol, int depth, const Transform& from,
                   const Transform& to, int first, int last);
 
-// owner.place(placed(...)) and owner.place(tweened(...)).
+// owner.place(placed(...)) and owner.place(tweened(...)); without a transform, at the origin on
+// every frame.
+void place(SymbolBuilder& owner, const char* name, const char* symbol, int depth);
 void place(SymbolBuilder& owner, const char* name, const char* symbol, int depth,
            const Transform& t, int first = 1, int last = 0);
 void tween(SymbolBuilder& owner, const char* name, const char* symbol, int depth,
@@ -80,12 +82,19 @@ void append(Shapes& to, const Shapes& more);
 void append(Shapes& to, Shapes&& more);
 Shapes moved(Shapes shapes, double dx, double dy);
 
+// The two sides of a mirrored drawing, to loop over: for (double side : kSides). A constant
+// table, where a braced list would be built in memory at each loop.
+inline constexpr double kSides[] = {-1.0, 1.0};
+
 // Paints a shape the way Shape's own painters do; returned by the shape helpers below.
 struct Pen {
     Shape* shape;
     operator Shape&() const { return *shape; }  // for helpers that take the shape itself
     Pen filled(const Color& c) const;
     Pen stroked(const Color& c, double width) const;
+    // The colour at another alpha: filled(kWhite, 0.3f) is filled(withAlpha(kWhite, 0.3f)).
+    Pen filled(const Color& c, float alpha) const;
+    Pen stroked(const Color& c, float alpha, double width) const;
     Pen linear(const Point& from, const Point& to, std::initializer_list<GradientStop> stops) const;
     Pen linear(const Point& from, const Point& to, const std::vector<GradientStop>& stops) const;
     Pen radial(const Point& centre, double radius, std::initializer_list<GradientStop> stops) const;
@@ -103,6 +112,12 @@ Pen polygon(Shapes& out, std::vector<Point> pts);
 Pen line(Shapes& out, std::initializer_list<Point> pts);
 Pen path(Shapes& out, std::initializer_list<PathOp> ops);
 Pen path(Shapes& out, std::vector<PathOp> ops);
+
+// Adds the builder's symbol to the library; the builder is spent. (One call in place of a
+// definition handed over, added and destroyed at each symbol.)
+void addSymbol(SymbolLibrary& library, SymbolBuilder& b);
+// A clip symbol that draws nothing.
+void addSymbol(SymbolLibrary& library, const char* symbol);
 
 // A clip symbol that only draws `shapes`.
 void addDrawing(SymbolLibrary& library, const char* symbol, Shapes&& shapes);

@@ -28,10 +28,10 @@ Shapes sunburst() {
         polygon(out, {kBoard,
                       {kBoard.x + 700 * std::cos(a0), kBoard.y + 700 * std::sin(a0)},
                       {kBoard.x + 700 * std::cos(a1), kBoard.y + 700 * std::sin(a1)}})
-            .filled(withAlpha(kWhite, 0.18f));
+            .filled(kWhite, 0.18f);
     }
     // Confetti.
-    const Color colours[] = {kRed, kBlue, kGreen, kWhite, kSkyDeep};
+    static constexpr Color colours[] = {kRed, kBlue, kGreen, kWhite, kSkyDeep};
     for (int i = 0; i < 28; ++i) {
         const double x = std::fmod(i * 173.0 + 37, 800);
         const double y = std::fmod(i * 97.0 + 23, 470);
@@ -48,7 +48,7 @@ Shapes trophy(double cx, double cy) {
     Shapes out;
     const std::vector<GradientStop> gold = {
         {0, mix(kGold, kWhite, 0.55f)}, {0.5, kGold}, {1, kGoldDark}};
-    for (double side : {-1.0, 1.0}) {
+    for (double side : kSides) {
         ellipse(out, cx + side * 40, cy - 22, 17, 20).stroked(kOutline, 9);
         ellipse(out, cx + side * 40, cy - 22, 17, 20).stroked(kGoldDark, 5);
     }
@@ -57,7 +57,7 @@ Shapes trophy(double cx, double cy) {
                cubicTo(cx - 26, cy + 14, cx - 46, cy - 2, cx - 46, cy - 52), closePath()})
         .linear({cx - 46, 0}, {cx + 46, 0}, gold)
         .stroked(kOutline, 3);
-    ellipse(out, cx - 22, cy - 26, 7, 18).filled(withAlpha(kWhite, 0.45f));
+    ellipse(out, cx - 22, cy - 26, 7, 18).filled(kWhite, 0.45f);
     rect(out, cx - 8, cy + 14, 16, 18)
         .linear({cx - 8, 0}, {cx + 8, 0}, gold)
         .stroked(kOutline, 2.5);
@@ -80,9 +80,9 @@ void addBoard(SymbolLibrary& library) {
     add(ribbon, pill({-150, -176, 150, -124}, mix(kRed, kWhite, 0.2f), kRedDark, 24));
     placeText(library, ribbon, "PergaleTitle", 1,
               Words("Victory!", 38, kGold, TextAlign::Center, {-150, -178, 150, -124}));
-    library.add(ribbon.build());
-    place(board, "ribbon", "PergaleRibbon", 3, at(0, 0));
-    library.add(board.build());
+    addSymbol(library, ribbon);
+    place(board, "ribbon", "PergaleRibbon", 3);
+    addSymbol(library, board);
 
     addText(library, "PergalePoints",
             Words("0", 44, kGold, TextAlign::Center, {-200, -28, 200, 28}));
@@ -98,7 +98,7 @@ void addPanel(SymbolLibrary& library) {
     SymbolBuilder panelClip("PergalePanel");
     place(panelClip, "Again", "PergaleAgain", 1, at(-118, 0));
     place(panelClip, "MoreGames", "PergaleMoreGames", 2, at(118, 0));
-    library.add(panelClip.build());
+    addSymbol(library, panelClip);
 }
 
 // Places `name` so that it falls with the board, offset from the board's centre: one tween
@@ -133,8 +133,8 @@ void addVictoryArt(SymbolLibrary& library) {
     fallWithBoard(b, "board", "PergaleBoard", 1, 0);
     fallWithBoard(b, "taska", "PergalePoints", 2, 112);
     // Three stars pop over the trophy, one after another.
-    const double starX[] = {-64, 0, 64};
-    const double starY[] = {-92, -102, -92};
+    static constexpr double starX[] = {-64, 0, 64};
+    static constexpr double starY[] = {-92, -102, -92};
     for (int i = 0; i < 3; ++i) {
         const std::string name = "star" + std::to_string(i + 1);
         const int f0 = 20 + i * 4;
@@ -147,7 +147,7 @@ void addVictoryArt(SymbolLibrary& library) {
     }
     tween(b, "asd", "PergalePanel", 10, at(kBoard.x, 560), at(kBoard.x, 414), 2, 24);
     place(b, "asd", "PergalePanel", 10, at(kBoard.x, 414), 25, kFrames);
-    library.add(b.build());
+    addSymbol(library, b);
 }
 
 }  // namespace bc::art::screens
