@@ -26,24 +26,42 @@ void TextSprites::clear() {
     for (auto& [key, sprite] : sprites_) cairo_surface_destroy(sprite.surface);
     sprites_.clear();
     looks_.clear();
-    pixels_ = 0;
+    pixels_ = aheadPixels_ = 0;
+}
+
+void TextSprites::drop(std::unordered_map<std::uint64_t, Sprite>::iterator it) {
+    (it->second.ahead ? aheadPixels_ : pixels_) -= it->second.area();
+    cairo_surface_destroy(it->second.surface);
+    sprites_.erase(it);
 }
 
 void TextSprites::makeRoom(std::size_t pixels) {
-    while (!sprites_.empty() && pixels_ + pixels > budget_) {
-        auto oldest = std::min_element(sprites_.begin(), sprites_.end(), [](auto& a, auto& b) {
-            return a.second.used < b.second.used;
-        });
-        pixels_ -= std::size_t(oldest->second.w) * std::size_t(oldest->second.h);
-        cairo_surface_destroy(oldest->second.surface);
-        sprites_.erase(oldest);
+    while (pixels_ + pixels > budget_) {
+        auto oldest = sprites_.end();
+        for (auto it = sprites_.begin(); it != sprites_.end(); ++it)
+            if (!it->second.ahead &&
+                (oldest == sprites_.end() || it->second.used < oldest->second.used))
+                oldest = it;
+        if (oldest == sprites_.end()) return;
+        drop(oldest);
     }
 }
 
-TextSprites::Sprite* TextSprites::make(std::uint64_t key, const DrawList& list, const DrawText& t,
-                                       const cairo_matrix_t& device, const Box& stageBounds,
-                                       const cairo_matrix_t& view) {
-    // The run's pixels on the canvas: its stage box through the view, a pixel around.
+bool TextSprites::makeRoomAhead(std::size_t pixels) {
+    while (aheadPixels_ + pixels > aheadBudget_) {
+        auto stale = sprites_.end();
+        for (auto it = sprites_.begin(); it != sprites_.end(); ++it)
+            if (it->second.ahead && it->second.pass < pass_ &&
+                (stale == sprites_.end() || it->second.pass < stale->second.pass))
+                stale = it;
+        if (stale == sprites_.end()) return false;
+        drop(stale);
+    }
+    return true;
+}
+
+std::optional<TextSprites::PixelBox> TextSprites::pixelBox(const Box& stageBounds,
+                                                           const cairo_matrix_t& view) {
     double x0 = HUGE_VAL, y0 = HUGE_VAL, x1 = -HUGE_VAL, y1 = -HUGE_VAL;
     for (Point p : {Point{stageBounds.x0, stageBounds.y0}, Point{stageBounds.x1, stageBounds.y0},
                     Point{stageBounds.x0, stageBounds.y1}, Point{stageBounds.x1, stageBounds.y1}}) {
@@ -53,13 +71,34 @@ TextSprites::Sprite* TextSprites::make(std::uint64_t key, const DrawList& list, 
         x1 = std::max(x1, p.x);
         y1 = std::max(y1, p.y);
     }
-    if (!(x1 - x0 < 4096 && y1 - y0 < 4096)) return nullptr;
-    int left = int(std::floor(x0)) - 1, top = int(std::floor(y0)) - 1;
-    int w = int(std::ceil(x1)) + 1 - left, h = int(std::ceil(y1)) + 1 - top;
-    std::size_t pixels = std::size_t(w) * std::size_t(h);
-    if (w <= 0 || h <= 0 || pixels > budget_ / 2) return nullptr;
-    makeRoom(pixels);
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    if (!(x1 - x0 < 4096 && y1 - y0 < 4096)) return std::nullopt;
+    PixelBox b;
+    b.left = int(std::floor(x0)) - 1;
+    b.top = int(std::floor(y0)) - 1;
+    b.w = int(std::ceil(x1)) + 1 - b.left;
+    b.h = int(std::ceil(y1)) + 1 - b.top;
+    if (b.w <= 0 || b.h <= 0) return std::nullopt;
+    return b;
+}
+
+std::uint64_t TextSprites::keyOf(const DrawList& list, const DrawText& t,
+                                 const cairo_matrix_t& device, std::uint64_t& look,
+                                 std::uint64_t& at) {
+    look = lookOf(list, t, device);
+    Signature fraction;
+    fraction.rounded(fractionOf(device.x0));
+    fraction.rounded(fractionOf(device.y0));
+    at = fraction.h;
+    Signature whole;
+    whole.add(look);
+    whole.add(at);
+    return whole.h;
+}
+
+TextSprites::Sprite* TextSprites::make(std::uint64_t key, const DrawList& list, const DrawText& t,
+                                       const cairo_matrix_t& device, const PixelBox& box,
+                                       bool ahead) {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, box.w, box.h);
     if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(s);
         return nullptr;
@@ -67,8 +106,8 @@ TextSprites::Sprite* TextSprites::make(std::uint64_t key, const DrawList& list, 
     cairo_t* cr = cairo_create(s);
     // The canvas's pixel grid, so the copy is the run drawn in place.
     cairo_matrix_t m = device;
-    m.x0 -= left;
-    m.y0 -= top;
+    m.x0 -= box.left;
+    m.y0 -= box.top;
     cairo_set_matrix(cr, &m);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -76,36 +115,64 @@ TextSprites::Sprite* TextSprites::make(std::uint64_t key, const DrawList& list, 
     cairoDrawText(cr, list, t);
     cairo_destroy(cr);
     cairo_surface_flush(s);
-    pixels_ += pixels;
+    (ahead ? aheadPixels_ : pixels_) += box.area();
     Sprite& sprite = sprites_[key];
-    sprite = {s,      left - int(std::floor(device.x0)), top - int(std::floor(device.y0)), w, h,
-              update_};
+    sprite = {s,
+              box.left - int(std::floor(device.x0)),
+              box.top - int(std::floor(device.y0)),
+              box.w,
+              box.h,
+              update_,
+              ahead,
+              pass_};
     return &sprite;
+}
+
+bool TextSprites::prepare(cairo_t* cr, const DrawList& list, const DrawText& t,
+                          const Box& stageBounds, const cairo_matrix_t& view) {
+    cairo_matrix_t device;
+    cairo_get_matrix(cr, &device);
+    std::uint64_t look = 0, at = 0;
+    const std::uint64_t key = keyOf(list, t, device, look, at);
+    if (auto it = sprites_.find(key); it != sprites_.end()) {
+        it->second.pass = pass_;
+        return false;
+    }
+    std::optional<PixelBox> box = pixelBox(stageBounds, view);
+    if (!box || box->area() > budget_ / 2 || box->area() > aheadBudget_ ||
+        !makeRoomAhead(box->area()))
+        return false;
+    return make(key, list, t, device, *box, true) != nullptr;
 }
 
 bool TextSprites::draw(cairo_t* cr, const DrawList& list, const DrawText& t, const Box& stageBounds,
                        const cairo_matrix_t& view) {
     cairo_matrix_t device;
     cairo_get_matrix(cr, &device);
-    std::uint64_t look = lookOf(list, t, device);
-    Signature at;
-    at.rounded(fractionOf(device.x0));
-    at.rounded(fractionOf(device.y0));
-    Signature whole;
-    whole.add(look);
-    whole.add(at.h);
-    Sprite* sprite = nullptr;
-    if (auto it = sprites_.find(whole.h); it != sprites_.end()) {
-        sprite = &it->second;
-    } else {
+    std::uint64_t look = 0, at = 0;
+    const std::uint64_t key = keyOf(list, t, device, look, at);
+    auto it = sprites_.find(key);
+    Sprite* sprite = it == sprites_.end() ? nullptr : &it->second;
+    if (!sprite || sprite->ahead) {
+        // What is drawn from a bitmap and what directly is decided as if none were made
+        // ahead: one made ahead stands for the one that would be made now.
         Look& seen = looks_[look];
         bool drifting =
-            seen.update != 0 && seen.fraction != at.h && seen.update + kDriftUpdates > update_;
-        seen = {at.h, update_};
+            seen.update != 0 && seen.fraction != at && seen.update + kDriftUpdates > update_;
+        seen = {at, update_};
         if (looks_.size() > 4096) looks_.clear();  // forgotten rather than grown for good
         if (drifting) return false;
-        sprite = make(whole.h, list, t, device, stageBounds, view);
-        if (!sprite) return false;
+        std::optional<PixelBox> box = pixelBox(stageBounds, view);
+        if (!box || box->area() > budget_ / 2) return false;
+        makeRoom(box->area());
+        if (sprite) {
+            aheadPixels_ -= sprite->area();
+            pixels_ += sprite->area();
+            sprite->ahead = false;
+        } else {
+            sprite = make(key, list, t, device, *box, false);
+            if (!sprite) return false;
+        }
     }
     sprite->used = update_;
     cairo_identity_matrix(cr);
