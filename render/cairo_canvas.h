@@ -65,6 +65,8 @@ public:
     std::size_t textSpritePixels() const { return texts_.pixels(); }
     // Of those, made ahead of need and not drawn yet.
     std::size_t textSpritePixelsAhead() const { return texts_.aheadPixels(); }
+    // What the bitmaps really hold: only the inked part of each run's box.
+    std::size_t textSpriteInkPixels() const { return texts_.inkPixels(); }
 
     // Premultiplied ARGB, 32 bits a pixel in native order (opaque: the stage is filled).
     const unsigned char* pixels() const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "render/cairo_signature.h"
 #include "render/cairo_text.h"
@@ -20,6 +21,46 @@ std::uint64_t lookOf(const DrawList& list, const DrawText& t, const cairo_matrix
 
 double fractionOf(double v) { return v - std::floor(v); }
 
+// The part of a freshly drawn bitmap that holds any ink, as a bitmap of its own (null when
+// none does), its top-left at (dx, dy) in the drawn one. The box a run is drawn in is generous,
+// and a clear pixel copies onto the canvas as nothing, so only the inked part need be kept.
+cairo_surface_t* inked(cairo_surface_t* s, int& dx, int& dy) {
+    const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    int x0 = w, y0 = h, x1 = 0, y1 = 0;
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + std::size_t(y) * stride);
+        int first = 0;
+        while (first < w && row[first] == 0) ++first;
+        if (first == w) continue;
+        int last = w - 1;
+        while (row[last] == 0) --last;
+        x0 = std::min(x0, first);
+        x1 = std::max(x1, last + 1);
+        y0 = std::min(y0, y);
+        y1 = y + 1;
+    }
+    dx = x0;
+    dy = y0;
+    if (x1 <= x0) return nullptr;
+    if (x0 == 0 && y0 == 0 && x1 == w && y1 == h) return cairo_surface_reference(s);
+    cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, x1 - x0, y1 - y0);
+    if (cairo_surface_status(out) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(out);
+        dx = dy = 0;
+        return cairo_surface_reference(s);
+    }
+    cairo_surface_flush(out);
+    unsigned char* to = cairo_image_surface_get_data(out);
+    const int toStride = cairo_image_surface_get_stride(out);
+    for (int y = y0; y < y1; ++y)
+        std::memcpy(to + std::size_t(y - y0) * toStride, data + std::size_t(y) * stride + 4 * x0,
+                    std::size_t(x1 - x0) * 4);
+    cairo_surface_mark_dirty(out);
+    return out;
+}
+
 }  // namespace
 
 void TextSprites::clear() {
@@ -27,6 +68,15 @@ void TextSprites::clear() {
     sprites_.clear();
     looks_.clear();
     pixels_ = aheadPixels_ = 0;
+}
+
+std::size_t TextSprites::inkPixels() const {
+    std::size_t n = 0;
+    for (const auto& [key, sprite] : sprites_)
+        if (sprite.surface)
+            n += std::size_t(cairo_image_surface_get_width(sprite.surface)) *
+                 std::size_t(cairo_image_surface_get_height(sprite.surface));
+    return n;
 }
 
 void TextSprites::drop(std::unordered_map<std::uint64_t, Sprite>::iterator it) {
@@ -115,11 +165,16 @@ TextSprites::Sprite* TextSprites::make(std::uint64_t key, const DrawList& list, 
     cairoDrawText(cr, list, t);
     cairo_destroy(cr);
     cairo_surface_flush(s);
+    int inkX = 0, inkY = 0;
+    cairo_surface_t* ink = inked(s, inkX, inkY);
+    cairo_surface_destroy(s);
+    // Budgets count the whole box, so what is kept and what is pushed out is as it was
+    // before bitmaps kept only their ink.
     (ahead ? aheadPixels_ : pixels_) += box.area();
     Sprite& sprite = sprites_[key];
-    sprite = {s,
-              box.left - int(std::floor(device.x0)),
-              box.top - int(std::floor(device.y0)),
+    sprite = {ink,
+              box.left + inkX - int(std::floor(device.x0)),
+              box.top + inkY - int(std::floor(device.y0)),
               box.w,
               box.h,
               update_,
@@ -175,6 +230,7 @@ bool TextSprites::draw(cairo_t* cr, const DrawList& list, const DrawText& t, con
         }
     }
     sprite->used = update_;
+    if (!sprite->surface) return true;  // nothing inked
     cairo_identity_matrix(cr);
     cairo_set_source_surface(cr, sprite->surface, std::floor(device.x0) + sprite->dx,
                              std::floor(device.y0) + sprite->dy);

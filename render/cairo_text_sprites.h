@@ -3,7 +3,8 @@
 // glyph and stroking the outline, which costs far more than copying the result. A run is
 // kept at the fraction of a pixel it was drawn at, so a copy is the run drawn there; runs
 // that drift from fraction to fraction are drawn directly. The bitmaps outlive screen
-// changes (a title, a button, a price comes back), within a pixel budget.
+// changes (a title, a button, a price comes back), within a pixel budget. Only the inked
+// part of the box a run is drawn in is kept.
 //
 // Bitmaps can also be made ahead of need, for text that may show soon (the next screen's):
 // those wait in a budget of their own, so that what shows now never pushes them out nor
@@ -56,15 +57,18 @@ public:
                  const cairo_matrix_t& view);
 
     std::size_t size() const { return sprites_.size(); }
+    // The boxes the bitmaps were drawn in, as the budgets count them.
     std::size_t pixels() const { return pixels_ + aheadPixels_; }
     // Of those, made ahead and not drawn yet.
     std::size_t aheadPixels() const { return aheadPixels_; }
+    // The pixels the bitmaps really hold: their inked parts.
+    std::size_t inkPixels() const;
 
 private:
     struct Sprite {
-        cairo_surface_t* surface = nullptr;
-        int dx = 0, dy = 0;  // top-left from the whole pixel the run's origin is in
-        int w = 0, h = 0;
+        cairo_surface_t* surface = nullptr;  // the inked part of the box (null: none)
+        int dx = 0, dy = 0;  // its top-left from the whole pixel the run's origin is in
+        int w = 0, h = 0;    // the box the run was drawn in, which budgets count
         std::uint64_t used = 0;
         bool ahead = false;      // made ahead, not drawn yet
         std::uint64_t pass = 0;  // the last ahead pass that wanted it
