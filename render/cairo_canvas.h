@@ -50,10 +50,10 @@ public:
     // The next update draws everything again.
     void invalidate() { drawnOnce_ = false; }
     // Between frames, ahead of need: outlines text of `ahead` (what may be drawn soon, as
-    // drawAhead lists it) into the bitmaps updates copy it from, from command `from` on,
-    // until `runs` runs were outlined. Draws nothing; answers the command to go on from
-    // (ahead.size() once through); from 0 starts a new pass, whose bitmaps push out only
-    // those that earlier passes made and nothing drew.
+    // drawAhead lists it) into the bitmaps updates copy it from, and has cairo's glyphs of
+    // the plain text ready, from command `from` on, until `runs` runs were done. Draws nothing;
+    // answers the command to go on from (ahead.size() once through); from 0 starts a new pass,
+    // whose bitmaps push out only those that earlier passes made and nothing drew.
     std::size_t prepare(const DrawList& ahead, std::size_t from, int runs);
     // How many leading commands the backdrop holds (0: none).
     std::size_t backdropCommands() const { return backdrop_.count(); }

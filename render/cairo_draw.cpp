@@ -142,11 +142,13 @@ std::size_t cairoPrepareTexts(cairo_t* cr, const DrawList& list, std::size_t fir
         const DrawCommand& c = commands[i];
         if (c.kind != DrawCommand::Kind::Text) continue;
         const DrawText& t = list.text(c);
-        if (!outlined(t) || !drawable(t.matrix)) continue;
+        if (!drawable(t.matrix)) continue;
         // The matrix the run is drawn through, formed as cairoDraw forms it.
         cairo_set_matrix(cr, &view);
         transform(cr, t.matrix);
-        if (texts.prepare(cr, list, t, c.bounds, view)) --runs;
+        if (outlined(t) ? texts.prepare(cr, list, t, c.bounds, view)
+                        : texts.warm(cr, list, t, c.bounds, view))
+            --runs;
     }
     cairo_restore(cr);
     return i;

@@ -1,7 +1,8 @@
 #pragma once
 // The spare time of a window's frames spent on the next screens' text: a few runs a frame
-// of what drawAhead lists are outlined into the canvas's bitmaps, the nearest screens
-// first, so that the first frame of a screen copies its text rather than outlining it.
+// of what drawAhead lists are outlined into the canvas's bitmaps (or, not outlined, have
+// their glyphs made), the nearest screens first, so that the first frame of a screen
+// copies its text rather than outlining it.
 // The list is made again now and then, once the canvas has gone through it.
 #include <cstddef>
 

@@ -67,6 +67,7 @@ void TextSprites::clear() {
     for (auto& [key, sprite] : sprites_) cairo_surface_destroy(sprite.surface);
     sprites_.clear();
     looks_.clear();
+    warmed_.clear();
     pixels_ = aheadPixels_ = 0;
 }
 
@@ -198,6 +199,30 @@ bool TextSprites::prepare(cairo_t* cr, const DrawList& list, const DrawText& t,
         !makeRoomAhead(box->area()))
         return false;
     return make(key, list, t, device, *box, true) != nullptr;
+}
+
+bool TextSprites::warm(cairo_t* cr, const DrawList& list, const DrawText& t, const Box& stageBounds,
+                       const cairo_matrix_t& view) {
+    cairo_matrix_t device;
+    cairo_get_matrix(cr, &device);
+    std::uint64_t look = 0, at = 0;
+    const std::uint64_t key = keyOf(list, t, device, look, at);
+    if (warmed_.count(key)) return false;
+    std::optional<PixelBox> box = pixelBox(stageBounds, view);
+    if (!box) return false;
+    if (warmed_.size() > 4096) warmed_.clear();  // forgotten rather than grown for good
+    warmed_.insert(key);
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, box->w, box->h);
+    cairo_t* scratch = cairo_create(s);
+    // On the canvas's pixel grid, as the run will be drawn there.
+    cairo_matrix_t m = device;
+    m.x0 -= box->left;
+    m.y0 -= box->top;
+    cairo_set_matrix(scratch, &m);
+    cairoDrawText(scratch, list, t);
+    cairo_destroy(scratch);
+    cairo_surface_destroy(s);
+    return true;
 }
 
 bool TextSprites::draw(cairo_t* cr, const DrawList& list, const DrawText& t, const Box& stageBounds,

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "render/draw_list.h"
 
@@ -55,6 +56,11 @@ public:
     void nextAheadPass() { ++pass_; }
     bool prepare(cairo_t* cr, const DrawList& list, const DrawText& t, const Box& stageBounds,
                  const cairo_matrix_t& view);
+    // Text that is not outlined is drawn directly, from cairo's cache of glyphs: ahead of
+    // need, t is drawn once where nothing shows, so that its glyphs are there. True when
+    // it drew; false when it had done so already.
+    bool warm(cairo_t* cr, const DrawList& list, const DrawText& t, const Box& stageBounds,
+              const cairo_matrix_t& view);
 
     std::size_t size() const { return sprites_.size(); }
     // The boxes the bitmaps were drawn in, as the budgets count them.
@@ -98,6 +104,7 @@ private:
 
     std::unordered_map<std::uint64_t, Sprite> sprites_;
     std::unordered_map<std::uint64_t, Look> looks_;
+    std::unordered_set<std::uint64_t> warmed_;  // the plain runs warm did
     std::uint64_t update_ = 0;
     std::uint64_t pass_ = 0;
     std::size_t pixels_ = 0, aheadPixels_ = 0;

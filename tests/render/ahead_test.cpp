@@ -36,6 +36,7 @@ protected:
         SymbolBuilder stall("Stall");
         stall.place(placement("title", "Title", 1, at(10.25, 5)));
         stall.place(placement("price", "Outlined", 2, at(40, 200.5)));
+        stall.place(placement("hint", "Plain", 3, at(30.5, 300)));
         add(stall);
         SymbolBuilder board("Board");
         DrawMotion slide;
@@ -50,6 +51,13 @@ protected:
         text("Title", "Market 1");
         text("Caption", "Level complete!");
         text("MenuName", "Birdclaw");
+        TextStyle plain;
+        plain.text = "Point at a good";
+        plain.size = 17;
+        plain.box = Box{0, 0, 300, 30};
+        SymbolBuilder hint("Plain", SymbolKind::Text);
+        hint.text(plain);
+        add(hint);
         root_ = start("Screens");
         root_.gotoAndStop(2);
     }
@@ -93,7 +101,8 @@ TEST_F(Ahead, TheNextScreensTextIsListedNearestFirstAndMovingPartsLeftOut) {
     drawAhead(stage(), ahead, 64);
     // The market one frame on, then the menu the timeline would go back to; the board
     // that slides in is left out, its place not known ahead.
-    EXPECT_EQ(texts(ahead), (std::vector<std::string>{"Market 1", "0", "Birdclaw"}));
+    EXPECT_EQ(texts(ahead),
+              (std::vector<std::string>{"Market 1", "0", "Point at a good", "Birdclaw"}));
     drawAhead(stage(), ahead, 1);
     EXPECT_EQ(texts(ahead), std::vector<std::string>{"Market 1"});
 }
