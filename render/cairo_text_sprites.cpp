@@ -64,8 +64,10 @@ cairo_surface_t* inked(cairo_surface_t* s, int& dx, int& dy) {
 }  // namespace
 
 void TextSprites::clear() {
-    for (auto& [key, sprite] : sprites_) cairo_surface_destroy(sprite.surface);
-    sprites_.clear();
+    for (Sprites* m : {&sprites_, &aheads_}) {
+        for (auto& [key, sprite] : *m) cairo_surface_destroy(sprite.surface);
+        m->clear();
+    }
     looks_.clear();
     warmed_.clear();
     pixels_ = aheadPixels_ = 0;
@@ -73,40 +75,38 @@ void TextSprites::clear() {
 
 std::size_t TextSprites::inkPixels() const {
     std::size_t n = 0;
-    for (const auto& [key, sprite] : sprites_)
-        if (sprite.surface)
-            n += std::size_t(cairo_image_surface_get_width(sprite.surface)) *
-                 std::size_t(cairo_image_surface_get_height(sprite.surface));
+    for (const Sprites* m : {&sprites_, &aheads_})
+        for (const auto& [key, sprite] : *m)
+            if (sprite.surface)
+                n += std::size_t(cairo_image_surface_get_width(sprite.surface)) *
+                     std::size_t(cairo_image_surface_get_height(sprite.surface));
     return n;
 }
 
-void TextSprites::drop(std::unordered_map<std::uint64_t, Sprite>::iterator it) {
-    (it->second.ahead ? aheadPixels_ : pixels_) -= it->second.area();
+void TextSprites::drop(Sprites& from, Sprites::iterator it, std::size_t& pixels) {
+    pixels -= it->second.area();
     cairo_surface_destroy(it->second.surface);
-    sprites_.erase(it);
+    from.erase(it);
 }
 
 void TextSprites::makeRoom(std::size_t pixels) {
-    while (pixels_ + pixels > budget_) {
-        auto oldest = sprites_.end();
-        for (auto it = sprites_.begin(); it != sprites_.end(); ++it)
-            if (!it->second.ahead &&
-                (oldest == sprites_.end() || it->second.used < oldest->second.used))
-                oldest = it;
-        if (oldest == sprites_.end()) return;
-        drop(oldest);
+    while (!sprites_.empty() && pixels_ + pixels > budget_) {
+        auto oldest = std::min_element(sprites_.begin(), sprites_.end(), [](auto& a, auto& b) {
+            return a.second.used < b.second.used;
+        });
+        drop(sprites_, oldest, pixels_);
     }
 }
 
 bool TextSprites::makeRoomAhead(std::size_t pixels) {
     while (aheadPixels_ + pixels > aheadBudget_) {
-        auto stale = sprites_.end();
-        for (auto it = sprites_.begin(); it != sprites_.end(); ++it)
-            if (it->second.ahead && it->second.pass < pass_ &&
-                (stale == sprites_.end() || it->second.pass < stale->second.pass))
+        auto stale = aheads_.end();
+        for (auto it = aheads_.begin(); it != aheads_.end(); ++it)
+            if (it->second.pass < pass_ &&
+                (stale == aheads_.end() || it->second.pass < stale->second.pass))
                 stale = it;
-        if (stale == sprites_.end()) return false;
-        drop(stale);
+        if (stale == aheads_.end()) return false;
+        drop(aheads_, stale, aheadPixels_);
     }
     return true;
 }
@@ -172,14 +172,13 @@ TextSprites::Sprite* TextSprites::make(std::uint64_t key, const DrawList& list, 
     // Budgets count the whole box, so what is kept and what is pushed out is as it was
     // before bitmaps kept only their ink.
     (ahead ? aheadPixels_ : pixels_) += box.area();
-    Sprite& sprite = sprites_[key];
+    Sprite& sprite = (ahead ? aheads_ : sprites_)[key];
     sprite = {ink,
               box.left + inkX - int(std::floor(device.x0)),
               box.top + inkY - int(std::floor(device.y0)),
               box.w,
               box.h,
               update_,
-              ahead,
               pass_};
     return &sprite;
 }
@@ -190,7 +189,8 @@ bool TextSprites::prepare(cairo_t* cr, const DrawList& list, const DrawText& t,
     cairo_get_matrix(cr, &device);
     std::uint64_t look = 0, at = 0;
     const std::uint64_t key = keyOf(list, t, device, look, at);
-    if (auto it = sprites_.find(key); it != sprites_.end()) {
+    if (sprites_.count(key)) return false;
+    if (auto it = aheads_.find(key); it != aheads_.end()) {
         it->second.pass = pass_;
         return false;
     }
@@ -231,11 +231,10 @@ bool TextSprites::draw(cairo_t* cr, const DrawList& list, const DrawText& t, con
     cairo_get_matrix(cr, &device);
     std::uint64_t look = 0, at = 0;
     const std::uint64_t key = keyOf(list, t, device, look, at);
-    auto it = sprites_.find(key);
-    Sprite* sprite = it == sprites_.end() ? nullptr : &it->second;
-    if (!sprite || sprite->ahead) {
-        // What is drawn from a bitmap and what directly is decided as if none were made
-        // ahead: one made ahead stands for the one that would be made now.
+    Sprite* sprite = nullptr;
+    if (auto it = sprites_.find(key); it != sprites_.end()) {
+        sprite = &it->second;
+    } else {
         Look& seen = looks_[look];
         bool drifting =
             seen.update != 0 && seen.fraction != at && seen.update + kDriftUpdates > update_;
@@ -245,10 +244,11 @@ bool TextSprites::draw(cairo_t* cr, const DrawList& list, const DrawText& t, con
         std::optional<PixelBox> box = pixelBox(stageBounds, view);
         if (!box || box->area() > budget_ / 2) return false;
         makeRoom(box->area());
-        if (sprite) {
-            aheadPixels_ -= sprite->area();
-            pixels_ += sprite->area();
-            sprite->ahead = false;
+        if (auto ahead = aheads_.find(key); ahead != aheads_.end()) {
+            // Made ahead: it stands for the one that would be made now.
+            aheadPixels_ -= ahead->second.area();
+            pixels_ += ahead->second.area();
+            sprite = &sprites_.insert(aheads_.extract(ahead)).position->second;
         } else {
             sprite = make(key, list, t, device, *box, false);
             if (!sprite) return false;

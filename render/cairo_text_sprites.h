@@ -62,7 +62,7 @@ public:
     bool warm(cairo_t* cr, const DrawList& list, const DrawText& t, const Box& stageBounds,
               const cairo_matrix_t& view);
 
-    std::size_t size() const { return sprites_.size(); }
+    std::size_t size() const { return sprites_.size() + aheads_.size(); }
     // The boxes the bitmaps were drawn in, as the budgets count them.
     std::size_t pixels() const { return pixels_ + aheadPixels_; }
     // Of those, made ahead and not drawn yet.
@@ -76,8 +76,7 @@ private:
         int dx = 0, dy = 0;  // its top-left from the whole pixel the run's origin is in
         int w = 0, h = 0;    // the box the run was drawn in, which budgets count
         std::uint64_t used = 0;
-        bool ahead = false;      // made ahead, not drawn yet
-        std::uint64_t pass = 0;  // the last ahead pass that wanted it
+        std::uint64_t pass = 0;  // made ahead: the last ahead pass that wanted it
         std::size_t area() const { return std::size_t(w) * std::size_t(h); }
     };
     struct Look {
@@ -100,9 +99,13 @@ private:
                  const cairo_matrix_t& device, const PixelBox& box, bool ahead);
     void makeRoom(std::size_t pixels);
     bool makeRoomAhead(std::size_t pixels);
-    void drop(std::unordered_map<std::uint64_t, Sprite>::iterator it);
+    using Sprites = std::unordered_map<std::uint64_t, Sprite>;
+    static void drop(Sprites& from, Sprites::iterator it, std::size_t& pixels);
 
-    std::unordered_map<std::uint64_t, Sprite> sprites_;
+    // Those drawn, and apart from them those made ahead and not drawn yet: what is kept of
+    // the drawn and pushed out is decided as it would be if nothing were made ahead.
+    Sprites sprites_;
+    Sprites aheads_;
     std::unordered_map<std::uint64_t, Look> looks_;
     std::unordered_set<std::uint64_t> warmed_;  // the plain runs warm did
     std::uint64_t update_ = 0;
