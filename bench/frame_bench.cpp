@@ -7,6 +7,7 @@
 #include "app/script/session.h"
 #include "bench/window_frame.h"
 #include "render/cairo_canvas.h"
+#include "render/cairo_text_ahead.h"
 #include "render/stage_draw.h"
 #include "render/stage_size.h"
 
@@ -16,13 +17,14 @@ int campaignFrame(bc::HeadlessSession& s) { return s.find("AppRoot/Zaidimas").cu
 
 // Level 1 cleared by the scripted player, drawn every frame as the window would, up to the
 // frame on which the first market shows: `before` holds the level's last frame, `market`
-// the market's first.
+// the market's first. With `spare`, each frame's spare time goes where the window's goes.
 struct ToTheMarket {
     std::unique_ptr<bc::HeadlessSession> session;
     bc::CairoCanvas canvas;
+    bc::TextAhead ahead;
     bc::DrawList before, market;
 
-    ToTheMarket() {
+    explicit ToTheMarket(bool spare = true) {
         bc::HeadlessOptions options;
         options.seed = 1;
         session = std::make_unique<bc::HeadlessSession>(options);
@@ -31,18 +33,17 @@ struct ToTheMarket {
         while (campaignFrame(*session) == 1) {
             bc::drawStage(session->stage(), before);
             canvas.update(before);
+            if (spare) ahead.spare(session->stage(), canvas);
             session->stage().tick();
         }
         bc::drawStage(session->stage(), market);
     }
 };
 
-// The first visit: nothing of the new screen drawn before, on a canvas that has drawn only
-// the level.
-void BM_FirstFrameAfterScreenChange(benchmark::State& state) {
+void firstFrame(benchmark::State& state, bool spare) {
     for (auto _ : state) {
         state.PauseTiming();
-        auto run = std::make_unique<ToTheMarket>();
+        auto run = std::make_unique<ToTheMarket>(spare);
         state.ResumeTiming();
         benchmark::DoNotOptimize(run->canvas.update(run->market));
         state.PauseTiming();
@@ -50,7 +51,18 @@ void BM_FirstFrameAfterScreenChange(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
+
+// The first visit as a player meets it: nothing of the new screen drawn before, on a
+// canvas that has drawn the level's last seconds and spent those frames' spare time
+// outlining the text of what may show next.
+void BM_FirstFrameAfterScreenChange(benchmark::State& state) { firstFrame(state, true); }
 BENCHMARK(BM_FirstFrameAfterScreenChange)->Unit(benchmark::kMillisecond)->Iterations(8);
+
+// The same with nothing made ahead: the new screen's text outlined in its first frame.
+void BM_FirstFrameAfterScreenChangeNothingAhead(benchmark::State& state) {
+    firstFrame(state, false);
+}
+BENCHMARK(BM_FirstFrameAfterScreenChangeNothingAhead)->Unit(benchmark::kMillisecond)->Iterations(8);
 
 // A return to a screen shown before (the level, then the market again): what the canvas
 // kept of its first visit is there to use.

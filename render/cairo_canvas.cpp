@@ -121,6 +121,17 @@ std::optional<PixelRect> CairoCanvas::take(DrawList& list) {
     return PixelRect{x0, y0, x1 - x0, y1 - y0};
 }
 
+std::size_t CairoCanvas::prepare(const DrawList& ahead, std::size_t from, int runs) {
+    if (!surface_) return ahead.size();
+    // A context only for its matrix, the one paint draws the stage through.
+    cairo_t* cr = cairo_create(surface_);
+    cairo_scale(cr, scaleX_, scaleY_);
+    if (from == 0) texts_.nextAheadPass();
+    std::size_t next = cairoPrepareTexts(cr, ahead, from, runs, texts_);
+    cairo_destroy(cr);
+    return next;
+}
+
 void CairoCanvas::drawBackdrop(const DrawList& list) {
     if (!backdropSurface_) backdropSurface_ = imageSurface(width_, height_);
     if (!backdropSurface_) {

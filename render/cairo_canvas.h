@@ -49,6 +49,12 @@ public:
     const std::vector<PixelRect>& changedAreas() const { return areas_; }
     // The next update draws everything again.
     void invalidate() { drawnOnce_ = false; }
+    // Between frames, ahead of need: outlines text of `ahead` (what may be drawn soon, as
+    // drawAhead lists it) into the bitmaps updates copy it from, and has cairo's glyphs of
+    // the plain text ready, from command `from` on, until `runs` runs were done. Draws nothing;
+    // answers the command to go on from (ahead.size() once through); from 0 starts a new pass,
+    // whose bitmaps push out only those that earlier passes made and nothing drew.
+    std::size_t prepare(const DrawList& ahead, std::size_t from, int runs);
     // How many leading commands the backdrop holds (0: none).
     std::size_t backdropCommands() const { return backdrop_.count(); }
     // How many parts are kept drawn as sprites.
@@ -57,6 +63,10 @@ public:
     // How many runs of outlined text are kept drawn.
     std::size_t textSprites() const { return texts_.size(); }
     std::size_t textSpritePixels() const { return texts_.pixels(); }
+    // Of those, made ahead of need and not drawn yet.
+    std::size_t textSpritePixelsAhead() const { return texts_.aheadPixels(); }
+    // What the bitmaps really hold: only the inked part of each run's box.
+    std::size_t textSpriteInkPixels() const { return texts_.inkPixels(); }
 
     // Premultiplied ARGB, 32 bits a pixel in native order (opaque: the stage is filled).
     const unsigned char* pixels() const;

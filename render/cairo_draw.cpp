@@ -77,6 +77,8 @@ void drawPath(cairo_t* cr, const DrawList& list, const DrawPath& p) {
     }
 }
 
+bool outlined(const DrawText& t) { return t.outline.a > 0 && t.outlineWidth > 0; }
+
 bool reaches(const Box& b, std::span<const Box> regions) {
     if (regions.empty()) return true;
     for (const Box& r : regions)
@@ -122,12 +124,34 @@ void cairoDraw(cairo_t* cr, const DrawList& list, std::span<const Box> regions, 
         } else {
             transform(cr, m);
             const DrawText& t = list.text(c);
-            bool outlined = t.outline.a > 0 && t.outlineWidth > 0;
-            if (!(texts && outlined && texts->draw(cr, list, t, c.bounds, view)))
+            if (!(texts && outlined(t) && texts->draw(cr, list, t, c.bounds, view)))
                 cairoDrawText(cr, list, t);
         }
     }
     cairo_restore(cr);
+}
+
+std::size_t cairoPrepareTexts(cairo_t* cr, const DrawList& list, std::size_t first, int runs,
+                              TextSprites& texts) {
+    cairo_save(cr);
+    cairo_matrix_t view;
+    cairo_get_matrix(cr, &view);
+    const auto& commands = list.commands();
+    std::size_t i = first;
+    for (; i < commands.size() && runs > 0; ++i) {
+        const DrawCommand& c = commands[i];
+        if (c.kind != DrawCommand::Kind::Text) continue;
+        const DrawText& t = list.text(c);
+        if (!drawable(t.matrix)) continue;
+        // The matrix the run is drawn through, formed as cairoDraw forms it.
+        cairo_set_matrix(cr, &view);
+        transform(cr, t.matrix);
+        if (outlined(t) ? texts.prepare(cr, list, t, c.bounds, view)
+                        : texts.warm(cr, list, t, c.bounds, view))
+            --runs;
+    }
+    cairo_restore(cr);
+    return i;
 }
 
 }  // namespace bc

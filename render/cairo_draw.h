@@ -24,4 +24,11 @@ void cairoDraw(cairo_t* cr, const DrawList& list, std::span<const Box> regions =
                std::size_t first = 0, std::size_t end = SIZE_MAX,
                const std::vector<SpriteUse>* sprites = nullptr, TextSprites* texts = nullptr);
 
+// Ahead of need: the bitmaps cairoDraw would copy the outlined text of the list from,
+// through cr's current user space as there, made into texts from command `first` on, and
+// the glyphs of the other text put in cairo's cache, until `runs` runs were done. Draws
+// nothing in cr; answers the command to go on from (the list's size once it is through).
+std::size_t cairoPrepareTexts(cairo_t* cr, const DrawList& list, std::size_t first, int runs,
+                              TextSprites& texts);
+
 }  // namespace bc

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "render/cairo_signature.h"
 #include "render/cairo_text.h"
@@ -20,13 +21,72 @@ std::uint64_t lookOf(const DrawList& list, const DrawText& t, const cairo_matrix
 
 double fractionOf(double v) { return v - std::floor(v); }
 
+// The part of a freshly drawn bitmap that holds any ink, as a bitmap of its own (null when
+// none does), its top-left at (dx, dy) in the drawn one. The box a run is drawn in is generous,
+// and a clear pixel copies onto the canvas as nothing, so only the inked part need be kept.
+cairo_surface_t* inked(cairo_surface_t* s, int& dx, int& dy) {
+    const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    int x0 = w, y0 = h, x1 = 0, y1 = 0;
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + std::size_t(y) * stride);
+        int first = 0;
+        while (first < w && row[first] == 0) ++first;
+        if (first == w) continue;
+        int last = w - 1;
+        while (row[last] == 0) --last;
+        x0 = std::min(x0, first);
+        x1 = std::max(x1, last + 1);
+        y0 = std::min(y0, y);
+        y1 = y + 1;
+    }
+    dx = x0;
+    dy = y0;
+    if (x1 <= x0) return nullptr;
+    if (x0 == 0 && y0 == 0 && x1 == w && y1 == h) return cairo_surface_reference(s);
+    cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, x1 - x0, y1 - y0);
+    if (cairo_surface_status(out) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(out);
+        dx = dy = 0;
+        return cairo_surface_reference(s);
+    }
+    cairo_surface_flush(out);
+    unsigned char* to = cairo_image_surface_get_data(out);
+    const int toStride = cairo_image_surface_get_stride(out);
+    for (int y = y0; y < y1; ++y)
+        std::memcpy(to + std::size_t(y - y0) * toStride, data + std::size_t(y) * stride + 4 * x0,
+                    std::size_t(x1 - x0) * 4);
+    cairo_surface_mark_dirty(out);
+    return out;
+}
+
 }  // namespace
 
 void TextSprites::clear() {
-    for (auto& [key, sprite] : sprites_) cairo_surface_destroy(sprite.surface);
-    sprites_.clear();
+    for (Sprites* m : {&sprites_, &aheads_}) {
+        for (auto& [key, sprite] : *m) cairo_surface_destroy(sprite.surface);
+        m->clear();
+    }
     looks_.clear();
-    pixels_ = 0;
+    warmed_.clear();
+    pixels_ = aheadPixels_ = 0;
+}
+
+std::size_t TextSprites::inkPixels() const {
+    std::size_t n = 0;
+    for (const Sprites* m : {&sprites_, &aheads_})
+        for (const auto& [key, sprite] : *m)
+            if (sprite.surface)
+                n += std::size_t(cairo_image_surface_get_width(sprite.surface)) *
+                     std::size_t(cairo_image_surface_get_height(sprite.surface));
+    return n;
+}
+
+void TextSprites::drop(Sprites& from, Sprites::iterator it, std::size_t& pixels) {
+    pixels -= it->second.area();
+    cairo_surface_destroy(it->second.surface);
+    from.erase(it);
 }
 
 void TextSprites::makeRoom(std::size_t pixels) {
@@ -34,16 +94,25 @@ void TextSprites::makeRoom(std::size_t pixels) {
         auto oldest = std::min_element(sprites_.begin(), sprites_.end(), [](auto& a, auto& b) {
             return a.second.used < b.second.used;
         });
-        pixels_ -= std::size_t(oldest->second.w) * std::size_t(oldest->second.h);
-        cairo_surface_destroy(oldest->second.surface);
-        sprites_.erase(oldest);
+        drop(sprites_, oldest, pixels_);
     }
 }
 
-TextSprites::Sprite* TextSprites::make(std::uint64_t key, const DrawList& list, const DrawText& t,
-                                       const cairo_matrix_t& device, const Box& stageBounds,
-                                       const cairo_matrix_t& view) {
-    // The run's pixels on the canvas: its stage box through the view, a pixel around.
+bool TextSprites::makeRoomAhead(std::size_t pixels) {
+    while (aheadPixels_ + pixels > aheadBudget_) {
+        auto stale = aheads_.end();
+        for (auto it = aheads_.begin(); it != aheads_.end(); ++it)
+            if (it->second.pass < pass_ &&
+                (stale == aheads_.end() || it->second.pass < stale->second.pass))
+                stale = it;
+        if (stale == aheads_.end()) return false;
+        drop(aheads_, stale, aheadPixels_);
+    }
+    return true;
+}
+
+std::optional<TextSprites::PixelBox> TextSprites::pixelBox(const Box& stageBounds,
+                                                           const cairo_matrix_t& view) {
     double x0 = HUGE_VAL, y0 = HUGE_VAL, x1 = -HUGE_VAL, y1 = -HUGE_VAL;
     for (Point p : {Point{stageBounds.x0, stageBounds.y0}, Point{stageBounds.x1, stageBounds.y0},
                     Point{stageBounds.x0, stageBounds.y1}, Point{stageBounds.x1, stageBounds.y1}}) {
@@ -53,13 +122,34 @@ TextSprites::Sprite* TextSprites::make(std::uint64_t key, const DrawList& list, 
         x1 = std::max(x1, p.x);
         y1 = std::max(y1, p.y);
     }
-    if (!(x1 - x0 < 4096 && y1 - y0 < 4096)) return nullptr;
-    int left = int(std::floor(x0)) - 1, top = int(std::floor(y0)) - 1;
-    int w = int(std::ceil(x1)) + 1 - left, h = int(std::ceil(y1)) + 1 - top;
-    std::size_t pixels = std::size_t(w) * std::size_t(h);
-    if (w <= 0 || h <= 0 || pixels > budget_ / 2) return nullptr;
-    makeRoom(pixels);
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    if (!(x1 - x0 < 4096 && y1 - y0 < 4096)) return std::nullopt;
+    PixelBox b;
+    b.left = int(std::floor(x0)) - 1;
+    b.top = int(std::floor(y0)) - 1;
+    b.w = int(std::ceil(x1)) + 1 - b.left;
+    b.h = int(std::ceil(y1)) + 1 - b.top;
+    if (b.w <= 0 || b.h <= 0) return std::nullopt;
+    return b;
+}
+
+std::uint64_t TextSprites::keyOf(const DrawList& list, const DrawText& t,
+                                 const cairo_matrix_t& device, std::uint64_t& look,
+                                 std::uint64_t& at) {
+    look = lookOf(list, t, device);
+    Signature fraction;
+    fraction.rounded(fractionOf(device.x0));
+    fraction.rounded(fractionOf(device.y0));
+    at = fraction.h;
+    Signature whole;
+    whole.add(look);
+    whole.add(at);
+    return whole.h;
+}
+
+TextSprites::Sprite* TextSprites::make(std::uint64_t key, const DrawList& list, const DrawText& t,
+                                       const cairo_matrix_t& device, const PixelBox& box,
+                                       bool ahead) {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, box.w, box.h);
     if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(s);
         return nullptr;
@@ -67,8 +157,8 @@ TextSprites::Sprite* TextSprites::make(std::uint64_t key, const DrawList& list, 
     cairo_t* cr = cairo_create(s);
     // The canvas's pixel grid, so the copy is the run drawn in place.
     cairo_matrix_t m = device;
-    m.x0 -= left;
-    m.y0 -= top;
+    m.x0 -= box.left;
+    m.y0 -= box.top;
     cairo_set_matrix(cr, &m);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -76,38 +166,96 @@ TextSprites::Sprite* TextSprites::make(std::uint64_t key, const DrawList& list, 
     cairoDrawText(cr, list, t);
     cairo_destroy(cr);
     cairo_surface_flush(s);
-    pixels_ += pixels;
-    Sprite& sprite = sprites_[key];
-    sprite = {s,      left - int(std::floor(device.x0)), top - int(std::floor(device.y0)), w, h,
-              update_};
+    int inkX = 0, inkY = 0;
+    cairo_surface_t* ink = inked(s, inkX, inkY);
+    cairo_surface_destroy(s);
+    // Budgets count the whole box, so what is kept and what is pushed out is as it was
+    // before bitmaps kept only their ink.
+    (ahead ? aheadPixels_ : pixels_) += box.area();
+    Sprite& sprite = (ahead ? aheads_ : sprites_)[key];
+    sprite = {ink,
+              box.left + inkX - int(std::floor(device.x0)),
+              box.top + inkY - int(std::floor(device.y0)),
+              box.w,
+              box.h,
+              update_,
+              pass_};
     return &sprite;
+}
+
+bool TextSprites::prepare(cairo_t* cr, const DrawList& list, const DrawText& t,
+                          const Box& stageBounds, const cairo_matrix_t& view) {
+    cairo_matrix_t device;
+    cairo_get_matrix(cr, &device);
+    std::uint64_t look = 0, at = 0;
+    const std::uint64_t key = keyOf(list, t, device, look, at);
+    if (sprites_.count(key)) return false;
+    if (auto it = aheads_.find(key); it != aheads_.end()) {
+        it->second.pass = pass_;
+        return false;
+    }
+    std::optional<PixelBox> box = pixelBox(stageBounds, view);
+    if (!box || box->area() > budget_ / 2 || box->area() > aheadBudget_ ||
+        !makeRoomAhead(box->area()))
+        return false;
+    return make(key, list, t, device, *box, true) != nullptr;
+}
+
+bool TextSprites::warm(cairo_t* cr, const DrawList& list, const DrawText& t, const Box& stageBounds,
+                       const cairo_matrix_t& view) {
+    cairo_matrix_t device;
+    cairo_get_matrix(cr, &device);
+    std::uint64_t look = 0, at = 0;
+    const std::uint64_t key = keyOf(list, t, device, look, at);
+    if (warmed_.count(key)) return false;
+    std::optional<PixelBox> box = pixelBox(stageBounds, view);
+    if (!box) return false;
+    if (warmed_.size() > 4096) warmed_.clear();  // forgotten rather than grown for good
+    warmed_.insert(key);
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, box->w, box->h);
+    cairo_t* scratch = cairo_create(s);
+    // On the canvas's pixel grid, as the run will be drawn there.
+    cairo_matrix_t m = device;
+    m.x0 -= box->left;
+    m.y0 -= box->top;
+    cairo_set_matrix(scratch, &m);
+    cairoDrawText(scratch, list, t);
+    cairo_destroy(scratch);
+    cairo_surface_destroy(s);
+    return true;
 }
 
 bool TextSprites::draw(cairo_t* cr, const DrawList& list, const DrawText& t, const Box& stageBounds,
                        const cairo_matrix_t& view) {
     cairo_matrix_t device;
     cairo_get_matrix(cr, &device);
-    std::uint64_t look = lookOf(list, t, device);
-    Signature at;
-    at.rounded(fractionOf(device.x0));
-    at.rounded(fractionOf(device.y0));
-    Signature whole;
-    whole.add(look);
-    whole.add(at.h);
+    std::uint64_t look = 0, at = 0;
+    const std::uint64_t key = keyOf(list, t, device, look, at);
     Sprite* sprite = nullptr;
-    if (auto it = sprites_.find(whole.h); it != sprites_.end()) {
+    if (auto it = sprites_.find(key); it != sprites_.end()) {
         sprite = &it->second;
     } else {
         Look& seen = looks_[look];
         bool drifting =
-            seen.update != 0 && seen.fraction != at.h && seen.update + kDriftUpdates > update_;
-        seen = {at.h, update_};
+            seen.update != 0 && seen.fraction != at && seen.update + kDriftUpdates > update_;
+        seen = {at, update_};
         if (looks_.size() > 4096) looks_.clear();  // forgotten rather than grown for good
         if (drifting) return false;
-        sprite = make(whole.h, list, t, device, stageBounds, view);
-        if (!sprite) return false;
+        std::optional<PixelBox> box = pixelBox(stageBounds, view);
+        if (!box || box->area() > budget_ / 2) return false;
+        makeRoom(box->area());
+        if (auto ahead = aheads_.find(key); ahead != aheads_.end()) {
+            // Made ahead: it stands for the one that would be made now.
+            aheadPixels_ -= ahead->second.area();
+            pixels_ += ahead->second.area();
+            sprite = &sprites_.insert(aheads_.extract(ahead)).position->second;
+        } else {
+            sprite = make(key, list, t, device, *box, false);
+            if (!sprite) return false;
+        }
     }
     sprite->used = update_;
+    if (!sprite->surface) return true;  // nothing inked
     cairo_identity_matrix(cr);
     cairo_set_source_surface(cr, sprite->surface, std::floor(device.x0) + sprite->dx,
                              std::floor(device.y0) + sprite->dy);

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Prints the speed and memory figures of the game in one table: the rules' cost (level 2's
 # tick, headless ticks a second, a whole autoplayed game), drawing (the first frame after a
-# screen change, on a first visit and on a return, a full redraw at 1920x1080), and the
-# window while level 1 plays under Xvfb with SDL's software renderer (CPU against a bare SDL
-# window presenting 60 frames a second in the same conditions, peak memory); with --test also
-# how long ./test takes.
+# screen change: on a first visit, after frames that spent their spare time on the next
+# screens' text as the window's do, and the same with nothing made ahead; on a return; a
+# full redraw at 1920x1080), and the window while level 1 plays under Xvfb with SDL's
+# software renderer (CPU against a bare SDL window presenting 60 frames a second in the same
+# conditions, peak memory); with --test also how long ./test takes.
 # Usage: scripts/measure.sh [BUILD_DIR] [SECONDS] [--test]   (defaults: build, 20)
 # BUILD_DIR should be a Release build (cmake -DCMAKE_BUILD_TYPE=Release).
 set -euo pipefail
@@ -27,7 +28,7 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
 "$build/bench/birdclaw-bench" --benchmark_format=json \
-  --benchmark_filter='TickOfLevel2|TickOfALevelInPlay|WholeGameByAutoplay|FirstFrameAfterScreenChange|FirstFrameOnReturnToAScreen|FullRedrawAt1080p' \
+  --benchmark_filter='TickOfLevel2|TickOfALevelInPlay|WholeGameByAutoplay|FirstFrameAfterScreenChange|FirstFrameAfterScreenChangeNothingAhead|FirstFrameOnReturnToAScreen|FullRedrawAt1080p' \
   > "$tmp/bench.json" 2>/dev/null
 
 # Go, the goal banner, then a shot every two seconds for the rest of the time.
@@ -79,6 +80,8 @@ rows = [
     ("a whole 12-level game by autoplay", f"{cpu('BM_WholeGameByAutoplay', 'ms'):.0f} ms", "30 ms"),
     ("first frame after a screen change, 800x480",
      f"{cpu('BM_FirstFrameAfterScreenChange', 'ms'):.2f} ms", "2 ms"),
+    ("the same with nothing made ahead in spare time",
+     f"{cpu('BM_FirstFrameAfterScreenChangeNothingAhead', 'ms'):.2f} ms", "-"),
     ("the same on a return to a screen shown before",
      f"{cpu('BM_FirstFrameOnReturnToAScreen', 'ms'):.2f} ms", "2 ms"),
     ("full redraw at 1920x1080", f"{cpu('BM_FullRedrawAt1080p', 'ms'):.2f} ms", "3 ms"),
