@@ -167,25 +167,25 @@ namespace {
 // Points no other point matches or beats in both sx*x and sy*y, for each sign pair.
 std::vector<Point> paretoFronts(const std::vector<Point>& pts) {
     std::vector<Point> out;
+    std::vector<Point> q;
     for (double sx : {1.0, -1.0}) {
         for (double sy : {1.0, -1.0}) {
-            std::vector<Point> q = pts;
-            std::sort(q.begin(), q.end(), [&](Point a, Point b) {
-                if (sx * a.x != sx * b.x) return sx * a.x > sx * b.x;
-                return sy * a.y > sy * b.y;
-            });
+            // Turned so that the front's best point sorts first (negation is exact): the
+            // one order of sortPoints then ranks by sx*x, then sy*y, both highest first.
+            q.clear();
+            for (Point p : pts) q.push_back({-sx * p.x, -sy * p.y});
+            sortPoints(q);
             bool any = false;
             double best = 0;
             for (Point p : q) {
-                if (any && !(sy * p.y > best)) continue;
-                out.push_back(p);
-                best = sy * p.y;
+                if (any && !(p.y < best)) continue;
+                out.push_back({-sx * p.x, -sy * p.y});
+                best = p.y;
                 any = true;
             }
         }
     }
-    std::sort(out.begin(), out.end(),
-              [](Point a, Point b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    sortPoints(out);
     out.erase(std::unique(out.begin(), out.end(),
                           [](Point a, Point b) { return a.x == b.x && a.y == b.y; }),
               out.end());
