@@ -39,19 +39,19 @@ void trim(std::vector<T>& v) {
     if (v.capacity() > v.size()) v.shrink_to_fit();
 }
 
-std::shared_ptr<const SharedShape> kept(Shape s) {
+Shared<const SharedShape> kept(Shape s) {
     trim(s.points);
     trim(s.ops);
     trim(s.fill.stops);
     trim(s.stroke.stops);
-    return std::make_shared<const SharedShape>(SharedShape{std::move(s), {}});
+    return Shared<const SharedShape>::make(SharedShape{std::move(s), {}});
 }
 
 }  // namespace
 
 ShapeSpan::ShapeSpan(int first, int last, Shape s) : ShapeSpan(first, last, kept(std::move(s))) {}
 
-ShapeSpan::ShapeSpan(int first, int last, std::shared_ptr<const SharedShape> s)
+ShapeSpan::ShapeSpan(int first, int last, Shared<const SharedShape> s)
     : first(first), last(last), shared_(std::move(s)), shape(shared_->shape) {}
 
 bool ShapeSpan::covers(int frame, int totalFrames) const {
@@ -243,12 +243,11 @@ const FrameShapes::Turned& FrameShapes::turned(const SymbolDef& def,
     }
     t.extremes = paretoFronts(t.extremes);
     for (auto& g : t.stroked) g.extremes = paretoFronts(g.extremes);
-    turned_ = std::make_shared<const Turned>(std::move(t));
+    turned_ = Shared<const Turned>::make(std::move(t));
     return *turned_;
 }
 
-std::shared_ptr<const SharedShape> SymbolLibrary::pooled(
-    const std::shared_ptr<const SharedShape>& s) {
+Shared<const SharedShape> SymbolLibrary::pooled(const Shared<const SharedShape>& s) {
     // Kept at most half full, so that a probe soon meets an empty slot.
     if (2 * (shapes_.size() + 1) > slots_.size()) {
         std::vector<std::uint32_t> grown(std::max<std::size_t>(64, 2 * slots_.size()), 0);
@@ -290,7 +289,7 @@ void SymbolLibrary::add(SymbolDef def) {
                 def.shapesByFrame[f - 1].push_back(static_cast<int>(i));
     for (auto& frame : def.shapesByFrame) trim(frame);
     // Frames that show the same shapes share what bounds need of them.
-    std::map<std::vector<int>, std::shared_ptr<FrameShapes>> made;
+    std::map<std::vector<int>, Shared<FrameShapes>> made;
     def.frameShapes.clear();
     def.frameShapes.reserve(def.shapesByFrame.size());
     for (size_t f = 0; f < def.shapesByFrame.size(); ++f) {
@@ -301,7 +300,7 @@ void SymbolLibrary::add(SymbolDef def) {
             continue;
         }
         auto& fs = made[shapes];
-        if (!fs) fs = std::make_shared<FrameShapes>();
+        if (!fs) fs = Shared<FrameShapes>::make();
         def.frameShapes.push_back(fs);
     }
     std::string name = def.name;
