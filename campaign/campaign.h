@@ -16,6 +16,7 @@ public:
 
     void frameScript(int frame) override;
     void describe(FieldWriter& out) const override;
+    void* as(BehaviourKind kind) override { return asKind<Campaign, RunStateHolder>(this, kind); }
     RunState& runState() override { return state_; }
 
 private:

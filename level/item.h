@@ -14,6 +14,7 @@ public:
 
     void frameScript(int frame) override;
     void describe(FieldWriter& out) const override;
+    void* as(BehaviourKind kind) override { return asKind<Item>(this, kind); }
 
     ClipRef body() const { return body_.in(self()); }  // the part the tongs grab
 

@@ -22,6 +22,7 @@ public:
 
     void frameScript(int frame) override;
     void describe(FieldWriter& out) const override;
+    void* as(BehaviourKind kind) override { return asKind<Level, LevelControl>(this, kind); }
 
     void Gogo() override;
     void Nukirpk() override;

@@ -24,6 +24,18 @@ public:
     virtual void field(std::string_view name, const FieldValue& value) = 0;
 };
 
+// A class's identity for ClipRef::as, asked without the compiler's run-time type
+// information (the browser build goes without it): the address of one byte per class.
+using BehaviourKind = const void*;
+template <class T>
+struct KindTag {
+    static inline char tag = 0;
+};
+template <class T>
+BehaviourKind kindOf() {
+    return &KindTag<T>::tag;
+}
+
 class Behaviour {
 public:
     Behaviour(Stage& stage, ClipId self) : stage_(stage), self_(self) {}
@@ -35,6 +47,9 @@ public:
     // on it already exist and have run their own frame-1 scripts.
     virtual void frameScript(int /*frame*/) {}
     virtual void describe(FieldWriter& /*out*/) const {}
+    // This behaviour as the class or interface `kind` names, or nullptr. A class that game
+    // code asks for by type answers for itself and the interfaces it implements (asKind).
+    virtual void* as(BehaviourKind /*kind*/) { return nullptr; }
 
     Stage& stage() const { return stage_; }
     ClipId id() const { return self_; }
@@ -44,6 +59,16 @@ private:
     Stage& stage_;
     ClipId self_;
 };
+
+// The usual answer of Behaviour::as for a class B that is asked for as itself or as any of
+// Interfaces: `void* as(BehaviourKind k) override { return asKind<Item>(this, k); }`.
+template <class B, class... Interfaces>
+void* asKind(B* self, BehaviourKind kind) {
+    if (kind == kindOf<B>()) return self;
+    void* found = nullptr;
+    ((found = kind == kindOf<Interfaces>() ? static_cast<Interfaces*>(self) : found), ...);
+    return found;
+}
 
 using BehaviourFactory = std::function<std::unique_ptr<Behaviour>(Stage&, ClipId)>;
 

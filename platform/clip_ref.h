@@ -5,8 +5,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <type_traits>
-#include <typeinfo>
 
 #include "platform/behaviour.h"
 #include "platform/clip_id.h"
@@ -35,14 +33,11 @@ public:
     ClipRef path(std::string_view slashPath) const;
     ClipRef parent(int levels = 1) const;
     Behaviour* behaviour() const;
+    // The behaviour as class or interface B, when it answers for B (Behaviour::as).
     template <class B>
     B* as() const {
         Behaviour* b = behaviour();
-        // Most asks name the behaviour's own class: answer those without a cast search.
-        if constexpr (std::is_base_of_v<Behaviour, B>) {
-            if (b && typeid(*b) == typeid(B)) return static_cast<B*>(b);
-        }
-        return dynamic_cast<B*>(b);
+        return b ? static_cast<B*>(b->as(kindOf<B>())) : nullptr;
     }
 
     // ---- frames

@@ -4,6 +4,11 @@
 
 namespace bc {
 
+void sortPoints(std::vector<Point>& points) {
+    std::sort(points.begin(), points.end(),
+              [](Point a, Point b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+}
+
 bool overlaps(const std::optional<Box>& a, const std::optional<Box>& b) {
     return a && b && overlaps(*a, *b);
 }

@@ -52,6 +52,9 @@ struct Transform {
     static Transform lerp(const Transform& a, const Transform& b, double t);
 };
 
+// Sorts by x, then y: the one order point sets are sorted in (one sort in the build).
+void sortPoints(std::vector<Point>& points);
+
 constexpr double kPi = 3.14159265358979323846;
 inline double radians(double degrees) { return degrees * kPi / 180.0; }
 

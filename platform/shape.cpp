@@ -309,8 +309,7 @@ bool hasStroke(const Shape& s) { return s.stroke.visible() && s.strokeWidth > 0;
 
 // Andrew's monotone chain.
 std::vector<Point> convexHull(std::vector<Point> pts) {
-    std::sort(pts.begin(), pts.end(),
-              [](Point a, Point b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    sortPoints(pts);
     if (pts.size() < 3) return pts;
     auto cross = [](Point o, Point a, Point b) {
         return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);

@@ -39,19 +39,19 @@ void trim(std::vector<T>& v) {
     if (v.capacity() > v.size()) v.shrink_to_fit();
 }
 
-std::shared_ptr<const SharedShape> kept(Shape s) {
+Shared<const SharedShape> kept(Shape s) {
     trim(s.points);
     trim(s.ops);
     trim(s.fill.stops);
     trim(s.stroke.stops);
-    return std::make_shared<const SharedShape>(SharedShape{std::move(s), {}});
+    return Shared<const SharedShape>::make(SharedShape{std::move(s), {}});
 }
 
 }  // namespace
 
 ShapeSpan::ShapeSpan(int first, int last, Shape s) : ShapeSpan(first, last, kept(std::move(s))) {}
 
-ShapeSpan::ShapeSpan(int first, int last, std::shared_ptr<const SharedShape> s)
+ShapeSpan::ShapeSpan(int first, int last, Shared<const SharedShape> s)
     : first(first), last(last), shared_(std::move(s)), shape(shared_->shape) {}
 
 bool ShapeSpan::covers(int frame, int totalFrames) const {
@@ -167,25 +167,25 @@ namespace {
 // Points no other point matches or beats in both sx*x and sy*y, for each sign pair.
 std::vector<Point> paretoFronts(const std::vector<Point>& pts) {
     std::vector<Point> out;
+    std::vector<Point> q;
     for (double sx : {1.0, -1.0}) {
         for (double sy : {1.0, -1.0}) {
-            std::vector<Point> q = pts;
-            std::sort(q.begin(), q.end(), [&](Point a, Point b) {
-                if (sx * a.x != sx * b.x) return sx * a.x > sx * b.x;
-                return sy * a.y > sy * b.y;
-            });
+            // Turned so that the front's best point sorts first (negation is exact): the
+            // one order of sortPoints then ranks by sx*x, then sy*y, both highest first.
+            q.clear();
+            for (Point p : pts) q.push_back({-sx * p.x, -sy * p.y});
+            sortPoints(q);
             bool any = false;
             double best = 0;
             for (Point p : q) {
-                if (any && !(sy * p.y > best)) continue;
-                out.push_back(p);
-                best = sy * p.y;
+                if (any && !(p.y < best)) continue;
+                out.push_back({-sx * p.x, -sy * p.y});
+                best = p.y;
                 any = true;
             }
         }
     }
-    std::sort(out.begin(), out.end(),
-              [](Point a, Point b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    sortPoints(out);
     out.erase(std::unique(out.begin(), out.end(),
                           [](Point a, Point b) { return a.x == b.x && a.y == b.y; }),
               out.end());
@@ -243,12 +243,11 @@ const FrameShapes::Turned& FrameShapes::turned(const SymbolDef& def,
     }
     t.extremes = paretoFronts(t.extremes);
     for (auto& g : t.stroked) g.extremes = paretoFronts(g.extremes);
-    turned_ = std::make_shared<const Turned>(std::move(t));
+    turned_ = Shared<const Turned>::make(std::move(t));
     return *turned_;
 }
 
-std::shared_ptr<const SharedShape> SymbolLibrary::pooled(
-    const std::shared_ptr<const SharedShape>& s) {
+Shared<const SharedShape> SymbolLibrary::pooled(const Shared<const SharedShape>& s) {
     // Kept at most half full, so that a probe soon meets an empty slot.
     if (2 * (shapes_.size() + 1) > slots_.size()) {
         std::vector<std::uint32_t> grown(std::max<std::size_t>(64, 2 * slots_.size()), 0);
@@ -290,7 +289,7 @@ void SymbolLibrary::add(SymbolDef def) {
                 def.shapesByFrame[f - 1].push_back(static_cast<int>(i));
     for (auto& frame : def.shapesByFrame) trim(frame);
     // Frames that show the same shapes share what bounds need of them.
-    std::map<std::vector<int>, std::shared_ptr<FrameShapes>> made;
+    std::map<std::vector<int>, Shared<FrameShapes>> made;
     def.frameShapes.clear();
     def.frameShapes.reserve(def.shapesByFrame.size());
     for (size_t f = 0; f < def.shapesByFrame.size(); ++f) {
@@ -301,7 +300,7 @@ void SymbolLibrary::add(SymbolDef def) {
             continue;
         }
         auto& fs = made[shapes];
-        if (!fs) fs = std::make_shared<FrameShapes>();
+        if (!fs) fs = Shared<FrameShapes>::make();
         def.frameShapes.push_back(fs);
     }
     std::string name = def.name;

@@ -11,6 +11,7 @@
 
 #include "platform/geometry.h"
 #include "platform/shape.h"
+#include "platform/shared.h"
 
 namespace bc {
 
@@ -67,7 +68,7 @@ struct SharedShape {
 
 struct ShapeSpan {
     ShapeSpan(int first, int last, Shape s);
-    ShapeSpan(int first, int last, std::shared_ptr<const SharedShape> s);
+    ShapeSpan(int first, int last, Shared<const SharedShape> s);
     ShapeSpan(const ShapeSpan& o) : ShapeSpan(o.first, o.last, o.shared_) {}
     ShapeSpan(ShapeSpan&& o) noexcept
         : first(o.first), last(o.last), shared_(o.shared_), shape(shared_->shape) {}
@@ -77,12 +78,12 @@ struct ShapeSpan {
     int first = 1, last = 0;  // inclusive; last 0: through the last frame
 
 private:
-    std::shared_ptr<const SharedShape> shared_;  // declared before `shape`, which refers into it
+    Shared<const SharedShape> shared_;  // declared before `shape`, which refers into it
 
 public:
     const Shape& shape;
     const ShapeGeometry& geometry() const;
-    const std::shared_ptr<const SharedShape>& shared() const { return shared_; }
+    const Shared<const SharedShape>& shared() const { return shared_; }
 };
 
 // What the art itself does on entering a frame, after the behaviour's script.
@@ -162,7 +163,7 @@ struct FrameShapes {
     const Turned& turned(const SymbolDef& def, const std::vector<int>& shapes) const;
 
 private:
-    mutable std::shared_ptr<const Turned> turned_;
+    mutable Shared<const Turned> turned_;
 };
 
 struct SymbolDef {
@@ -177,7 +178,7 @@ struct SymbolDef {
     // Indices into `shapes` drawn on each frame (index 0: frame 1), by SymbolLibrary::add.
     std::vector<std::vector<int>> shapesByFrame;
     // Index 0: frame 1, by SymbolLibrary::add; frames showing the same shapes share one.
-    std::vector<std::shared_ptr<FrameShapes>> frameShapes;
+    std::vector<Shared<FrameShapes>> frameShapes;
     const FrameShapes& shapesOfFrame(int frame) const;  // box and strokeHalf worked out
 
     int totalFrames() const { return static_cast<int>(frames.size()); }
@@ -237,13 +238,13 @@ public:
     std::size_t distinctShapes() const { return shapes_.size(); }
 
 private:
-    std::shared_ptr<const SharedShape> pooled(const std::shared_ptr<const SharedShape>& s);
+    Shared<const SharedShape> pooled(const Shared<const SharedShape>& s);
 
     // Grown by what was left for later, even through a const library: what is there never
     // changes, and a symbol once found stays where it is (map nodes do not move).
     mutable std::map<std::string, SymbolDef, std::less<>> symbols_;
     mutable std::vector<Registration> later_;
-    mutable std::vector<std::shared_ptr<const SharedShape>> shapes_;  // distinct, as added
+    mutable std::vector<Shared<const SharedShape>> shapes_;  // distinct, as added
     mutable std::vector<std::uint32_t> slots_;  // open-addressed index into shapes_ (+1; 0: empty)
 };
 

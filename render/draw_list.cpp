@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
 
 #include "render/shape_path.h"
 
@@ -271,13 +270,44 @@ struct Key {
     }
 };
 
-struct KeyHash {
-    std::size_t operator()(const Key& k) const {
-        return std::hash<std::uint64_t>()(k.group * 0x9e3779b97f4a7c15ull + k.ordinal);
-    }
-};
-
 Key keyOf(const DrawCommand& c) { return {c.group, c.ordinal}; }
+
+// Where each key first stands among the commands from `from` on: a flat open-addressed
+// table, with no node a key and a fraction of a hash map's code.
+class FirstIndex {
+public:
+    FirstIndex(const std::vector<DrawCommand>& commands, std::size_t from) {
+        std::size_t size = 16;
+        while (size < 2 * (commands.size() - from)) size *= 2;
+        slots_.resize(size);
+        mask_ = size - 1;
+        for (std::size_t k = from; k < commands.size(); ++k) {
+            const Key key = keyOf(commands[k]);
+            Slot& s = slots_[slotOf(key)];
+            if (s.index == kNone) s = {key, k};
+        }
+    }
+    // The key's first command is at `from` or later.
+    bool ahead(const Key& key, std::size_t from) const {
+        const std::size_t at = slots_[slotOf(key)].index;
+        return at != kNone && at >= from;
+    }
+
+private:
+    static constexpr std::size_t kNone = ~std::size_t(0);
+    struct Slot {
+        Key key{};
+        std::size_t index = kNone;
+    };
+    // The key's slot, or the empty one where it would go.
+    std::size_t slotOf(const Key& key) const {
+        std::uint64_t h = (key.group * 0x9e3779b97f4a7c15ull + key.ordinal) * 0xff51afd7ed558ccdull;
+        for (std::size_t i = std::size_t(h >> 32) & mask_;; i = (i + 1) & mask_)
+            if (slots_[i].index == kNone || slots_[i].key == key) return i;
+    }
+    std::vector<Slot> slots_;
+    std::size_t mask_ = 0;
+};
 
 // Boxes closer than this are drawn as one: fewer passes over the list.
 constexpr double kMergeSlack = 8;
@@ -330,21 +360,13 @@ void damageAreas(const DrawList& before, const DrawList& after, std::vector<Box>
 
     // Commands came, went or moved: pair them up by who drew them. Whatever finds no
     // partner further on, in order, is damage where it was or where it is.
-    std::unordered_map<Key, std::size_t, KeyHash> inBefore, inAfter;
-    inBefore.reserve(b.size() - i);
-    inAfter.reserve(a.size() - j);
-    for (std::size_t k = i; k < b.size(); ++k) inBefore.emplace(keyOf(b[k]), k);
-    for (std::size_t k = j; k < a.size(); ++k) inAfter.emplace(keyOf(a[k]), k);
-    auto ahead = [](const auto& map, const Key& key, std::size_t from) {
-        auto it = map.find(key);
-        return it != map.end() && it->second >= from;
-    };
+    const FirstIndex inBefore(b, i), inAfter(a, j);
     while (i < b.size() || j < a.size()) {
         if (i < b.size() && j < a.size() && keyOf(b[i]) == keyOf(a[j])) {
             changed(i++, j++);
-        } else if (i < b.size() && !ahead(inAfter, keyOf(b[i]), j)) {
+        } else if (i < b.size() && !inAfter.ahead(keyOf(b[i]), j)) {
             addArea(out, b[i++].bounds);
-        } else if (j < a.size() && !ahead(inBefore, keyOf(a[j]), i)) {
+        } else if (j < a.size() && !inBefore.ahead(keyOf(a[j]), i)) {
             addArea(out, a[j++].bounds);
         } else {
             addArea(out, b[i++].bounds);  // both still to come: drawn in another order

@@ -47,6 +47,10 @@ enum class Flag {
     GameTicks,
 };
 
+struct Program;
+// --help's text: the usage line, every option the program takes and what it adds.
+std::string usageText(const Program& program);
+
 struct Program {
     const char* name;               // "birdclaw"
     const char* summary;            // what it does, after the usage line
@@ -54,6 +58,9 @@ struct Program {
     const char* seedDefault = "1";  // how --help words the seed's default
     std::string moreHelp;           // text --help adds at the end (commands, keys)
     bool readsEnvironment = true;   // BIRDCLAW_AD_UNIT and BIRDCLAW_MORE_GAMES_HOST
+    // What --help writes; nullptr for a program with nowhere to write it (its --help then
+    // writes nothing), which leaves the help texts out of that build.
+    std::string (*usage)(const Program&) = usageText;
 };
 
 struct Parsed {
@@ -80,8 +87,6 @@ Parsed parse(const Program& program, const std::vector<std::string>& args,
 
 // The same on the process's own arguments and environment.
 Parsed parse(const Program& program, int argc, const char* const* argv);
-
-std::string usageText(const Program& program);
 
 // The options of `o` that change the game, as arguments: the seed, the processor family
 // and --no-ads when the adverts are off. Parsing them again gives the same game.

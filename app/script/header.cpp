@@ -14,8 +14,9 @@ namespace bc::script {
 
 const options::Program& headProgram() {
     using options::Flag;
-    static const options::Program program{"options", "", {Flag::Seed, Flag::Cpu, Flag::NoAds},
-                                          "1",       "", false};
+    // No --help: a script has no place for it.
+    static const options::Program program{
+        "options", "", {Flag::Seed, Flag::Cpu, Flag::NoAds}, "1", "", false, nullptr};
     return program;
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/script/expect.h"
 #include "app/script/header.h"
+#include "app/script/interpreter_commands.h"
 #include "platform/headless_services.h"  // jsonQuote
 
 namespace bc::script {
@@ -79,51 +80,25 @@ std::string cut(std::string_view text) { return cleaned(text, false); }
 
 std::string shown(std::string_view text) { return "\"" + cleaned(text, true) + "\""; }
 
-struct Interpreter::Command {
-    const char* name;
-    const char* usage;
-    const char* help;
-    std::size_t minArgs;
-    std::size_t maxArgs;
-    Status (Interpreter::*handler)(const ScriptLine&, Result&);
-};
-
 const Interpreter::Command* Interpreter::commands(std::size_t& count) {
     static const Command kCommands[] = {
-        {"tick", "tick [N]", "run N ticks (default 1; 24 make a second)", 0, 1, &Interpreter::tick},
-        {"autoplay", "autoplay [N]",
-         "run N ticks with the scripted player at the controls:\n"
-         "it fires at the best catch in reach, continues in markets",
-         0, 1, &Interpreter::autoplay},
-        {"key", "key NAME",
-         "a key press: Enter, Up, Down, Left, Right, Back, Space,\n"
-         "Escape, or one letter or digit",
-         1, 1, &Interpreter::key},
-        {"click", "click PATH", "a click on the clip at PATH", 1, 1, &Interpreter::click},
-        {"over", "over PATH", "pointer over the clip at PATH", 1, 1, &Interpreter::over},
-        {"out", "out PATH", "pointer out of the clip at PATH", 1, 1, &Interpreter::out},
-        {"tap", "tap X Y", "the pointer moves to stage point X Y, presses and releases", 2, 2,
-         &Interpreter::tap},
-        {"move", "move X Y", "the pointer moves to stage point X Y", 2, 2, &Interpreter::move},
-        {"press", "press X Y", "the pointer moves to X Y and presses", 2, 2, &Interpreter::press},
-        {"release", "release X Y", "the pointer moves to X Y and releases", 2, 2,
-         &Interpreter::release},
-        {"leave", "leave", "the pointer or finger is gone from the stage", 0, 0,
-         &Interpreter::leave},
-        {"ad-received", "ad-received", "the advert service reports an interstitial", 0, 0,
-         &Interpreter::adReceived},
-        {"random", "random R [R ...]", "the next random draws return these values", 1, kAny,
-         &Interpreter::random},
-        {"dump", "dump [PATH]",
-         "the clip at PATH and its subtree as one line of JSON\n(default: the whole display)", 0, 1,
-         &Interpreter::dumpCommand},
-        {"expect", "expect PATH PROPERTY VALUE", "exit 1 unless the dumped PROPERTY equals VALUE",
-         3, kAny, &Interpreter::expect},
-        {"shot", "shot FILE", "write a picture of the stage", 1, kAny, &Interpreter::shot},
-        {"options", "options ARG...",
-         "at the head of a script only: the game's options, as on the\n"
-         "command line (--seed N, --cpu NAME, --no-ads); they win over it",
-         0, kAny, &Interpreter::options},
+        {"tick", "tick [N]", 0, 1, &Interpreter::tick},
+        {"autoplay", "autoplay [N]", 0, 1, &Interpreter::autoplay},
+        {"key", "key NAME", 1, 1, &Interpreter::key},
+        {"click", "click PATH", 1, 1, &Interpreter::click},
+        {"over", "over PATH", 1, 1, &Interpreter::over},
+        {"out", "out PATH", 1, 1, &Interpreter::out},
+        {"tap", "tap X Y", 2, 2, &Interpreter::tap},
+        {"move", "move X Y", 2, 2, &Interpreter::move},
+        {"press", "press X Y", 2, 2, &Interpreter::press},
+        {"release", "release X Y", 2, 2, &Interpreter::release},
+        {"leave", "leave", 0, 0, &Interpreter::leave},
+        {"ad-received", "ad-received", 0, 0, &Interpreter::adReceived},
+        {"random", "random R [R ...]", 1, kAny, &Interpreter::random},
+        {"dump", "dump [PATH]", 0, 1, &Interpreter::dumpCommand},
+        {"expect", "expect PATH PROPERTY VALUE", 3, kAny, &Interpreter::expect},
+        {"shot", "shot FILE", 1, kAny, &Interpreter::shot},
+        {"options", "options ARG...", 0, kAny, &Interpreter::options},
     };
     count = std::size(kCommands);
     return kCommands;
@@ -135,35 +110,6 @@ const Interpreter::Command* Interpreter::command(std::string_view name) {
     for (std::size_t i = 0; i < count; ++i)
         if (name == table[i].name) return &table[i];
     return nullptr;
-}
-
-std::string commandHelp() {
-    std::string out = "\ncommands:\n";
-    std::size_t count = 0;
-    const Interpreter::Command* c = Interpreter::commands(count);
-    for (std::size_t i = 0; i < count; ++i, ++c) {
-        std::string left = std::string("  ") + c->usage;
-        std::string help = c->help;
-        if (left.size() >= 28) {
-            out += left + "\n" + std::string(28, ' ');
-        } else {
-            out += left + std::string(28 - left.size(), ' ');
-        }
-        for (std::size_t start = 0;;) {
-            std::size_t nl = help.find('\n', start);
-            out += help.substr(start, nl - start) + "\n";
-            if (nl == std::string::npos) break;
-            out += std::string(28, ' ');
-            start = nl + 1;
-        }
-    }
-    out +=
-        "PATH: instance names from the top of the display, e.g. AppRoot/menustart/go;\n"
-        "\"/\" is the top itself. X Y: stage coordinates (800 x 480). '#' starts a comment.\n"
-        "\n"
-        "exit status: 0 at the end of the script or when the app exits, 1 when an expect\n"
-        "fails, 2 on a bad option or a line that cannot be run.\n";
-    return out;
 }
 
 Interpreter::Interpreter(Host& host, Pace pace, Printer printer)

@@ -27,7 +27,8 @@ const options::Program& pageProgram() {
         {Flag::AdUnit, Flag::MoreGamesHost, Flag::NoAds, Flag::Cpu, Flag::Seed},
         "a new one each visit",
         "",
-        false};
+        false,
+        nullptr};  // the page has nowhere to write --help
     return program;
 }
 

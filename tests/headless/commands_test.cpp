@@ -2,6 +2,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
+#include <vector>
+
 #include "session_fixture.h"
 
 namespace bc::testing {
@@ -227,6 +231,29 @@ TEST(PrintingSession, KeepsNoLinesOncePrinted) {
     }
     EXPECT_GE(printed, 9u);
     EXPECT_THAT(session.services().log(), IsEmpty());
+}
+
+// The help texts live apart from the commands: each command's line in --help still says
+// what it does (on its own line, past a long usage).
+TEST(CommandHelp, EveryCommandIsListedWithWhatItDoes) {
+    std::istringstream in(script::commandHelp());
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    std::size_t listed = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string& l = lines[i];
+        if (l.size() < 3 || l.compare(0, 2, "  ") != 0 || l[2] == ' ') continue;
+        ++listed;
+        const std::string pad(28, ' ');
+        const bool beside = l.size() > 28 && l[27] == ' ' && l.find_first_not_of(' ', 28) != l.npos;
+        const bool below = l.back() != ' ' && i + 1 < lines.size() && lines[i + 1].size() > 28 &&
+                           lines[i + 1].compare(0, 28, pad) == 0;
+        EXPECT_TRUE(beside || below) << l;
+    }
+    EXPECT_GE(listed, 17u);
+    for (const char* line : {"run N ticks (default 1; 24 make a second)",
+                             "at the head of a script only: the game's options, as on the"})
+        EXPECT_NE(script::commandHelp().find(line), std::string::npos) << line;
 }
 
 }  // namespace

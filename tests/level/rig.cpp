@@ -31,6 +31,7 @@ public:
         if (frame == 1) self().stop();
     }
     RunState& runState() override { return state_; }
+    void* as(BehaviourKind kind) override { return asKind<Holder, RunStateHolder>(this, kind); }
 
 private:
     RunState state_;

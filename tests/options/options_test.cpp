@@ -370,6 +370,21 @@ TEST(Settings, HelpListsEveryOptionAndStartsNothing) {
         EXPECT_NE(r.output.find(option), std::string::npos) << option;
 }
 
+// A program with nowhere to write --help (the page) still stops at it, with no text.
+TEST(Settings, WithoutAUsageTextHelpStopsWithNothingToWrite) {
+    Program quiet = kProgram;
+    quiet.usage = nullptr;
+    Parsed help = parse(quiet, {"--seed", "7", "--help"});
+    EXPECT_FALSE(help.start);
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_EQ(help.output, "");
+    EXPECT_EQ(help.error, "");
+    Parsed seed = parse(quiet, {"--seed", "7"});
+    EXPECT_TRUE(seed.start);
+    EXPECT_EQ(seed.options.seed, 7u);
+    EXPECT_EQ(parse(quiet, {"--version"}).output, std::string("birdclaw ") + version() + "\n");
+}
+
 TEST(Settings, VersionIsPrinted) {
     Parsed r = read({"--version"});
     EXPECT_FALSE(r.start);

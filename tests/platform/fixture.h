@@ -19,6 +19,7 @@ public:
         log_.push_back(self().name() + ":" + std::to_string(frame));
         if (onFrame) onFrame(frame);
     }
+    void* as(BehaviourKind kind) override { return asKind<Recorder>(this, kind); }
     std::function<void(int)> onFrame;
 
 private:

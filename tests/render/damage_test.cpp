@@ -226,5 +226,70 @@ TEST_F(Damage, ALargePartStandingStillIsCopiedWhereItStandsOnly) {
     }
 }
 
+// Lists built by hand: clip k draws two small squares of its own in a row along the stage,
+// far enough apart that no two clips' areas merge. `order` lists the clips in drawing order.
+DrawList squaresOf(const std::vector<int>& order) {
+    DrawList list;
+    for (int k : order) {
+        list.beginGroup(DrawList::clipGroup(std::uint32_t(k % 40), std::uint32_t(1 + k / 40)));
+        const double x = 20.0 * (k % 40), y = 40.0 * (k / 40);
+        list.addShape(Shape::rect(x, y, 3, 3).filled(Color::rgb(kRed)), Matrix{});
+        list.addShape(Shape::rect(x, y + 5, 3, 3).filled(Color::rgb(kBlue)), Matrix{});
+    }
+    return list;
+}
+
+Box squaresBox(int k) {
+    const double x = 20.0 * (k % 40), y = 40.0 * (k / 40);
+    return {x, y, x + 3, y + 8};
+}
+
+// Clips that come, go or change places in the order are damage where they are drawn and
+// nowhere else; the ones that only moved along in the list are not.
+TEST(DamageAreas, CommandsFoundAgainByWhoDrewThemWhereverTheyStandInTheList) {
+    std::vector<int> all;
+    for (int k = 0; k < 200; ++k) all.push_back(k);
+    struct Case {
+        const char* what;
+        std::vector<int> before, after, damaged;
+    };
+    auto without = [&](std::vector<int> v, int k) {
+        v.erase(std::find(v.begin(), v.end(), k));
+        return v;
+    };
+    auto movedToEnd = [&](int k) {
+        std::vector<int> v = without(all, k);
+        v.push_back(k);
+        return v;
+    };
+    std::vector<int> swapped = all;
+    std::swap(swapped[70], swapped[71]);
+    std::vector<int> added = without(all, 150);
+    const Case cases[] = {
+        {"nothing changed", all, all, {}},
+        {"one gone", all, without(all, 90), {90}},
+        {"one new", added, all, {150}},
+        {"one moved to the end", all, movedToEnd(5), {5}},
+        {"two swapped", all, swapped, {70}},
+        {"one gone, one moved, one new",
+         without(all, 199),
+         without(movedToEnd(30), 100),
+         {30, 100, 199}},
+    };
+    for (const Case& c : cases) {
+        std::vector<Box> areas;
+        damageAreas(squaresOf(c.before), squaresOf(c.after), areas);
+        ASSERT_EQ(areas.size(), c.damaged.size()) << c.what;
+        for (int k : c.damaged) {
+            const Box want = squaresBox(k);
+            const bool found = std::any_of(areas.begin(), areas.end(), [&](const Box& a) {
+                return a.x0 <= want.x0 && a.y0 <= want.y0 && a.x1 >= want.x1 && a.y1 >= want.y1 &&
+                       a.width() < 20 && a.height() < 20;
+            });
+            EXPECT_TRUE(found) << c.what << ": clip " << k;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace bc::testing
