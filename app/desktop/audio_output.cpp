@@ -7,6 +7,15 @@
 
 namespace bc::desktop {
 
+namespace {
+
+// On the worker: the loop's floats last only until they are packed.
+sound::MusicSamples makeLoop(sound::Music music) {
+    return sound::packMusic(sound::synthesiseMusic(music));
+}
+
+}  // namespace
+
 AudioOutput::AudioOutput() = default;
 
 AudioOutput::~AudioOutput() {
@@ -60,13 +69,11 @@ void AudioOutput::playMusic(sound::Music music) {
 }
 
 void AudioOutput::start(sound::Music music) {
-    const std::vector<float>* loop = nullptr;
+    const sound::MusicSamples* loop = nullptr;
     if (music != sound::Music::None) {
         auto it = loops_.find(music);
         if (it == loops_.end())
-            it =
-                loops_.emplace(music, std::async(std::launch::async, sound::synthesiseMusic, music))
-                    .first;
+            it = loops_.emplace(music, std::async(std::launch::async, makeLoop, music)).first;
         if (it->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
         loop = &it->second.get();
     }
@@ -77,7 +84,7 @@ void AudioOutput::start(sound::Music music) {
     SDL_UnlockAudioDevice(device_);
 }
 
-// Only the loop that plays is kept (a whole game meets six, well over a megabyte each), and
+// Only the loop that plays is kept (a whole game meets six, over half a megabyte each), and
 // the one before it until it has faded out; another is made again when its screen comes
 // back. Silence keeps the last one heard, for the return. A loop still being made is left
 // to finish, as dropping it would wait for it.

@@ -12,6 +12,7 @@
 
 #include "app/sound/mixer.h"
 #include "app/sound/music.h"
+#include "app/sound/music_samples.h"
 #include "platform/services.h"
 
 namespace bc::desktop {
@@ -43,7 +44,7 @@ private:
 
     sound::Mixer mixer_;
     // Made when first wanted, kept while the mixer plays it.
-    std::map<sound::Music, std::shared_future<std::vector<float>>> loops_;
+    std::map<sound::Music, std::shared_future<sound::MusicSamples>> loops_;
     sound::Music music_ = sound::Music::None;  // what the mixer was given
     sound::Music last_ = sound::Music::None;   // the last loop it was given
     SDL_AudioDeviceID device_ = 0;

@@ -2,9 +2,11 @@
 #include <cstdio>
 
 #include "app/desktop/game_window.h"
+#include "app/desktop/heap_limits.h"
 #include "app/script/header.h"
 
 int main(int argc, char** argv) {
+    bc::desktop::keepHeapLimits();
     bc::desktop::SettingsResult settings = bc::desktop::readSettings(argc, argv);
     std::fputs(settings.output.c_str(), stdout);
     if (!settings.error.empty()) std::fprintf(stderr, "%s\n", settings.error.c_str());

@@ -41,7 +41,7 @@ void Mixer::play(std::vector<float> samples) {
     voices_.push_back({std::move(samples), 0});
 }
 
-void Mixer::setMusic(const std::vector<float>* loop) {
+void Mixer::setMusic(const MusicSamples* loop) {
     if (loop && loop->empty()) loop = nullptr;
     if (loop == music_.loop) return;
     if (music_.loop) {
@@ -51,17 +51,18 @@ void Mixer::setMusic(const std::vector<float>* loop) {
     music_ = Track{loop, 0, 0, loop ? 1.0f : 0.0f};
 }
 
-bool Mixer::holds(const std::vector<float>* loop) const {
+bool Mixer::holds(const MusicSamples* loop) const {
     return music_.loop == loop || std::any_of(fading_.begin(), fading_.end(),
                                               [&](const Track& t) { return t.loop == loop; });
 }
 
 // The loop read between its samples, and moved on by one output sample.
 float Mixer::trackSample(Track& t) {
-    const std::vector<float>& s = *t.loop;
+    const MusicSamples& s = *t.loop;
     const std::size_t i = std::size_t(t.position);
     const float frac = float(t.position - double(i));
-    const float v = s[i] + (s[(i + 1) % s.size()] - s[i]) * frac;
+    const float a = s[i], b = s[(i + 1) % s.size()];
+    const float v = (a + (b - a) * frac) * (1 / kMusicSampleScale);
     t.position += kMusicStep;
     if (t.position >= double(s.size())) t.position -= double(s.size());
     t.gain = approach(t.gain, t.target, kFadeStep);

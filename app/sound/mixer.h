@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "app/sound/music_samples.h"
+
 namespace bc::sound {
 
 class Mixer {
@@ -22,10 +24,10 @@ public:
     // The loop to play under the cues (samples at kMusicRate), or nullptr for none. The one
     // playing fades out as the new one fades in from its start; the samples must stay put
     // while they play. The same loop again changes nothing.
-    void setMusic(const std::vector<float>* loop);
-    const std::vector<float>* music() const { return music_.loop; }
+    void setMusic(const MusicSamples* loop);
+    const MusicSamples* music() const { return music_.loop; }
     // Whether the loop plays or still fades out: until then its samples must stay put.
-    bool holds(const std::vector<float>* loop) const;
+    bool holds(const MusicSamples* loop) const;
     // Writes the next `frames` mono samples, scaled by volume (0..1) and kept in -1..1.
     void mix(float* out, std::size_t frames, float volume);
     std::size_t playing() const { return voices_.size(); }
@@ -36,7 +38,7 @@ private:
         std::size_t position;
     };
     struct Track {
-        const std::vector<float>* loop = nullptr;
+        const MusicSamples* loop = nullptr;
         double position = 0;  // in the loop's samples
         float gain = 0;
         float target = 0;

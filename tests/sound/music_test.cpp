@@ -13,6 +13,7 @@
 #include "app/sound/cue_synth.h"
 #include "app/sound/mixer.h"
 #include "app/sound/music_choice.h"
+#include "app/sound/music_samples.h"
 #include "campaign/points_text.h"
 #include "platform/headless_services.h"
 #include "platform/stage.h"
@@ -60,6 +61,22 @@ TEST(Music, EachLoopIsHeardUnclippedAndRunsOnIntoItsStartWithoutAJump) {
     EXPECT_EQ(musicNamed("no such music"), std::nullopt);
 }
 
+// Kept as 16-bit samples, a loop is each float to the nearest step: what the mixer plays
+// stays within half a step of the loop as made, the extremes included.
+TEST(Music, APackedLoopKeepsEverySampleToHalfAStep) {
+    std::vector<float> made = synthesiseMusic(Music::Day);
+    made.insert(made.end(), {1.0f, -1.0f, 0.0f, 0.5f / kMusicSampleScale, 1.5f});
+    const MusicSamples packed = packMusic(made);
+    ASSERT_EQ(packed.size(), made.size());
+    double worst = 0;  // in steps
+    for (std::size_t i = 0; i < made.size(); ++i)
+        worst = std::max(worst, std::fabs(packed[i] - double(std::clamp(made[i], -1.0f, 1.0f)) *
+                                                          kMusicSampleScale));
+    EXPECT_LE(worst, 0.501) << "to the nearest step, less a float's rounding";
+    EXPECT_EQ(packed[made.size() - 4], -32767) << "-1 stays as deep as 1 is high";
+    EXPECT_EQ(packed.back(), 32767) << "beyond 1 holds at the top";
+}
+
 class MusicMixing : public ::testing::Test {
 protected:
     std::vector<float> mix(std::size_t n, float volume = 1) {
@@ -69,8 +86,8 @@ protected:
     }
     Mixer mixer_;
     // Two loops of one level each, so what is heard tells which plays.
-    std::vector<float> a_ = std::vector<float>(1000, 0.5f);
-    std::vector<float> b_ = std::vector<float>(1000, -0.5f);
+    MusicSamples a_ = packMusic(std::vector<float>(1000, 0.5f));
+    MusicSamples b_ = packMusic(std::vector<float>(1000, -0.5f));
 };
 
 TEST_F(MusicMixing, TheLoopPlaysUnderTheCuesAndTheVolumeSilencesBoth) {
@@ -113,7 +130,7 @@ TEST_F(MusicMixing, ANewLoopFadesInAsTheOldOneFadesOut) {
 }
 
 TEST_F(MusicMixing, LoudCuesOverTheMusicStayInRange) {
-    std::vector<float> loud = synthesiseMusic(Music::Day);
+    MusicSamples loud = packMusic(synthesiseMusic(Music::Day));
     mixer_.setMusic(&loud);
     mix(kSampleRate);
     for (const std::string& cue : cueNames()) mixer_.play(synthesiseCue(cue));

@@ -1,0 +1,10 @@
+#pragma once
+// How the C library's allocator hands memory back. By default it learns from each large
+// block freed to keep blocks of that size in the heap from then on, and a freed music loop
+// or backdrop makes every later picture stay resident after it is dropped. The limits are
+// set once, first thing, to their usual sizes and kept there.
+namespace bc::desktop {
+
+void keepHeapLimits();
+
+}  // namespace bc::desktop

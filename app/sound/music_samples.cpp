@@ -1,0 +1,16 @@
+#include "app/sound/music_samples.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace bc::sound {
+
+MusicSamples packMusic(const std::vector<float>& samples) {
+    MusicSamples packed(samples.size());
+    std::transform(samples.begin(), samples.end(), packed.begin(), [](float s) {
+        return std::int16_t(std::lround(std::clamp(s, -1.0f, 1.0f) * kMusicSampleScale));
+    });
+    return packed;
+}
+
+}  // namespace bc::sound
