@@ -3,9 +3,10 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <sstream>
+#include <string>
+#include <utility>
 
 #include "app/script/script_line.h"
 #include "platform/headless_services.h"  // jsonQuote
@@ -59,12 +60,18 @@ bool readScriptFile(const std::string& path, std::string& text, std::string& err
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) return refuse(std::strerror(errno));
     if (S_ISDIR(info.st_mode)) return refuse("it is a folder");
-    std::ifstream in(path, std::ios::binary);
+    // C's reading rather than a stream: streams would bring every C++ locale facet into
+    // the window, which links its C++ runtime in (0.8 MB of code).
+    std::FILE* in = std::fopen(path.c_str(), "rb");
     if (!in) return refuse(std::strerror(errno));
-    std::ostringstream all;
-    all << in.rdbuf();
-    if (in.bad()) return refuse(std::strerror(errno));
-    text = all.str();
+    std::string all;
+    char chunk[4096];
+    std::size_t got = 0;
+    while ((got = std::fread(chunk, 1, sizeof chunk, in)) > 0) all.append(chunk, got);
+    const int failed = std::ferror(in) ? (errno ? errno : EIO) : 0;
+    std::fclose(in);
+    if (failed) return refuse(std::strerror(failed));
+    text = std::move(all);
     return true;
 }
 
