@@ -66,11 +66,10 @@ void Level::update() {
 bool Level::grabTest(ClipRef clip, const GrabPoints& g) const {
     const Item* item = clip.as<Item>();
     ClipRef body = item ? item->body() : clip.child("vista");
-    // The box first: most items lie far from the tongs.
-    const std::optional<Box> reach = body.hitBox();
-    if (!reach) return false;
+    // A hit test looks at a box the body lies in first, so items far from the tongs cost
+    // little.
     for (Point p : g.p)
-        if (reach->contains(p) && body.hitTest(p)) return true;
+        if (body.hitTest(p)) return true;
     return false;
 }
 

@@ -139,6 +139,7 @@ struct Stage::Impl {
         GeometryCache& g = c.geometry;
         if (!g.worldValid && !g.boundsValid && !g.ownValid) return;
         g.worldValid = false;
+        g.outerValid = false;
         g.inverseValid = false;
         g.ownValid = false;
         g.boundsValid = false;
@@ -166,6 +167,19 @@ struct Stage::Impl {
     void childrenChanged(Clip& parent) {
         ++parent.childrenVersion;
         for (const Clip* a = &parent; a && a->stillKnown; a = raw(a->parent)) a->stillKnown = false;
+        forgetAsPlaced(&parent);
+    }
+    void forgetAsPlaced(const Clip* c) const {
+        for (; c && c->asPlacedKnown; c = raw(c->parent)) c->asPlacedKnown = false;
+    }
+    // A transform set by code, rather than by the timeline that placed the clip.
+    void setTransformByCode(Clip& c, const Transform& t) {
+        if (sameBits(c.transform, t)) return;
+        if (!c.movedByCode) {
+            c.movedByCode = true;
+            forgetAsPlaced(raw(c.parent));
+        }
+        setTransform(c, t);
     }
 
     void insertByDepth(Clip& parent, Clip& child) {
@@ -680,6 +694,8 @@ struct Stage::Impl {
         }
     }
 
+    static constexpr double kHitSlack = 0.01;  // rounding between stage and local points
+
     // Stage bounds and hit boxes of a clip and its subtree, worked out once per change.
     const GeometryCache& bounded(const Clip& c) const {
         return c.geometry.boundsValid ? c.geometry : rebound(c);
@@ -693,8 +709,7 @@ struct Stage::Impl {
             shapeBox(c, m, box, reach);
             g.ownHit = box;
             if (g.ownHit) {
-                constexpr double kSlack = 0.01;  // rounding between stage and local points
-                reach += kSlack;
+                reach += kHitSlack;
                 g.ownHit = Box{box->x0 - reach, box->y0 - reach, box->x1 + reach, box->y1 + reach};
             }
             unite(box, placedTextBox(c, m));
@@ -789,6 +804,66 @@ struct Stage::Impl {
             if (const Clip* kc = live(k)) collectPlaying(*kc, out);
     }
 
+    // Works out every descendant too, as asPlacedKnown promises.
+    bool isAsPlaced(const Clip& c) const {
+        if (c.asPlacedKnown) return c.asPlaced;
+        bool placed = true;
+        const SymbolDef* def = c.symbol;
+        for (ClipId k : c.children) {
+            const Clip* kc = raw(k);
+            if (!kc) continue;
+            const bool own =
+                def && kc->timelineParent == c.id && !kc->movedByCode && kc->placement >= 0 &&
+                kc->placement < static_cast<int>(def->children.size()) &&
+                (!kc->symbol || kc->symbol->name == def->children[kc->placement].symbol);
+            placed = isAsPlaced(*kc) && own && placed;
+        }
+        c.asPlacedKnown = true;
+        c.asPlaced = placed;
+        return placed;
+    }
+
+    // A stage box that holds the clip's bounds and hit box whatever frames its subtree
+    // shows, while the subtree is as its timelines placed it: false when that does not
+    // hold. Strokes may reach out of the extent by twice their half width (the bounds' pad,
+    // then the hit box's), the hit box has its own slack, and the margin is far above the
+    // rounding between this and the exact bounds; so a test the box rules out is one the
+    // exact bounds would also rule out.
+    bool outerBox(const Clip& c, std::optional<Box>& out) const {
+        if (!c.symbol) return false;
+        GeometryCache& g = c.geometry;
+        if (!g.outerValid) {
+            const Matrix& m = world(c);
+            const SymbolExtent& e = stage.library_.extent(*c.symbol);
+            g.outerKnown = e.known;
+            g.outer.reset();
+            if (e.box) {
+                Box b = Box::around(m.apply({e.box->x0, e.box->y0}));
+                b.include(m.apply({e.box->x1, e.box->y0}));
+                b.include(m.apply({e.box->x0, e.box->y1}));
+                b.include(m.apply({e.box->x1, e.box->y1}));
+                const double stretch = std::sqrt(m.a * m.a + m.b * m.b + m.c * m.c + m.d * m.d);
+                const double size =
+                    std::fabs(b.x0) + std::fabs(b.y0) + std::fabs(b.x1) + std::fabs(b.y1);
+                const double pad = 2 * e.strokeHalf * stretch + kHitSlack + 1e-3 + 1e-6 * size;
+                g.outer = Box{b.x0 - pad, b.y0 - pad, b.x1 + pad, b.y1 + pad};
+            }
+            g.outerValid = true;
+        }
+        if (!g.outerKnown || !isAsPlaced(c)) return false;
+        out = g.outer;
+        return true;
+    }
+
+    // The exact bounds when they are at hand, else the outer box when it holds, else the
+    // exact bounds worked out: a box the bounds lie in, had as cheaply as it can be.
+    std::optional<Box> roughBounds(const Clip& c) const {
+        if (c.geometry.boundsValid) return c.geometry.bounds;
+        std::optional<Box> outer;
+        if (outerBox(c, outer)) return outer;
+        return bounded(c).bounds;
+    }
+
     // Works out every descendant too, as stillKnown promises.
     bool isStill(const Clip& c) const {
         if (c.stillKnown) return c.still;
@@ -852,7 +927,7 @@ void Stage::stop(ClipId id) {
 }
 
 void Stage::setTransform(ClipId id, const Transform& t) {
-    if (Clip* c = get(id)) impl_->setTransform(*c, t);
+    if (Clip* c = get(id)) impl_->setTransformByCode(*c, t);
 }
 
 double Stage::height(ClipId id) const {
@@ -873,7 +948,7 @@ void Stage::setHeight(ClipId id, double h) {
     double unit = box ? box->height() : 0;
     if (unit > 0) {
         unscaled.scaleY = h / unit;
-        impl_->setTransform(*c, unscaled);
+        impl_->setTransformByCode(*c, unscaled);
     }
 }
 
@@ -943,13 +1018,22 @@ std::optional<Box> Stage::hitBox(ClipId id) const {
 
 bool Stage::hitTest(ClipId id, Point p) const {
     const Clip* c = get(id);
-    return c && impl_->hits(*c, p);
+    if (!c) return false;
+    // A point outside the outer box misses, without the bounds worked out again.
+    std::optional<Box> outer;
+    if (!c->geometry.boundsValid && impl_->outerBox(*c, outer) && !(outer && outer->contains(p)))
+        return false;
+    return impl_->hits(*c, p);
 }
 
 bool Stage::boundsOverlap(ClipId a, ClipId b) const {
     const Clip* ca = get(a);
     const Clip* cb = get(b);
-    return ca && cb && overlaps(impl_->bounded(*ca).bounds, impl_->bounded(*cb).bounds);
+    if (!ca || !cb) return false;
+    // Most things tested lie far apart: boxes they lie in answer those without the exact
+    // bounds, which decide the rest.
+    if (!overlaps(impl_->roughBounds(*ca), impl_->roughBounds(*cb))) return false;
+    return overlaps(impl_->bounded(*ca).bounds, impl_->bounded(*cb).bounds);
 }
 
 void Stage::setText(ClipId id, std::string text) {

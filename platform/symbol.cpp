@@ -1,6 +1,7 @@
 #include "platform/symbol.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace bc {
 
@@ -322,6 +323,76 @@ bool SymbolLibrary::registerNext() const {
 void SymbolLibrary::complete() const {
     while (registerNext()) {
     }
+}
+
+namespace {
+
+void include(std::optional<Box>& into, const Box& b) {
+    if (into)
+        into->include(b);
+    else
+        into = b;
+}
+
+Box seenThrough(const Box& b, const Matrix& m) {
+    Box out = Box::around(m.apply({b.x0, b.y0}));
+    out.include(m.apply({b.x1, b.y0}));
+    out.include(m.apply({b.x0, b.y1}));
+    out.include(m.apply({b.x1, b.y1}));
+    return out;
+}
+
+// How far a matrix can stretch a length at most (its Frobenius norm, which bounds the
+// stretch of every product it is part of as well).
+double stretchOf(const Matrix& m) {
+    return std::sqrt(m.a * m.a + m.b * m.b + m.c * m.c + m.d * m.d);
+}
+
+}  // namespace
+
+const SymbolExtent& SymbolLibrary::extent(const SymbolDef& def) const {
+    using State = SymbolDef::ExtentState;
+    if (def.extentState_ == State::Made) return def.extent_;
+    if (def.extentState_ == State::Making) {
+        static const SymbolExtent unknown;  // a symbol inside its own subtree: no finite box
+        return unknown;
+    }
+    def.extentState_ = State::Making;
+    SymbolExtent e;
+    e.known = true;
+    // Every span, whichever frames it covers: the union holds each frame's shapes.
+    for (const ShapeSpan& span : def.shapes) {
+        const ShapeGeometry& g = span.geometry();
+        if (!g.box || !shapeBounds(span.shape, g, Matrix{})) continue;
+        include(e.box, *g.box);
+        if (span.shape.stroke.visible() && span.shape.strokeWidth > 0)
+            e.strokeHalf = std::max(e.strokeHalf, span.shape.strokeWidth / 2);
+    }
+    if (def.text) include(e.box, def.text->box);
+    const int total = def.totalFrames();
+    for (const Placement& p : def.children) {
+        const SymbolDef* child = find(p.symbol);
+        if (!child) continue;  // a clip without a symbol shows and bounds nothing
+        const SymbolExtent& inner = extent(*child);
+        if (!inner.known) {
+            e.known = false;
+            break;
+        }
+        if (!inner.box) continue;
+        // Each frame the placement covers, as the timeline places the child on it; a
+        // placement without a tween places it the same on all of them.
+        const int first = std::max(1, p.first);
+        const int last = p.tweenTo ? std::min(total, p.last <= 0 ? total : p.last) : first;
+        for (int f = first; f <= last && p.covers(f, total); ++f) {
+            const Matrix m = p.at(f, total).matrix();
+            include(e.box, seenThrough(*inner.box, m));
+            e.strokeHalf = std::max(e.strokeHalf, inner.strokeHalf * stretchOf(m));
+        }
+    }
+    if (!e.known) e = SymbolExtent{};
+    def.extent_ = e;
+    def.extentState_ = State::Made;
+    return def.extent_;
 }
 
 const SymbolDef* SymbolLibrary::find(std::string_view name) const {

@@ -165,6 +165,17 @@ private:
     mutable std::shared_ptr<const Turned> turned_;
 };
 
+// A box in a symbol's own space that holds, on every frame and whatever frames its timeline
+// children show, its own shapes and text and those of all the clips its timelines place (as
+// they place them), and the widest stroke's half width as seen from that space. A clip whose
+// subtree is as its timelines made it lies inside the box seen through its matrix, padded
+// for strokes: a test that misses the box needs no exact bounds to answer no.
+struct SymbolExtent {
+    std::optional<Box> box;  // none: nothing in the subtree is ever bounded
+    double strokeHalf = 0;
+    bool known = false;  // false: no such box (a symbol that places itself)
+};
+
 struct SymbolDef {
     std::string name;
     SymbolKind kind = SymbolKind::Clip;
@@ -183,6 +194,13 @@ struct SymbolDef {
     int totalFrames() const { return static_cast<int>(frames.size()); }
     int frameOfLabel(std::string_view label) const;  // 0 when absent
     const std::string& labelOf(int frame) const;     // empty when none
+
+private:
+    friend class SymbolLibrary;
+    // Worked out the first time a clip of the symbol is tested against a box (SymbolLibrary).
+    enum class ExtentState : std::uint8_t { NotMade, Making, Made };
+    mutable SymbolExtent extent_;
+    mutable ExtentState extentState_ = ExtentState::NotMade;
 };
 
 // Fluent construction used by the art. Names are taken as views: the art passes literals,
@@ -235,6 +253,8 @@ public:
         return symbols_;
     }
     std::size_t distinctShapes() const { return shapes_.size(); }
+    // The symbol's extent over all its frames and its timeline children's (see SymbolExtent).
+    const SymbolExtent& extent(const SymbolDef& def) const;
 
 private:
     std::shared_ptr<const SharedShape> pooled(const std::shared_ptr<const SharedShape>& s);
