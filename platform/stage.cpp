@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <deque>
+#include <span>
 
 #include "platform/insertion_sort.h"
 
@@ -235,7 +236,11 @@ struct Stage::Impl {
     ClipId create(std::string_view symbolName, std::string_view name, ClipId parent,
                   ClipId timelineParent, int placement, int depth, const Transform& t,
                   bool visible) {
-        const SymbolDef* def = stage.library_.find(symbolName);
+        return create(stage.library_.find(symbolName), name, parent, timelineParent, placement,
+                      depth, t, visible);
+    }
+    ClipId create(const SymbolDef* def, std::string_view name, ClipId parent, ClipId timelineParent,
+                  int placement, int depth, const Transform& t, bool visible) {
         ClipId id = allocate();
         Clip& c = *raw(id);
         c.name = std::string(name);
@@ -265,7 +270,27 @@ struct Stage::Impl {
         std::vector<std::string_view> kept;
         std::vector<int> keptUnnamed;  // placements of unnamed children
         std::vector<int> fresh;
+        std::vector<int> placed;  // the placements on the frame, when the symbol has no table
     };
+
+    // The placements covering a frame, in their order in the symbol.
+    static std::span<const int> placementsOn(const SymbolDef& def, int frame,
+                                             std::vector<int>& scratch) {
+        if (def.placedFrom.size() == def.frames.size() + 1)
+            return std::span<const int>(def.placedOn.data() + def.placedFrom[frame - 1],
+                                        def.placedOn.data() + def.placedFrom[frame]);
+        scratch.clear();
+        const int total = def.totalFrames();
+        for (size_t i = 0; i < def.children.size(); ++i)
+            if (def.children[i].covers(frame, total)) scratch.push_back(static_cast<int>(i));
+        return scratch;
+    }
+
+    // The symbol a placement names; found by name once.
+    const SymbolDef* symbolOf(const Placement& p) const {
+        if (!p.found) p.found = stage.library_.find(p.symbol);
+        return p.found;
+    }
     std::vector<std::unique_ptr<PlaceLists>> placeLists;
     std::size_t placeDepth = 0;
 
@@ -278,9 +303,20 @@ struct Stage::Impl {
             if (Clip* kc = live(k); kc && kc->timelineParent == c.id) out.push_back(k);
     }
 
+    // Whether a child of that symbol is what the placement places: the symbol it names,
+    // or none for a name no symbol has.
+    bool sameSymbol(const Placement& p, const SymbolDef* symbol) const {
+        if (const SymbolDef* named = symbolOf(p)) return named == symbol;
+        return p.symbol == (symbol ? std::string_view(symbol->name) : std::string_view());
+    }
+
     // Whether frames a and b place the same children, none of them tweened: then a clip
     // whose children are all that a placed needs nothing done on entering b.
     static bool sameStill(const SymbolDef& def, int a, int b) {
+        if (def.stillGroup.size() == def.frames.size()) {
+            const int group = def.stillGroup[a - 1];
+            return group != 0 && group == def.stillGroup[b - 1];
+        }
         const int total = def.totalFrames();
         for (const Placement& p : def.children) {
             const bool onB = p.covers(b, total);
@@ -324,6 +360,7 @@ struct Stage::Impl {
         // A named child is its name's placement on the new frame; an unnamed one (look-only
         // decoration) has no name to be found by, so it is its own placement while that
         // placement lasts.
+        const std::span<const int> onFrame = placementsOn(def, newFrame, lists.placed);
         auto placedAt = [&](const Clip& kc) -> int {
             if (kc.name.empty()) {
                 const int i = kc.placement;
@@ -332,10 +369,8 @@ struct Stage::Impl {
                                    def.children[i].covers(newFrame, total);
                 return lasts ? i : -1;
             }
-            for (size_t i = 0; i < def.children.size(); ++i) {
-                const Placement& p = def.children[i];
-                if (p.name == kc.name && p.covers(newFrame, total)) return static_cast<int>(i);
-            }
+            for (int i : onFrame)
+                if (def.children[i].name == kc.name) return i;
             return -1;
         };
         std::vector<std::string_view>& kept = lists.kept;
@@ -347,8 +382,7 @@ struct Stage::Impl {
             Clip* kc = live(k);
             if (!kc) continue;
             int p = placedAt(*kc);
-            std::string_view symbol = kc->symbol ? std::string_view(kc->symbol->name) : "";
-            if (p < 0 || def.children[p].symbol != symbol) {
+            if (p < 0 || !sameSymbol(def.children[p], kc->symbol)) {
                 release(k);
                 ++changes;
                 continue;
@@ -366,19 +400,17 @@ struct Stage::Impl {
         }
         std::vector<int>& fresh = lists.fresh;
         fresh.clear();
-        for (size_t i = 0; i < def.children.size(); ++i) {
+        for (int i : onFrame) {
             const Placement& p = def.children[i];
-            if (!p.covers(newFrame, total)) continue;
             if (p.name.empty()) {
-                const int index = static_cast<int>(i);
-                if (std::find(keptUnnamed.begin(), keptUnnamed.end(), index) != keptUnnamed.end())
+                if (std::find(keptUnnamed.begin(), keptUnnamed.end(), i) != keptUnnamed.end())
                     continue;
-                keptUnnamed.push_back(index);
+                keptUnnamed.push_back(i);
             } else {
                 if (std::find(kept.begin(), kept.end(), p.name) != kept.end()) continue;
                 kept.push_back(p.name);
             }
-            fresh.push_back(static_cast<int>(i));
+            fresh.push_back(i);
         }
         if (fresh.empty()) return changes;
         insertionSort(fresh,
@@ -387,7 +419,7 @@ struct Stage::Impl {
         for (int i : fresh) {
             const Placement& p = def.children[i];
             if (!live(id)) return changes;  // a child's script released this clip
-            create(p.symbol, p.name, id, id, i, p.depth, p.at(newFrame, total), p.visible);
+            create(symbolOf(p), p.name, id, id, i, p.depth, p.at(newFrame, total), p.visible);
             ++changes;
         }
         return changes;

@@ -282,6 +282,7 @@ void SymbolLibrary::add(SymbolDef def) {
     def.shapes = std::move(shapes);
     trim(def.frames);
     trim(def.children);
+    for (const Placement& p : def.children) p.found = nullptr;  // found in this library only
     trim(def.motions);
 
     def.shapesByFrame.assign(def.frames.size(), {});
@@ -304,6 +305,34 @@ void SymbolLibrary::add(SymbolDef def) {
         auto& fs = made[shapes];
         if (!fs) fs = std::make_shared<FrameShapes>();
         def.frameShapes.push_back(fs);
+    }
+    def.placedOn.clear();
+    def.placedFrom.assign(1, 0);
+    def.stillGroup.clear();
+    if (!def.children.empty()) {
+        const int total = def.totalFrames();
+        for (int f = 1; f <= total; ++f) {
+            bool tween = false;
+            for (size_t i = 0; i < def.children.size(); ++i) {
+                if (!def.children[i].covers(f, total)) continue;
+                def.placedOn.push_back(static_cast<int>(i));
+                tween = tween || def.children[i].tweenTo.has_value();
+            }
+            def.placedFrom.push_back(static_cast<std::uint32_t>(def.placedOn.size()));
+            // Most frames place what the one before placed; frames apart that place the same
+            // are left in groups of their own, which only costs a look at their children.
+            int group = tween ? 0 : f;
+            if (group && f > 1 && def.stillGroup.back() != 0 &&
+                std::equal(def.placedOn.begin() + def.placedFrom[f - 2],
+                           def.placedOn.begin() + def.placedFrom[f - 1],
+                           def.placedOn.begin() + def.placedFrom[f - 1],
+                           def.placedOn.begin() + def.placedFrom[f]))
+                group = def.stillGroup.back();
+            def.stillGroup.push_back(group);
+        }
+        trim(def.placedOn);
+    } else {
+        def.placedFrom.clear();
     }
     std::string name = def.name;
     symbols_.insert_or_assign(std::move(name), std::move(def));

@@ -35,6 +35,8 @@ struct TextStyle {
     double outlineWidth = 0;
 };
 
+struct SymbolDef;
+
 // A child placed on a span of frames. A child keeps its state while consecutive frames
 // place it under the same name and symbol. Its transform is set when it is created and
 // whenever the frame entered starts a different placement of it (a new keyframe); a
@@ -47,6 +49,8 @@ struct Placement {
     Transform transform;
     std::optional<Transform> tweenTo;  // transform on frame `last`, linear in between
     bool visible = true;
+    // The symbol named, once a stage has found it (a symbol once found stays where it is).
+    mutable const SymbolDef* found = nullptr;
     Transform at(int frame, int totalFrames) const;
     bool covers(int frame, int totalFrames) const;
 };
@@ -137,8 +141,6 @@ struct DrawLoop {
     int first = 0, last = 0;  // 0: none
 };
 
-struct SymbolDef;
-
 // What bounds need of one frame's shapes: the union of their boxes in the symbol's own
 // space (the shapes that draw nothing left out) and the widest stroke's half width.
 struct FrameShapes {
@@ -190,6 +192,14 @@ struct SymbolDef {
     // Index 0: frame 1, by SymbolLibrary::add; frames showing the same shapes share one.
     std::vector<std::shared_ptr<FrameShapes>> frameShapes;
     const FrameShapes& shapesOfFrame(int frame) const;  // box and strokeHalf worked out
+    // The placements covering each frame, in their order in `children`: frame f's are
+    // placedOn[placedFrom[f - 1]] up to placedOn[placedFrom[f]], by SymbolLibrary::add (empty
+    // before). And for each frame a group: frames in a row that place the same children
+    // with no tween among them share one (their first frame), a frame with a tween has 0.
+    // Moving between two frames of one group leaves every child as it was.
+    std::vector<int> placedOn;
+    std::vector<std::uint32_t> placedFrom;
+    std::vector<int> stillGroup;
 
     int totalFrames() const { return static_cast<int>(frames.size()); }
     int frameOfLabel(std::string_view label) const;  // 0 when absent
