@@ -73,6 +73,10 @@ struct Stage::Impl {
     Subscriptions ticks, stageKeys, appKeys, pointers;
     // Reused by every tick, so a tick allocates nothing once they have grown.
     std::vector<ClipId> playing;
+    // The playing clips depend on the tree, its order and whether each clip plays: bumped
+    // whenever any of those changes, and `playing` is kept while it is what was collected.
+    std::uint64_t playingVersion = 1;
+    std::uint64_t collectedVersion = 0;
     std::vector<FrameEntry> entered;
     bool ticking = false;
     ClipId focus;
@@ -167,6 +171,7 @@ struct Stage::Impl {
     // ---- tree
     void childrenChanged(Clip& parent) {
         ++parent.childrenVersion;
+        ++playingVersion;
         for (const Clip* a = &parent; a && a->stillKnown; a = raw(a->parent)) a->stillKnown = false;
         forgetAsPlaced(&parent);
     }
@@ -230,6 +235,12 @@ struct Stage::Impl {
         for (ClipId k : parent.children)
             if (const Clip* o = raw(k); o && k != c.id) d = std::max(d, o->depth);
         return c.depth == d + 1;
+    }
+
+    void setPlaying(Clip& c, bool play) {
+        if (c.playing == play) return;
+        c.playing = play;
+        ++playingVersion;
     }
 
     // ---- creation and frames
@@ -464,7 +475,7 @@ struct Stage::Impl {
             case FrameAction::Kind::None:
                 break;
             case FrameAction::Kind::Stop:
-                c->playing = false;
+                setPlaying(*c, false);
                 break;
             case FrameAction::Kind::GotoAndPlay:
                 gotoFrame(id, a.label.empty() ? a.frame : def->frameOfLabel(a.label), true);
@@ -480,7 +491,7 @@ struct Stage::Impl {
         Clip* c = live(id);
         if (!c || frame < 1) return;
         frame = std::min(frame, c->totalFrames());
-        c->playing = play;
+        setPlaying(*c, play);
         if (c->frame == frame) return;
         changeFrame(id, frame);
         enter(id, frame);
@@ -952,10 +963,10 @@ void Stage::gotoAndPlay(ClipId id, std::string_view label) {
         if (int f = c->symbol->frameOfLabel(label)) impl_->gotoFrame(id, f, true);
 }
 void Stage::play(ClipId id) {
-    if (Clip* c = get(id)) c->playing = true;
+    if (Clip* c = get(id)) impl_->setPlaying(*c, true);
 }
 void Stage::stop(ClipId id) {
-    if (Clip* c = get(id)) c->playing = false;
+    if (Clip* c = get(id)) impl_->setPlaying(*c, false);
 }
 
 void Stage::setTransform(ClipId id, const Transform& t) {
@@ -1007,6 +1018,7 @@ void Stage::bringToFront(ClipId id) {
     list.erase(std::remove(list.begin(), list.end(), id), list.end());
     list.push_back(id);
     ++p->childrenVersion;
+    ++impl_->playingVersion;  // the order clips advance in
 }
 
 void Stage::moveInto(ClipId id, ClipId parent) {
@@ -1138,9 +1150,13 @@ void Stage::tick() {
     std::vector<ClipId>& playing = nested ? ownPlaying : impl_->playing;
     std::vector<FrameEntry>& entered = nested ? ownEntered : impl_->entered;
     impl_->ticking = true;
-    playing.clear();
     entered.clear();
-    if (const Clip* t = get(top_)) impl_->collectPlaying(*t, playing);
+    // Collected again only when the tree, its order or a clip's playing has changed since.
+    if (nested || impl_->collectedVersion != impl_->playingVersion) {
+        playing.clear();
+        if (const Clip* t = get(top_)) impl_->collectPlaying(*t, playing);
+        if (!nested) impl_->collectedVersion = impl_->playingVersion;
+    }
     impl_->each(impl_->ticks, [](Subscription& s) {
         if (s.handler) s.handler();
     });
