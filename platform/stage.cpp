@@ -872,39 +872,45 @@ struct Stage::Impl {
     // then the hit box's), the hit box has its own slack, and the margin is far above the
     // rounding between this and the exact bounds; so a test the box rules out is one the
     // exact bounds would also rule out.
-    bool outerBox(const Clip& c, std::optional<Box>& out) const {
-        if (!c.symbol) return false;
+    // Null when no such box holds; the box kept otherwise (empty for a subtree that bounds
+    // nothing).
+    const std::optional<Box>* outerBox(const Clip& c) const {
+        const GeometryCache& g = c.geometry;
+        if (!g.outerValid) return outerBoxAnew(c);
+        if (!g.outerKnown || !(c.asPlacedKnown ? c.asPlaced : isAsPlaced(c))) return nullptr;
+        return &g.outer;
+    }
+    const std::optional<Box>* outerBoxAnew(const Clip& c) const {
+        if (!c.symbol) return nullptr;
         GeometryCache& g = c.geometry;
-        if (!g.outerValid) {
-            const Matrix& m = world(c);
-            const SymbolExtent& e = stage.library_.extent(*c.symbol);
-            g.outerKnown = e.known;
-            g.outer.reset();
-            if (e.box) {
-                Box b = Box::around(m.apply({e.box->x0, e.box->y0}));
-                b.include(m.apply({e.box->x1, e.box->y0}));
-                b.include(m.apply({e.box->x0, e.box->y1}));
-                b.include(m.apply({e.box->x1, e.box->y1}));
-                const double stretch = std::sqrt(m.a * m.a + m.b * m.b + m.c * m.c + m.d * m.d);
-                const double size =
-                    std::fabs(b.x0) + std::fabs(b.y0) + std::fabs(b.x1) + std::fabs(b.y1);
-                const double pad = 2 * e.strokeHalf * stretch + kHitSlack + 1e-3 + 1e-6 * size;
-                g.outer = Box{b.x0 - pad, b.y0 - pad, b.x1 + pad, b.y1 + pad};
-            }
-            g.outerValid = true;
+        const Matrix& m = world(c);
+        const SymbolExtent& e = stage.library_.extent(*c.symbol);
+        g.outerKnown = e.known;
+        g.outer.reset();
+        if (e.box) {
+            Box b = Box::around(m.apply({e.box->x0, e.box->y0}));
+            b.include(m.apply({e.box->x1, e.box->y0}));
+            b.include(m.apply({e.box->x0, e.box->y1}));
+            b.include(m.apply({e.box->x1, e.box->y1}));
+            const double stretch = std::sqrt(m.a * m.a + m.b * m.b + m.c * m.c + m.d * m.d);
+            const double size =
+                std::fabs(b.x0) + std::fabs(b.y0) + std::fabs(b.x1) + std::fabs(b.y1);
+            const double pad = 2 * e.strokeHalf * stretch + kHitSlack + 1e-3 + 1e-6 * size;
+            g.outer = Box{b.x0 - pad, b.y0 - pad, b.x1 + pad, b.y1 + pad};
         }
-        if (!g.outerKnown || !isAsPlaced(c)) return false;
-        out = g.outer;
-        return true;
+        g.outerValid = true;
+        return outerBox(c);
     }
 
     // The exact bounds when they are at hand, else the outer box when it holds, else the
     // exact bounds worked out: a box the bounds lie in, had as cheaply as it can be.
-    std::optional<Box> roughBounds(const Clip& c) const {
+    const std::optional<Box>& roughBounds(const Clip& c) const {
         if (c.geometry.boundsValid) return c.geometry.bounds;
-        std::optional<Box> outer;
-        if (outerBox(c, outer)) return outer;
+        if (const std::optional<Box>* outer = outerBox(c)) return *outer;
         return bounded(c).bounds;
+    }
+    static bool overlapping(const std::optional<Box>& a, const std::optional<Box>& b) {
+        return a && b && overlaps(*a, *b);
     }
 
     // Works out every descendant too, as stillKnown promises.
@@ -1064,9 +1070,10 @@ bool Stage::hitTest(ClipId id, Point p) const {
     const Clip* c = get(id);
     if (!c) return false;
     // A point outside the outer box misses, without the bounds worked out again.
-    std::optional<Box> outer;
-    if (!c->geometry.boundsValid && impl_->outerBox(*c, outer) && !(outer && outer->contains(p)))
-        return false;
+    if (!c->geometry.boundsValid) {
+        const std::optional<Box>* outer = impl_->outerBox(*c);
+        if (outer && !(*outer && (*outer)->contains(p))) return false;
+    }
     return impl_->hits(*c, p);
 }
 
@@ -1076,8 +1083,8 @@ bool Stage::boundsOverlap(ClipId a, ClipId b) const {
     if (!ca || !cb) return false;
     // Most things tested lie far apart: boxes they lie in answer those without the exact
     // bounds, which decide the rest.
-    if (!overlaps(impl_->roughBounds(*ca), impl_->roughBounds(*cb))) return false;
-    return overlaps(impl_->bounded(*ca).bounds, impl_->bounded(*cb).bounds);
+    if (!Impl::overlapping(impl_->roughBounds(*ca), impl_->roughBounds(*cb))) return false;
+    return Impl::overlapping(impl_->bounded(*ca).bounds, impl_->bounded(*cb).bounds);
 }
 
 void Stage::setText(ClipId id, std::string text) {
