@@ -171,9 +171,13 @@ struct Stage::Impl {
     // ---- tree
     void childrenChanged(Clip& parent) {
         ++parent.childrenVersion;
-        ++playingVersion;
         for (const Clip* a = &parent; a && a->stillKnown; a = raw(a->parent)) a->stillKnown = false;
         forgetAsPlaced(&parent);
+    }
+    // A subtree joined, left or moved in the tree: the clips a tick advances change only if
+    // it holds a clip of more than one frame.
+    void treeMoved(const Clip& c) {
+        if (!isStill(c)) ++playingVersion;
     }
     void forgetAsPlaced(const Clip* c) const {
         for (; c && c->asPlacedKnown; c = raw(c->parent)) c->asPlacedKnown = false;
@@ -200,6 +204,7 @@ struct Stage::Impl {
         }
         list.insert(pos, child.id);
         childrenChanged(parent);
+        treeMoved(child);
         child.parent = parent.id;
         placementChanged(child);
     }
@@ -209,6 +214,7 @@ struct Stage::Impl {
             auto& list = p->children;
             list.erase(std::remove(list.begin(), list.end(), c.id), list.end());
             childrenChanged(*p);
+            treeMoved(c);
             staleBounds(p);
         }
         c.parent = {};
@@ -240,7 +246,7 @@ struct Stage::Impl {
     void setPlaying(Clip& c, bool play) {
         if (c.playing == play) return;
         c.playing = play;
-        ++playingVersion;
+        if (c.symbol && c.symbol->frames.size() > 1) ++playingVersion;  // others never advance
     }
 
     // ---- creation and frames
@@ -1024,7 +1030,7 @@ void Stage::bringToFront(ClipId id) {
     list.erase(std::remove(list.begin(), list.end(), id), list.end());
     list.push_back(id);
     ++p->childrenVersion;
-    ++impl_->playingVersion;  // the order clips advance in
+    impl_->treeMoved(*c);  // the order clips advance in
 }
 
 void Stage::moveInto(ClipId id, ClipId parent) {
@@ -1043,6 +1049,7 @@ void Stage::moveInto(ClipId id, ClipId parent) {
     c->depth = impl_->frontDepth(*p);
     p->children.push_back(id);
     impl_->childrenChanged(*p);
+    impl_->treeMoved(*c);
     c->parent = parent;
     impl_->placementChanged(*c);
     impl_->noteAdoption(*c);
