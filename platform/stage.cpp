@@ -284,10 +284,11 @@ struct Stage::Impl {
     // the child's children), kept so that a frame advance allocates nothing.
     struct PlaceLists {
         std::vector<ClipId> timeline;
-        std::vector<std::string_view> kept;
+        std::vector<int> kept;         // names, as the first placement of each
         std::vector<int> keptUnnamed;  // placements of unnamed children
         std::vector<int> fresh;
         std::vector<int> placed;  // the placements on the frame, when the symbol has no table
+        std::vector<int> names;   // the first placement of each name, when it has none
     };
 
     // The placements covering a frame, in their order in the symbol.
@@ -300,6 +301,18 @@ struct Stage::Impl {
         const int total = def.totalFrames();
         for (size_t i = 0; i < def.children.size(); ++i)
             if (def.children[i].covers(frame, total)) scratch.push_back(static_cast<int>(i));
+        return scratch;
+    }
+
+    // For each placement, the first placement of the same name.
+    static const std::vector<int>& namesOf(const SymbolDef& def, std::vector<int>& scratch) {
+        if (def.nameOf.size() == def.children.size()) return def.nameOf;
+        scratch.assign(def.children.size(), 0);
+        for (size_t i = 0; i < def.children.size(); ++i) {
+            size_t j = 0;
+            while (def.children[j].name != def.children[i].name) ++j;
+            scratch[i] = static_cast<int>(j);
+        }
         return scratch;
     }
 
@@ -378,6 +391,15 @@ struct Stage::Impl {
         // decoration) has no name to be found by, so it is its own placement while that
         // placement lasts.
         const std::span<const int> onFrame = placementsOn(def, newFrame, lists.placed);
+        // A timeline child has its placement's name, so names compare as placements do.
+        const std::vector<int>& nameOf = namesOf(def, lists.names);
+        auto nameKey = [&](const Clip& kc) {
+            const int i = kc.placement;
+            if (i >= 0 && i < static_cast<int>(def.children.size())) return nameOf[i];
+            for (size_t j = 0; j < def.children.size(); ++j)
+                if (def.children[j].name == kc.name) return nameOf[j];
+            return -1;
+        };
         auto placedAt = [&](const Clip& kc) -> int {
             if (kc.name.empty()) {
                 const int i = kc.placement;
@@ -386,11 +408,12 @@ struct Stage::Impl {
                                    def.children[i].covers(newFrame, total);
                 return lasts ? i : -1;
             }
+            const int key = nameKey(kc);
             for (int i : onFrame)
-                if (def.children[i].name == kc.name) return i;
+                if (nameOf[i] == key) return i;
             return -1;
         };
-        std::vector<std::string_view>& kept = lists.kept;
+        std::vector<int>& kept = lists.kept;
         std::vector<int>& keptUnnamed = lists.keptUnnamed;
         kept.clear();
         keptUnnamed.clear();
@@ -413,7 +436,7 @@ struct Stage::Impl {
             if (kc->name.empty())
                 keptUnnamed.push_back(p);
             else
-                kept.push_back(kc->name);
+                kept.push_back(nameOf[p]);
         }
         std::vector<int>& fresh = lists.fresh;
         fresh.clear();
@@ -424,8 +447,8 @@ struct Stage::Impl {
                     continue;
                 keptUnnamed.push_back(i);
             } else {
-                if (std::find(kept.begin(), kept.end(), p.name) != kept.end()) continue;
-                kept.push_back(p.name);
+                if (std::find(kept.begin(), kept.end(), nameOf[i]) != kept.end()) continue;
+                kept.push_back(nameOf[i]);
             }
             fresh.push_back(i);
         }

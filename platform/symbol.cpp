@@ -309,6 +309,7 @@ void SymbolLibrary::add(SymbolDef def) {
     def.placedOn.clear();
     def.placedFrom.assign(1, 0);
     def.stillGroup.clear();
+    def.nameOf.clear();
     if (!def.children.empty()) {
         const int total = def.totalFrames();
         for (int f = 1; f <= total; ++f) {
@@ -331,6 +332,11 @@ void SymbolLibrary::add(SymbolDef def) {
             def.stillGroup.push_back(group);
         }
         trim(def.placedOn);
+        def.nameOf.resize(def.children.size());
+        std::map<std::string_view, int> first;
+        for (size_t i = 0; i < def.children.size(); ++i)
+            def.nameOf[i] =
+                first.try_emplace(def.children[i].name, static_cast<int>(i)).first->second;
     } else {
         def.placedFrom.clear();
     }

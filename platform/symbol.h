@@ -200,6 +200,9 @@ struct SymbolDef {
     std::vector<int> placedOn;
     std::vector<std::uint32_t> placedFrom;
     std::vector<int> stillGroup;
+    // For each placement, the first placement of the same instance name, so that names
+    // compare as numbers (by SymbolLibrary::add; empty before).
+    std::vector<int> nameOf;
 
     int totalFrames() const { return static_cast<int>(frames.size()); }
     int frameOfLabel(std::string_view label) const;  // 0 when absent
