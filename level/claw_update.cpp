@@ -77,10 +77,11 @@ void Level::update() {
 
 bool Level::grabTest(const Item& item, const GrabPoints& g) const {
     const ClipRef body = item.body();
-    // A hit test looks at a box the body lies in first, so items far from the tongs cost
-    // little.
+    // The box first: most items lie far from the tongs.
+    const std::optional<Box> reach = body.hitBox();
+    if (!reach) return false;
     for (Point p : g.p)
-        if (body.hitTest(p)) return true;
+        if (reach->contains(p) && body.hitTest(p)) return true;
     return false;
 }
 

@@ -1093,6 +1093,9 @@ std::optional<Box> Stage::stageBounds(ClipId id) const {
 std::optional<Box> Stage::hitBox(ClipId id) const {
     const Clip* c = get(id);
     if (!c) return std::nullopt;
+    // The exact hit box when it is at hand; else the outer box, which holds every hit too.
+    if (!c->geometry.boundsValid)
+        if (const std::optional<Box>* outer = impl_->outerBox(*c)) return *outer;
     return impl_->bounded(*c).treeHit;
 }
 

@@ -228,9 +228,9 @@ TEST_F(GeometryCache, FramesShowingTheSameShapesStillShowWhatElseChanged) {
     }
 }
 
-// Overlaps and hit tests first look at a box the clip's symbol could ever fill, and answer
-// no without the exact bounds when that box misses. The answers must stay the exact ones:
-// at the very edges of the bounds, on strokes reaching out of turned shapes, on every frame
+// Overlaps, hit tests and hit boxes first look at a box the clip's symbol could ever fill,
+// and answer no without the exact bounds when that box misses. The answers must stay the exact
+// ones: at the very edges of the bounds, on strokes reaching out of turned shapes, on every frame
 // of a tween, and once code has moved a part or added one, when that box no longer holds.
 TEST_F(GeometryCache, AnswersRuledOutByTheSymbolsBoxAreTheExactOnes) {
     SymbolBuilder walker("Walker");
@@ -307,6 +307,9 @@ TEST_F(GeometryCache, AnswersRuledOutByTheSymbolsBoxAreTheExactOnes) {
                     forget();
                     const bool fresh = freshHit(subject.id(), {x, y});
                     hitsSeen += fresh;
+                    // The hit box, had before the bounds, holds every hit all the same.
+                    const std::optional<Box> reach = subject.hitBox();
+                    if (fresh && !(reach && reach->contains({x, y}))) ++differ;
                     if (subject.hitTest({x, y}) != fresh) ++differ;
                 }
             }
