@@ -316,11 +316,7 @@ struct Stage::Impl {
         return scratch;
     }
 
-    // The symbol a placement names; found by name once.
-    const SymbolDef* symbolOf(const Placement& p) const {
-        if (!p.found) p.found = stage.library_.find(p.symbol);
-        return p.found;
-    }
+    const SymbolDef* symbolOf(const Placement& p) const { return stage.library_.symbolOf(p); }
     std::vector<std::unique_ptr<PlaceLists>> placeLists;
     std::size_t placeDepth = 0;
 

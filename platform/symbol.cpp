@@ -282,7 +282,6 @@ void SymbolLibrary::add(SymbolDef def) {
     def.shapes = std::move(shapes);
     trim(def.frames);
     trim(def.children);
-    for (const Placement& p : def.children) p.found = nullptr;  // found in this library only
     trim(def.motions);
 
     def.shapesByFrame.assign(def.frames.size(), {});
@@ -387,7 +386,7 @@ double stretchOf(const Matrix& m) {
 
 const SymbolExtent& SymbolLibrary::extent(const SymbolDef& def) const {
     using State = SymbolDef::ExtentState;
-    if (def.extentState_ == State::Made) return def.extent_;
+    if (def.extentState_ == State::Made && def.extentIn_ == this) return def.extent_;
     if (def.extentState_ == State::Making) {
         static const SymbolExtent unknown;  // a symbol inside its own subtree: no finite box
         return unknown;
@@ -406,8 +405,12 @@ const SymbolExtent& SymbolLibrary::extent(const SymbolDef& def) const {
     if (def.text) include(e.box, def.text->box);
     const int total = def.totalFrames();
     for (const Placement& p : def.children) {
-        const SymbolDef* child = find(p.symbol);
-        if (!child) continue;  // a clip without a symbol shows and bounds nothing
+        // A name the library does not have may be added to it later: no box holds then.
+        const SymbolDef* child = symbolOf(p);
+        if (!child) {
+            e.known = false;
+            break;
+        }
         const SymbolExtent& inner = extent(*child);
         if (!inner.known) {
             e.known = false;
@@ -427,7 +430,14 @@ const SymbolExtent& SymbolLibrary::extent(const SymbolDef& def) const {
     if (!e.known) e = SymbolExtent{};
     def.extent_ = e;
     def.extentState_ = State::Made;
+    def.extentIn_ = this;
     return def.extent_;
+}
+
+const SymbolDef* SymbolLibrary::findFor(const Placement& p) const {
+    p.found = find(p.symbol);
+    p.foundIn = this;
+    return p.found;
 }
 
 const SymbolDef* SymbolLibrary::find(std::string_view name) const {

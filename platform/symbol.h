@@ -36,6 +36,7 @@ struct TextStyle {
 };
 
 struct SymbolDef;
+class SymbolLibrary;
 
 // A child placed on a span of frames. A child keeps its state while consecutive frames
 // place it under the same name and symbol. Its transform is set when it is created and
@@ -49,8 +50,10 @@ struct Placement {
     Transform transform;
     std::optional<Transform> tweenTo;  // transform on frame `last`, linear in between
     bool visible = true;
-    // The symbol named, once a stage has found it (a symbol once found stays where it is).
+    // The symbol named, once SymbolLibrary::symbolOf has found it, and in which library (a
+    // symbol once found stays where it is).
     mutable const SymbolDef* found = nullptr;
+    mutable const SymbolLibrary* foundIn = nullptr;
     Transform at(int frame, int totalFrames) const;
     bool covers(int frame, int totalFrames) const;
 };
@@ -175,7 +178,7 @@ private:
 struct SymbolExtent {
     std::optional<Box> box;  // none: nothing in the subtree is ever bounded
     double strokeHalf = 0;
-    bool known = false;  // false: no such box (a symbol that places itself)
+    bool known = false;  // false: no such box (a symbol placing itself, or one not there)
 };
 
 struct SymbolDef {
@@ -214,6 +217,7 @@ private:
     enum class ExtentState : std::uint8_t { NotMade, Making, Made };
     mutable SymbolExtent extent_;
     mutable ExtentState extentState_ = ExtentState::NotMade;
+    mutable const SymbolLibrary* extentIn_ = nullptr;  // the library it was made in
 };
 
 // Fluent construction used by the art. Names are taken as views: the art passes literals,
@@ -268,8 +272,13 @@ public:
     std::size_t distinctShapes() const { return shapes_.size(); }
     // The symbol's extent over all its frames and its timeline children's (see SymbolExtent).
     const SymbolExtent& extent(const SymbolDef& def) const;
+    // The symbol a placement names, as find() answers; kept in the placement once found.
+    const SymbolDef* symbolOf(const Placement& p) const {
+        return p.found && p.foundIn == this ? p.found : findFor(p);
+    }
 
 private:
+    const SymbolDef* findFor(const Placement& p) const;
     std::shared_ptr<const SharedShape> pooled(const std::shared_ptr<const SharedShape>& s);
 
     // Grown by what was left for later, even through a const library: what is there never

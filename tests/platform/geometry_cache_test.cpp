@@ -320,5 +320,39 @@ TEST_F(GeometryCache, AnswersRuledOutByTheSymbolsBoxAreTheExactOnes) {
     }
 }
 
+// A placed symbol the library did not have, added once the stage has looked at the boxes:
+// the child made of it once the old one is gone counts in every answer.
+TEST_F(GeometryCache, ASymbolAddedLaterCountsInTheBoxesTestsLookAtFirst) {
+    SymbolBuilder holder("Holder");
+    holder.frames(2);
+    holder.shape(Shape::rect(0, 0, 10, 10).filled(Color::rgb(0xff0000)));
+    holder.place(placed("late", "Late", 1, 1, 0, at(200, 0)));
+    add(holder);
+    SymbolBuilder probe("Probe");
+    probe.shape(Shape::rect(0, 0, 10, 10).filled(Color::rgb(0xff0000)));
+    add(probe);
+    ClipRef root = start("Root");
+    // One asked for overlaps, the other for hits, each first once the child is made again.
+    ClipRef a = stage().createChild(root.id(), "Holder", "a");
+    ClipRef b = stage().createChild(root.id(), "Holder", "b");
+    ClipRef other = stage().createChild(root.id(), "Probe", "probe");
+    other.setPosition({205, 5});
+    for (ClipRef h : {a, b}) {
+        h.stop();
+        EXPECT_FALSE(h.overlaps(other));
+        EXPECT_FALSE(h.hitTest({210, 10}));
+    }
+
+    SymbolBuilder late("Late");
+    late.shape(Shape::rect(0, 0, 20, 20).filled(Color::rgb(0xff0000)));
+    add(late);
+    for (ClipRef h : {a, b}) {
+        stage().release(h.child("late").id());
+        h.gotoAndStop(2);  // places the child again, now of the symbol added
+    }
+    EXPECT_TRUE(a.overlaps(other));
+    EXPECT_TRUE(b.hitTest({210, 10}));
+}
+
 }  // namespace
 }  // namespace bc::testing
