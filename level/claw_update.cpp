@@ -44,28 +44,39 @@ void Level::update() {
     c.rope.setRotation(c.rope.rotation() + SukiojimoGreitis);
 
     const std::size_t count = std::min(Priesai.size(), static_cast<std::size_t>(KiekVistu));
+    // Whether the tongs touch the machine body: nothing but what the loop does to the claw
+    // or an item moves either, so it is asked again only after such a step.
+    TongsHome tongsHome;
     for (std::size_t i = 0; i < count; ++i) {
         ClipRef clip = stage().ref(Priesai[i]);
         Item* item = clip.as<Item>();
         if (!item) continue;
-        if (!Traukia && grabTest(clip, g)) grab(clip, c);
-        if (returnTest(clip, c)) {
+        bool acted = false;
+        if (!Traukia && grabTest(*item, g)) {
+            grab(clip, c);
+            acted = true;
+            tongsHome.known = false;
+        }
+        if (returnTest(clip, c, tongsHome)) {
             returnReset(c);
+            tongsHome.known = false;
             item = clip.as<Item>();
             if (item && item->arPagauta) scoreCatch(clip);
             continue;
         }
-        item = clip.as<Item>();
-        if (item && item->arPagauta && !Parviniok) carry(clip, c, g);
+        if (acted) item = clip.as<Item>();
+        if (item && item->arPagauta && !Parviniok) {
+            carry(clip, c, g);
+            tongsHome.known = false;
+        }
     }
 
     borderTest(c);
     timerStep();
 }
 
-bool Level::grabTest(ClipRef clip, const GrabPoints& g) const {
-    const Item* item = clip.as<Item>();
-    ClipRef body = item ? item->body() : clip.child("vista");
+bool Level::grabTest(const Item& item, const GrabPoints& g) const {
+    const ClipRef body = item.body();
     // The box first: most items lie far from the tongs.
     const std::optional<Box> reach = body.hitBox();
     if (!reach) return false;
@@ -86,8 +97,9 @@ void Level::grab(ClipRef clip, const Claw& c) {
     Traukia = true;
 }
 
-bool Level::returnTest(ClipRef clip, const Claw& c) const {
-    return c.tongs.overlaps(c.body) || clip.overlaps(c.body);
+bool Level::returnTest(ClipRef clip, const Claw& c, TongsHome& tongs) const {
+    if (!tongs.known) tongs = {true, c.tongs.overlaps(c.body)};
+    return tongs.touching || clip.overlaps(c.body);
 }
 
 void Level::carry(ClipRef clip, const Claw& c, const GrabPoints& g) {

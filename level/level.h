@@ -65,9 +65,14 @@ private:
 
     Claw claw() const;
     GrabPoints grabPoints(const Claw& c) const;
-    bool grabTest(ClipRef clip, const GrabPoints& g) const;
+    bool grabTest(const Item& item, const GrabPoints& g) const;
     void grab(ClipRef clip, const Claw& c);
-    bool returnTest(ClipRef clip, const Claw& c) const;
+    // Whether the tongs touch the machine body, kept through an update until it is not known.
+    struct TongsHome {
+        bool known = false;
+        bool touching = false;
+    };
+    bool returnTest(ClipRef clip, const Claw& c, TongsHome& tongs) const;
     void returnReset(const Claw& c);
     void carry(ClipRef clip, const Claw& c, const GrabPoints& g);
     void borderTest(const Claw& c);

@@ -47,12 +47,17 @@ struct GeometryCache {
     std::optional<Box> treeHit;       // the same for the clip and its descendants
     std::unique_ptr<TurnMemo> turns;  // made once a clip has turned often
     int turnedCount = 0;              // bounds worked out turned, until then
+    // The symbol's extent seen through the stage matrix, padded for strokes and rounding:
+    // kept while the stage matrix is (see Stage's outer box).
+    std::optional<Box> outer;
     bool localValid = false;
     bool worldValid = false;
     bool inverseValid = false;
     bool invertible = false;
     bool ownValid = false;
     bool boundsValid = false;
+    bool outerValid = false;
+    bool outerKnown = false;  // the symbol has an extent
 };
 
 struct Clip {
@@ -70,6 +75,12 @@ struct Clip {
     // all known, so forgetting stops at the first ancestor that has already forgotten.
     mutable bool stillKnown = false;
     mutable bool still = false;
+    // Whether every clip in this subtree below it is a child its parent's timeline placed,
+    // where the timeline put it, so that the subtree lies inside the symbol's extent; kept
+    // (asPlacedKnown) as `still` is, until a child list or a transform code set below changes.
+    mutable bool asPlacedKnown = false;
+    mutable bool asPlaced = false;
+    bool movedByCode = false;  // its transform was set by code at least once
     // Bumped whenever a child its timeline placed is made or released, so the stage knows
     // when the children are still all that frame `settledFrame` placed (`settled`).
     std::uint32_t timelineVersion = 0;

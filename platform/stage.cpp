@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <deque>
+#include <span>
 
 #include "platform/insertion_sort.h"
 
@@ -72,6 +73,10 @@ struct Stage::Impl {
     Subscriptions ticks, stageKeys, appKeys, pointers;
     // Reused by every tick, so a tick allocates nothing once they have grown.
     std::vector<ClipId> playing;
+    // The playing clips depend on the tree, its order and whether each clip plays: bumped
+    // whenever any of those changes, and `playing` is kept while it is what was collected.
+    std::uint64_t playingVersion = 1;
+    std::uint64_t collectedVersion = 0;
     std::vector<FrameEntry> entered;
     bool ticking = false;
     ClipId focus;
@@ -139,6 +144,7 @@ struct Stage::Impl {
         GeometryCache& g = c.geometry;
         if (!g.worldValid && !g.boundsValid && !g.ownValid) return;
         g.worldValid = false;
+        g.outerValid = false;
         g.inverseValid = false;
         g.ownValid = false;
         g.boundsValid = false;
@@ -166,6 +172,24 @@ struct Stage::Impl {
     void childrenChanged(Clip& parent) {
         ++parent.childrenVersion;
         for (const Clip* a = &parent; a && a->stillKnown; a = raw(a->parent)) a->stillKnown = false;
+        forgetAsPlaced(&parent);
+    }
+    // A subtree joined, left or moved in the tree: the clips a tick advances change only if
+    // it holds a clip of more than one frame.
+    void treeMoved(const Clip& c) {
+        if (!isStill(c)) ++playingVersion;
+    }
+    void forgetAsPlaced(const Clip* c) const {
+        for (; c && c->asPlacedKnown; c = raw(c->parent)) c->asPlacedKnown = false;
+    }
+    // A transform set by code, rather than by the timeline that placed the clip.
+    void setTransformByCode(Clip& c, const Transform& t) {
+        if (sameBits(c.transform, t)) return;
+        if (!c.movedByCode) {
+            c.movedByCode = true;
+            forgetAsPlaced(raw(c.parent));
+        }
+        setTransform(c, t);
     }
 
     void insertByDepth(Clip& parent, Clip& child) {
@@ -180,6 +204,7 @@ struct Stage::Impl {
         }
         list.insert(pos, child.id);
         childrenChanged(parent);
+        treeMoved(child);
         child.parent = parent.id;
         placementChanged(child);
     }
@@ -189,6 +214,7 @@ struct Stage::Impl {
             auto& list = p->children;
             list.erase(std::remove(list.begin(), list.end(), c.id), list.end());
             childrenChanged(*p);
+            treeMoved(c);
             staleBounds(p);
         }
         c.parent = {};
@@ -217,11 +243,21 @@ struct Stage::Impl {
         return c.depth == d + 1;
     }
 
+    void setPlaying(Clip& c, bool play) {
+        if (c.playing == play) return;
+        c.playing = play;
+        if (c.symbol && c.symbol->frames.size() > 1) ++playingVersion;  // others never advance
+    }
+
     // ---- creation and frames
     ClipId create(std::string_view symbolName, std::string_view name, ClipId parent,
                   ClipId timelineParent, int placement, int depth, const Transform& t,
                   bool visible) {
-        const SymbolDef* def = stage.library_.find(symbolName);
+        return create(stage.library_.find(symbolName), name, parent, timelineParent, placement,
+                      depth, t, visible);
+    }
+    ClipId create(const SymbolDef* def, std::string_view name, ClipId parent, ClipId timelineParent,
+                  int placement, int depth, const Transform& t, bool visible) {
         ClipId id = allocate();
         Clip& c = *raw(id);
         c.name = std::string(name);
@@ -248,10 +284,39 @@ struct Stage::Impl {
     // the child's children), kept so that a frame advance allocates nothing.
     struct PlaceLists {
         std::vector<ClipId> timeline;
-        std::vector<std::string_view> kept;
+        std::vector<int> kept;         // names, as the first placement of each
         std::vector<int> keptUnnamed;  // placements of unnamed children
         std::vector<int> fresh;
+        std::vector<int> placed;  // the placements on the frame, when the symbol has no table
+        std::vector<int> names;   // the first placement of each name, when it has none
     };
+
+    // The placements covering a frame, in their order in the symbol.
+    static std::span<const int> placementsOn(const SymbolDef& def, int frame,
+                                             std::vector<int>& scratch) {
+        if (def.placedFrom.size() == def.frames.size() + 1)
+            return std::span<const int>(def.placedOn.data() + def.placedFrom[frame - 1],
+                                        def.placedOn.data() + def.placedFrom[frame]);
+        scratch.clear();
+        const int total = def.totalFrames();
+        for (size_t i = 0; i < def.children.size(); ++i)
+            if (def.children[i].covers(frame, total)) scratch.push_back(static_cast<int>(i));
+        return scratch;
+    }
+
+    // For each placement, the first placement of the same name.
+    static const std::vector<int>& namesOf(const SymbolDef& def, std::vector<int>& scratch) {
+        if (def.nameOf.size() == def.children.size()) return def.nameOf;
+        scratch.assign(def.children.size(), 0);
+        for (size_t i = 0; i < def.children.size(); ++i) {
+            size_t j = 0;
+            while (def.children[j].name != def.children[i].name) ++j;
+            scratch[i] = static_cast<int>(j);
+        }
+        return scratch;
+    }
+
+    const SymbolDef* symbolOf(const Placement& p) const { return stage.library_.symbolOf(p); }
     std::vector<std::unique_ptr<PlaceLists>> placeLists;
     std::size_t placeDepth = 0;
 
@@ -264,9 +329,20 @@ struct Stage::Impl {
             if (Clip* kc = live(k); kc && kc->timelineParent == c.id) out.push_back(k);
     }
 
+    // Whether a child of that symbol is what the placement places: the symbol it names,
+    // or none for a name no symbol has.
+    bool sameSymbol(const Placement& p, const SymbolDef* symbol) const {
+        if (const SymbolDef* named = symbolOf(p)) return named == symbol;
+        return p.symbol == (symbol ? std::string_view(symbol->name) : std::string_view());
+    }
+
     // Whether frames a and b place the same children, none of them tweened: then a clip
     // whose children are all that a placed needs nothing done on entering b.
     static bool sameStill(const SymbolDef& def, int a, int b) {
+        if (def.stillGroup.size() == def.frames.size()) {
+            const int group = def.stillGroup[a - 1];
+            return group != 0 && group == def.stillGroup[b - 1];
+        }
         const int total = def.totalFrames();
         for (const Placement& p : def.children) {
             const bool onB = p.covers(b, total);
@@ -310,6 +386,16 @@ struct Stage::Impl {
         // A named child is its name's placement on the new frame; an unnamed one (look-only
         // decoration) has no name to be found by, so it is its own placement while that
         // placement lasts.
+        const std::span<const int> onFrame = placementsOn(def, newFrame, lists.placed);
+        // A timeline child has its placement's name, so names compare as placements do.
+        const std::vector<int>& nameOf = namesOf(def, lists.names);
+        auto nameKey = [&](const Clip& kc) {
+            const int i = kc.placement;
+            if (i >= 0 && i < static_cast<int>(def.children.size())) return nameOf[i];
+            for (size_t j = 0; j < def.children.size(); ++j)
+                if (def.children[j].name == kc.name) return nameOf[j];
+            return -1;
+        };
         auto placedAt = [&](const Clip& kc) -> int {
             if (kc.name.empty()) {
                 const int i = kc.placement;
@@ -318,13 +404,12 @@ struct Stage::Impl {
                                    def.children[i].covers(newFrame, total);
                 return lasts ? i : -1;
             }
-            for (size_t i = 0; i < def.children.size(); ++i) {
-                const Placement& p = def.children[i];
-                if (p.name == kc.name && p.covers(newFrame, total)) return static_cast<int>(i);
-            }
+            const int key = nameKey(kc);
+            for (int i : onFrame)
+                if (nameOf[i] == key) return i;
             return -1;
         };
-        std::vector<std::string_view>& kept = lists.kept;
+        std::vector<int>& kept = lists.kept;
         std::vector<int>& keptUnnamed = lists.keptUnnamed;
         kept.clear();
         keptUnnamed.clear();
@@ -333,8 +418,7 @@ struct Stage::Impl {
             Clip* kc = live(k);
             if (!kc) continue;
             int p = placedAt(*kc);
-            std::string_view symbol = kc->symbol ? std::string_view(kc->symbol->name) : "";
-            if (p < 0 || def.children[p].symbol != symbol) {
+            if (p < 0 || !sameSymbol(def.children[p], kc->symbol)) {
                 release(k);
                 ++changes;
                 continue;
@@ -348,23 +432,21 @@ struct Stage::Impl {
             if (kc->name.empty())
                 keptUnnamed.push_back(p);
             else
-                kept.push_back(kc->name);
+                kept.push_back(nameOf[p]);
         }
         std::vector<int>& fresh = lists.fresh;
         fresh.clear();
-        for (size_t i = 0; i < def.children.size(); ++i) {
+        for (int i : onFrame) {
             const Placement& p = def.children[i];
-            if (!p.covers(newFrame, total)) continue;
             if (p.name.empty()) {
-                const int index = static_cast<int>(i);
-                if (std::find(keptUnnamed.begin(), keptUnnamed.end(), index) != keptUnnamed.end())
+                if (std::find(keptUnnamed.begin(), keptUnnamed.end(), i) != keptUnnamed.end())
                     continue;
-                keptUnnamed.push_back(index);
+                keptUnnamed.push_back(i);
             } else {
-                if (std::find(kept.begin(), kept.end(), p.name) != kept.end()) continue;
-                kept.push_back(p.name);
+                if (std::find(kept.begin(), kept.end(), nameOf[i]) != kept.end()) continue;
+                kept.push_back(nameOf[i]);
             }
-            fresh.push_back(static_cast<int>(i));
+            fresh.push_back(i);
         }
         if (fresh.empty()) return changes;
         insertionSort(fresh,
@@ -373,7 +455,7 @@ struct Stage::Impl {
         for (int i : fresh) {
             const Placement& p = def.children[i];
             if (!live(id)) return changes;  // a child's script released this clip
-            create(p.symbol, p.name, id, id, i, p.depth, p.at(newFrame, total), p.visible);
+            create(symbolOf(p), p.name, id, id, i, p.depth, p.at(newFrame, total), p.visible);
             ++changes;
         }
         return changes;
@@ -418,7 +500,7 @@ struct Stage::Impl {
             case FrameAction::Kind::None:
                 break;
             case FrameAction::Kind::Stop:
-                c->playing = false;
+                setPlaying(*c, false);
                 break;
             case FrameAction::Kind::GotoAndPlay:
                 gotoFrame(id, a.label.empty() ? a.frame : def->frameOfLabel(a.label), true);
@@ -434,7 +516,7 @@ struct Stage::Impl {
         Clip* c = live(id);
         if (!c || frame < 1) return;
         frame = std::min(frame, c->totalFrames());
-        c->playing = play;
+        setPlaying(*c, play);
         if (c->frame == frame) return;
         changeFrame(id, frame);
         enter(id, frame);
@@ -680,6 +762,8 @@ struct Stage::Impl {
         }
     }
 
+    static constexpr double kHitSlack = 0.01;  // rounding between stage and local points
+
     // Stage bounds and hit boxes of a clip and its subtree, worked out once per change.
     const GeometryCache& bounded(const Clip& c) const {
         return c.geometry.boundsValid ? c.geometry : rebound(c);
@@ -693,8 +777,7 @@ struct Stage::Impl {
             shapeBox(c, m, box, reach);
             g.ownHit = box;
             if (g.ownHit) {
-                constexpr double kSlack = 0.01;  // rounding between stage and local points
-                reach += kSlack;
+                reach += kHitSlack;
                 g.ownHit = Box{box->x0 - reach, box->y0 - reach, box->x1 + reach, box->y1 + reach};
             }
             unite(box, placedTextBox(c, m));
@@ -789,6 +872,72 @@ struct Stage::Impl {
             if (const Clip* kc = live(k)) collectPlaying(*kc, out);
     }
 
+    // Works out every descendant too, as asPlacedKnown promises.
+    bool isAsPlaced(const Clip& c) const {
+        if (c.asPlacedKnown) return c.asPlaced;
+        bool placed = true;
+        const SymbolDef* def = c.symbol;
+        for (ClipId k : c.children) {
+            const Clip* kc = raw(k);
+            if (!kc) continue;
+            const bool own =
+                def && kc->timelineParent == c.id && !kc->movedByCode && kc->placement >= 0 &&
+                kc->placement < static_cast<int>(def->children.size()) &&
+                (!kc->symbol || kc->symbol->name == def->children[kc->placement].symbol);
+            placed = isAsPlaced(*kc) && own && placed;
+        }
+        c.asPlacedKnown = true;
+        c.asPlaced = placed;
+        return placed;
+    }
+
+    // A stage box that holds the clip's bounds and hit box whatever frames its subtree
+    // shows, while the subtree is as its timelines placed it: false when that does not
+    // hold. Strokes may reach out of the extent by twice their half width (the bounds' pad,
+    // then the hit box's), the hit box has its own slack, and the margin is far above the
+    // rounding between this and the exact bounds; so a test the box rules out is one the
+    // exact bounds would also rule out.
+    // Null when no such box holds; the box kept otherwise (empty for a subtree that bounds
+    // nothing).
+    const std::optional<Box>* outerBox(const Clip& c) const {
+        const GeometryCache& g = c.geometry;
+        if (!g.outerValid) return outerBoxAnew(c);
+        if (!g.outerKnown || !(c.asPlacedKnown ? c.asPlaced : isAsPlaced(c))) return nullptr;
+        return &g.outer;
+    }
+    const std::optional<Box>* outerBoxAnew(const Clip& c) const {
+        if (!c.symbol) return nullptr;
+        GeometryCache& g = c.geometry;
+        const Matrix& m = world(c);
+        const SymbolExtent& e = stage.library_.extent(*c.symbol);
+        g.outerKnown = e.known;
+        g.outer.reset();
+        if (e.box) {
+            Box b = Box::around(m.apply({e.box->x0, e.box->y0}));
+            b.include(m.apply({e.box->x1, e.box->y0}));
+            b.include(m.apply({e.box->x0, e.box->y1}));
+            b.include(m.apply({e.box->x1, e.box->y1}));
+            const double stretch = std::sqrt(m.a * m.a + m.b * m.b + m.c * m.c + m.d * m.d);
+            const double size =
+                std::fabs(b.x0) + std::fabs(b.y0) + std::fabs(b.x1) + std::fabs(b.y1);
+            const double pad = 2 * e.strokeHalf * stretch + kHitSlack + 1e-3 + 1e-6 * size;
+            g.outer = Box{b.x0 - pad, b.y0 - pad, b.x1 + pad, b.y1 + pad};
+        }
+        g.outerValid = true;
+        return outerBox(c);
+    }
+
+    // The exact bounds when they are at hand, else the outer box when it holds, else the
+    // exact bounds worked out: a box the bounds lie in, had as cheaply as it can be.
+    const std::optional<Box>& roughBounds(const Clip& c) const {
+        if (c.geometry.boundsValid) return c.geometry.bounds;
+        if (const std::optional<Box>* outer = outerBox(c)) return *outer;
+        return bounded(c).bounds;
+    }
+    static bool overlapping(const std::optional<Box>& a, const std::optional<Box>& b) {
+        return a && b && overlaps(*a, *b);
+    }
+
     // Works out every descendant too, as stillKnown promises.
     bool isStill(const Clip& c) const {
         if (c.stillKnown) return c.still;
@@ -845,14 +994,14 @@ void Stage::gotoAndPlay(ClipId id, std::string_view label) {
         if (int f = c->symbol->frameOfLabel(label)) impl_->gotoFrame(id, f, true);
 }
 void Stage::play(ClipId id) {
-    if (Clip* c = get(id)) c->playing = true;
+    if (Clip* c = get(id)) impl_->setPlaying(*c, true);
 }
 void Stage::stop(ClipId id) {
-    if (Clip* c = get(id)) c->playing = false;
+    if (Clip* c = get(id)) impl_->setPlaying(*c, false);
 }
 
 void Stage::setTransform(ClipId id, const Transform& t) {
-    if (Clip* c = get(id)) impl_->setTransform(*c, t);
+    if (Clip* c = get(id)) impl_->setTransformByCode(*c, t);
 }
 
 double Stage::height(ClipId id) const {
@@ -873,7 +1022,7 @@ void Stage::setHeight(ClipId id, double h) {
     double unit = box ? box->height() : 0;
     if (unit > 0) {
         unscaled.scaleY = h / unit;
-        impl_->setTransform(*c, unscaled);
+        impl_->setTransformByCode(*c, unscaled);
     }
 }
 
@@ -900,6 +1049,7 @@ void Stage::bringToFront(ClipId id) {
     list.erase(std::remove(list.begin(), list.end(), id), list.end());
     list.push_back(id);
     ++p->childrenVersion;
+    impl_->treeMoved(*c);  // the order clips advance in
 }
 
 void Stage::moveInto(ClipId id, ClipId parent) {
@@ -918,6 +1068,7 @@ void Stage::moveInto(ClipId id, ClipId parent) {
     c->depth = impl_->frontDepth(*p);
     p->children.push_back(id);
     impl_->childrenChanged(*p);
+    impl_->treeMoved(*c);
     c->parent = parent;
     impl_->placementChanged(*c);
     impl_->noteAdoption(*c);
@@ -938,18 +1089,31 @@ std::optional<Box> Stage::stageBounds(ClipId id) const {
 std::optional<Box> Stage::hitBox(ClipId id) const {
     const Clip* c = get(id);
     if (!c) return std::nullopt;
+    // The exact hit box when it is at hand; else the outer box, which holds every hit too.
+    if (!c->geometry.boundsValid)
+        if (const std::optional<Box>* outer = impl_->outerBox(*c)) return *outer;
     return impl_->bounded(*c).treeHit;
 }
 
 bool Stage::hitTest(ClipId id, Point p) const {
     const Clip* c = get(id);
-    return c && impl_->hits(*c, p);
+    if (!c) return false;
+    // A point outside the outer box misses, without the bounds worked out again.
+    if (!c->geometry.boundsValid) {
+        const std::optional<Box>* outer = impl_->outerBox(*c);
+        if (outer && !(*outer && (*outer)->contains(p))) return false;
+    }
+    return impl_->hits(*c, p);
 }
 
 bool Stage::boundsOverlap(ClipId a, ClipId b) const {
     const Clip* ca = get(a);
     const Clip* cb = get(b);
-    return ca && cb && overlaps(impl_->bounded(*ca).bounds, impl_->bounded(*cb).bounds);
+    if (!ca || !cb) return false;
+    // Most things tested lie far apart: boxes they lie in answer those without the exact
+    // bounds, which decide the rest.
+    if (!Impl::overlapping(impl_->roughBounds(*ca), impl_->roughBounds(*cb))) return false;
+    return Impl::overlapping(impl_->bounded(*ca).bounds, impl_->bounded(*cb).bounds);
 }
 
 void Stage::setText(ClipId id, std::string text) {
@@ -1022,9 +1186,13 @@ void Stage::tick() {
     std::vector<ClipId>& playing = nested ? ownPlaying : impl_->playing;
     std::vector<FrameEntry>& entered = nested ? ownEntered : impl_->entered;
     impl_->ticking = true;
-    playing.clear();
     entered.clear();
-    if (const Clip* t = get(top_)) impl_->collectPlaying(*t, playing);
+    // Collected again only when the tree, its order or a clip's playing has changed since.
+    if (nested || impl_->collectedVersion != impl_->playingVersion) {
+        playing.clear();
+        if (const Clip* t = get(top_)) impl_->collectPlaying(*t, playing);
+        if (!nested) impl_->collectedVersion = impl_->playingVersion;
+    }
     impl_->each(impl_->ticks, [](Subscription& s) {
         if (s.handler) s.handler();
     });

@@ -1,6 +1,7 @@
 #include "platform/symbol.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace bc {
 
@@ -303,6 +304,40 @@ void SymbolLibrary::add(SymbolDef def) {
         if (!fs) fs = Shared<FrameShapes>::make();
         def.frameShapes.push_back(fs);
     }
+    def.placedOn.clear();
+    def.placedFrom.assign(1, 0);
+    def.stillGroup.clear();
+    def.nameOf.clear();
+    if (!def.children.empty()) {
+        const int total = def.totalFrames();
+        for (int f = 1; f <= total; ++f) {
+            bool tween = false;
+            for (size_t i = 0; i < def.children.size(); ++i) {
+                if (!def.children[i].covers(f, total)) continue;
+                def.placedOn.push_back(static_cast<int>(i));
+                tween = tween || def.children[i].tweenTo.has_value();
+            }
+            def.placedFrom.push_back(static_cast<std::uint32_t>(def.placedOn.size()));
+            // Most frames place what the one before placed; frames apart that place the same
+            // are left in groups of their own, which only costs a look at their children.
+            int group = tween ? 0 : f;
+            if (group && f > 1 && def.stillGroup.back() != 0 &&
+                std::equal(def.placedOn.begin() + def.placedFrom[f - 2],
+                           def.placedOn.begin() + def.placedFrom[f - 1],
+                           def.placedOn.begin() + def.placedFrom[f - 1],
+                           def.placedOn.begin() + def.placedFrom[f]))
+                group = def.stillGroup.back();
+            def.stillGroup.push_back(group);
+        }
+        trim(def.placedOn);
+        def.nameOf.resize(def.children.size());
+        std::map<std::string_view, int> first;
+        for (size_t i = 0; i < def.children.size(); ++i)
+            def.nameOf[i] =
+                first.try_emplace(def.children[i].name, static_cast<int>(i)).first->second;
+    } else {
+        def.placedFrom.clear();
+    }
     std::string name = def.name;
     symbols_.insert_or_assign(std::move(name), std::move(def));
 }
@@ -321,6 +356,87 @@ bool SymbolLibrary::registerNext() const {
 void SymbolLibrary::complete() const {
     while (registerNext()) {
     }
+}
+
+namespace {
+
+void include(std::optional<Box>& into, const Box& b) {
+    if (into)
+        into->include(b);
+    else
+        into = b;
+}
+
+Box seenThrough(const Box& b, const Matrix& m) {
+    Box out = Box::around(m.apply({b.x0, b.y0}));
+    out.include(m.apply({b.x1, b.y0}));
+    out.include(m.apply({b.x0, b.y1}));
+    out.include(m.apply({b.x1, b.y1}));
+    return out;
+}
+
+// How far a matrix can stretch a length at most (its Frobenius norm, which bounds the
+// stretch of every product it is part of as well).
+double stretchOf(const Matrix& m) {
+    return std::sqrt(m.a * m.a + m.b * m.b + m.c * m.c + m.d * m.d);
+}
+
+}  // namespace
+
+const SymbolExtent& SymbolLibrary::extent(const SymbolDef& def) const {
+    using State = SymbolDef::ExtentState;
+    if (def.extentState_ == State::Made && def.extentIn_ == this) return def.extent_;
+    if (def.extentState_ == State::Making) {
+        static const SymbolExtent unknown;  // a symbol inside its own subtree: no finite box
+        return unknown;
+    }
+    def.extentState_ = State::Making;
+    SymbolExtent e;
+    e.known = true;
+    // Every span, whichever frames it covers: the union holds each frame's shapes.
+    for (const ShapeSpan& span : def.shapes) {
+        const ShapeGeometry& g = span.geometry();
+        if (!g.box || !shapeBounds(span.shape, g, Matrix{})) continue;
+        include(e.box, *g.box);
+        if (span.shape.stroke.visible() && span.shape.strokeWidth > 0)
+            e.strokeHalf = std::max(e.strokeHalf, span.shape.strokeWidth / 2);
+    }
+    if (def.text) include(e.box, def.text->box);
+    const int total = def.totalFrames();
+    for (const Placement& p : def.children) {
+        // A name the library does not have may be added to it later: no box holds then.
+        const SymbolDef* child = symbolOf(p);
+        if (!child) {
+            e.known = false;
+            break;
+        }
+        const SymbolExtent& inner = extent(*child);
+        if (!inner.known) {
+            e.known = false;
+            break;
+        }
+        if (!inner.box) continue;
+        // Each frame the placement covers, as the timeline places the child on it; a
+        // placement without a tween places it the same on all of them.
+        const int first = std::max(1, p.first);
+        const int last = p.tweenTo ? std::min(total, p.last <= 0 ? total : p.last) : first;
+        for (int f = first; f <= last && p.covers(f, total); ++f) {
+            const Matrix m = p.at(f, total).matrix();
+            include(e.box, seenThrough(*inner.box, m));
+            e.strokeHalf = std::max(e.strokeHalf, inner.strokeHalf * stretchOf(m));
+        }
+    }
+    if (!e.known) e = SymbolExtent{};
+    def.extent_ = e;
+    def.extentState_ = State::Made;
+    def.extentIn_ = this;
+    return def.extent_;
+}
+
+const SymbolDef* SymbolLibrary::findFor(const Placement& p) const {
+    p.found = find(p.symbol);
+    p.foundIn = this;
+    return p.found;
 }
 
 const SymbolDef* SymbolLibrary::find(std::string_view name) const {

@@ -36,6 +36,9 @@ struct TextStyle {
     double outlineWidth = 0;
 };
 
+struct SymbolDef;
+class SymbolLibrary;
+
 // A child placed on a span of frames. A child keeps its state while consecutive frames
 // place it under the same name and symbol. Its transform is set when it is created and
 // whenever the frame entered starts a different placement of it (a new keyframe); a
@@ -48,6 +51,10 @@ struct Placement {
     Transform transform;
     std::optional<Transform> tweenTo;  // transform on frame `last`, linear in between
     bool visible = true;
+    // The symbol named, once SymbolLibrary::symbolOf has found it, and in which library (a
+    // symbol once found stays where it is).
+    mutable const SymbolDef* found = nullptr;
+    mutable const SymbolLibrary* foundIn = nullptr;
     Transform at(int frame, int totalFrames) const;
     bool covers(int frame, int totalFrames) const;
 };
@@ -138,8 +145,6 @@ struct DrawLoop {
     int first = 0, last = 0;  // 0: none
 };
 
-struct SymbolDef;
-
 // What bounds need of one frame's shapes: the union of their boxes in the symbol's own
 // space (the shapes that draw nothing left out) and the widest stroke's half width.
 struct FrameShapes {
@@ -166,6 +171,17 @@ private:
     mutable Shared<const Turned> turned_;
 };
 
+// A box in a symbol's own space that holds, on every frame and whatever frames its timeline
+// children show, its own shapes and text and those of all the clips its timelines place (as
+// they place them), and the widest stroke's half width as seen from that space. A clip whose
+// subtree is as its timelines made it lies inside the box seen through its matrix, padded
+// for strokes: a test that misses the box needs no exact bounds to answer no.
+struct SymbolExtent {
+    std::optional<Box> box;  // none: nothing in the subtree is ever bounded
+    double strokeHalf = 0;
+    bool known = false;  // false: no such box (a symbol placing itself, or one not there)
+};
+
 struct SymbolDef {
     std::string name;
     SymbolKind kind = SymbolKind::Clip;
@@ -180,10 +196,29 @@ struct SymbolDef {
     // Index 0: frame 1, by SymbolLibrary::add; frames showing the same shapes share one.
     std::vector<Shared<FrameShapes>> frameShapes;
     const FrameShapes& shapesOfFrame(int frame) const;  // box and strokeHalf worked out
+    // The placements covering each frame, in their order in `children`: frame f's are
+    // placedOn[placedFrom[f - 1]] up to placedOn[placedFrom[f]], by SymbolLibrary::add (empty
+    // before). And for each frame a group: frames in a row that place the same children
+    // with no tween among them share one (their first frame), a frame with a tween has 0.
+    // Moving between two frames of one group leaves every child as it was.
+    std::vector<int> placedOn;
+    std::vector<std::uint32_t> placedFrom;
+    std::vector<int> stillGroup;
+    // For each placement, the first placement of the same instance name, so that names
+    // compare as numbers (by SymbolLibrary::add; empty before).
+    std::vector<int> nameOf;
 
     int totalFrames() const { return static_cast<int>(frames.size()); }
     int frameOfLabel(std::string_view label) const;  // 0 when absent
     const std::string& labelOf(int frame) const;     // empty when none
+
+private:
+    friend class SymbolLibrary;
+    // Worked out the first time a clip of the symbol is tested against a box (SymbolLibrary).
+    enum class ExtentState : std::uint8_t { NotMade, Making, Made };
+    mutable SymbolExtent extent_;
+    mutable ExtentState extentState_ = ExtentState::NotMade;
+    mutable const SymbolLibrary* extentIn_ = nullptr;  // the library it was made in
 };
 
 // Fluent construction used by the art. Names are taken as views: the art passes literals,
@@ -236,8 +271,15 @@ public:
         return symbols_;
     }
     std::size_t distinctShapes() const { return shapes_.size(); }
+    // The symbol's extent over all its frames and its timeline children's (see SymbolExtent).
+    const SymbolExtent& extent(const SymbolDef& def) const;
+    // The symbol a placement names, as find() answers; kept in the placement once found.
+    const SymbolDef* symbolOf(const Placement& p) const {
+        return p.found && p.foundIn == this ? p.found : findFor(p);
+    }
 
 private:
+    const SymbolDef* findFor(const Placement& p) const;
     Shared<const SharedShape> pooled(const Shared<const SharedShape>& s);
 
     // Grown by what was left for later, even through a const library: what is there never

@@ -228,5 +228,131 @@ TEST_F(GeometryCache, FramesShowingTheSameShapesStillShowWhatElseChanged) {
     }
 }
 
+// Overlaps, hit tests and hit boxes first look at a box the clip's symbol could ever fill,
+// and answer no without the exact bounds when that box misses. The answers must stay the exact
+// ones: at the very edges of the bounds, on strokes reaching out of turned shapes, on every frame
+// of a tween, and once code has moved a part or added one, when that box no longer holds.
+TEST_F(GeometryCache, AnswersRuledOutByTheSymbolsBoxAreTheExactOnes) {
+    SymbolBuilder walker("Walker");
+    walker.frames(10);
+    walker.shape(Shape::line({{0, 0}, {30, 12}}).stroked(Color::rgb(0), 9));
+    Placement legs = placed("legs", "Claw", 1, 1, 10, at(0, 0));
+    legs.tweenTo = at(120, 40, 90, 2, 0.5);
+    walker.place(legs);
+    add(walker);
+    SymbolBuilder nest("Nest");
+    nest.frames(4);
+    nest.shape(Shape::ellipse(0, 0, 20, 8).stroked(Color::rgb(0), 12));
+    nest.place(placed("walker", "Walker", 1, 1, 0, at(10, 10)));
+    nest.place(placed("blink", "Blink", 2, 2, 4, at(50, -60, 15)));
+    add(nest);
+    SymbolBuilder probe("Probe");
+    probe.shape(Shape::rect(0, 0, 10, 10).filled(Color::rgb(0xff0000)));
+    add(probe);
+
+    struct Case {
+        const char* what;
+        void (*change)(Stage&, ClipRef nest);
+    };
+    const Case cases[] = {
+        {"as the timelines placed everything", [](Stage&, ClipRef) {}},
+        {"turned, stretched and mirrored",
+         [](Stage& s, ClipRef n) { s.setTransform(n.id(), at(400, 240, 30, -1.5, 0.7)); }},
+        // Strokes padded by the matrix's greater stretch, across the squashed side.
+        {"turned a right angle and squashed",
+         [](Stage& s, ClipRef n) { s.setTransform(n.id(), at(400, 240, 90, 3, 0.1)); }},
+        {"a grandchild moved by code",
+         [](Stage&, ClipRef n) {
+             ClipRef legs = n.child("walker").child("legs");
+             legs.setPosition({-250, 80});
+             legs.setRotation(45);
+         }},
+        {"a child made by code",
+         [](Stage& s, ClipRef n) {
+             s.createChild(n.child("walker").id(), "Claw", "extra").setPosition({300, -200});
+         }},
+    };
+    for (const Case& c : cases) {
+        ClipRef root = start("Root");
+        ClipRef subject = stage().createChild(root.id(), "Nest", "nest");
+        subject.setPosition({300, 200});
+        ClipRef other = stage().createChild(root.id(), "Probe", "probe");
+        c.change(stage(), subject);
+        // Moved away and back: the subject's bounds are no longer at hand.
+        auto forget = [&] {
+            subject.setX(subject.x() + 1);
+            subject.setX(subject.x() - 1);
+        };
+        int differ = 0, overlapsSeen = 0, hitsSeen = 0;
+        for (int tick = 0; tick < 14; ++tick) {
+            stage().tick();
+            const std::optional<Box> b = freshBounds(subject.id());
+            ASSERT_TRUE(b) << c.what;
+            // The probe just inside and just outside each edge, and far off.
+            const double cx = (b->x0 + b->x1) / 2 - 5, cy = (b->y0 + b->y1) / 2 - 5;
+            const Point probes[] = {
+                {b->x1 - 1e-6, cy},      {b->x1, cy},        {b->x0 - 10 + 1e-6, cy},
+                {b->x0 - 10, cy},        {cx, b->y1 - 1e-6}, {cx, b->y1},
+                {cx, b->y0 - 10 + 1e-6}, {cx, b->y0 - 10},   {b->x1 + 40, cy}};
+            for (Point p : probes) {
+                other.setPosition(p);
+                forget();
+                const bool fresh = overlaps(freshBounds(subject.id()), freshBounds(other.id()));
+                overlapsSeen += fresh;
+                if (subject.overlaps(other) != fresh) ++differ;
+            }
+            const double step = std::max(b->width(), b->height()) / 40;
+            for (double x = b->x0 - 3; x <= b->x1 + 3; x += step) {
+                for (double y = b->y0 - 3; y <= b->y1 + 3; y += step) {
+                    forget();
+                    const bool fresh = freshHit(subject.id(), {x, y});
+                    hitsSeen += fresh;
+                    // The hit box, had before the bounds, holds every hit all the same.
+                    const std::optional<Box> reach = subject.hitBox();
+                    if (fresh && !(reach && reach->contains({x, y}))) ++differ;
+                    if (subject.hitTest({x, y}) != fresh) ++differ;
+                }
+            }
+        }
+        EXPECT_EQ(differ, 0) << c.what;
+        EXPECT_GT(overlapsSeen, 0) << c.what;
+        EXPECT_GT(hitsSeen, 0) << c.what;
+    }
+}
+
+// A placed symbol the library did not have, added once the stage has looked at the boxes:
+// the child made of it once the old one is gone counts in every answer.
+TEST_F(GeometryCache, ASymbolAddedLaterCountsInTheBoxesTestsLookAtFirst) {
+    SymbolBuilder holder("Holder");
+    holder.frames(2);
+    holder.shape(Shape::rect(0, 0, 10, 10).filled(Color::rgb(0xff0000)));
+    holder.place(placed("late", "Late", 1, 1, 0, at(200, 0)));
+    add(holder);
+    SymbolBuilder probe("Probe");
+    probe.shape(Shape::rect(0, 0, 10, 10).filled(Color::rgb(0xff0000)));
+    add(probe);
+    ClipRef root = start("Root");
+    // One asked for overlaps, the other for hits, each first once the child is made again.
+    ClipRef a = stage().createChild(root.id(), "Holder", "a");
+    ClipRef b = stage().createChild(root.id(), "Holder", "b");
+    ClipRef other = stage().createChild(root.id(), "Probe", "probe");
+    other.setPosition({205, 5});
+    for (ClipRef h : {a, b}) {
+        h.stop();
+        EXPECT_FALSE(h.overlaps(other));
+        EXPECT_FALSE(h.hitTest({210, 10}));
+    }
+
+    SymbolBuilder late("Late");
+    late.shape(Shape::rect(0, 0, 20, 20).filled(Color::rgb(0xff0000)));
+    add(late);
+    for (ClipRef h : {a, b}) {
+        stage().release(h.child("late").id());
+        h.gotoAndStop(2);  // places the child again, now of the symbol added
+    }
+    EXPECT_TRUE(a.overlaps(other));
+    EXPECT_TRUE(b.hitTest({210, 10}));
+}
+
 }  // namespace
 }  // namespace bc::testing

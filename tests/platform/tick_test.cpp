@@ -101,5 +101,56 @@ TEST_F(Ticks, AClipMovedIntoASingleFrameSubtreePlaysOn) {
     EXPECT_EQ(stage().get(anim.id())->parent, stage().top());
 }
 
+// A tick keeps the list of clips to advance from the tick before while nothing it depends
+// on has changed: any change between two ticks shows in the second one's advances.
+TEST_F(Ticks, WhatChangedBetweenTicksShowsInTheNextAdvance) {
+    struct Case {
+        const char* what;
+        void (*change)(Stage&, ClipRef root);
+        std::vector<std::string> advanced;  // the scripts run by the second tick
+    };
+    const Case cases[] = {
+        {"nothing", [](Stage&, ClipRef) {}, {"Steady:1", "a:3", "b:4"}},
+        {"a stopped", [](Stage&, ClipRef r) { r.child("a").stop(); }, {"Steady:1", "b:4"}},
+        {"b stopped, then played by a jump",
+         [](Stage&, ClipRef r) {
+             r.child("b").stop();
+             r.child("b").gotoAndPlay(5);
+         },
+         {"Steady:1", "a:3", "b:1"}},
+        {"a in front of b",
+         [](Stage&, ClipRef r) { r.child("a").bringToFront(); },
+         {"Steady:1", "b:4", "a:3"}},
+        {"a moved to the top",
+         [](Stage&, ClipRef r) { r.child("a").moveToTop(); },
+         {"Steady:1", "b:4", "a:3"}},
+        {"a released",
+         [](Stage& s, ClipRef r) { s.release(r.child("a").id()); },
+         {"a:1", "Steady:1", "b:4"}},
+        {"a child made",
+         [](Stage& s, ClipRef r) { s.createChild(r.id(), "Anim", "c"); },
+         {"Steady:1", "a:3", "b:4", "c:2"}},
+    };
+    // Frames that place the same children, so that nothing else changes the tree.
+    SymbolBuilder steady("Steady");
+    steady.frames(3);
+    steady.place(placed("a", "Anim", 1, 1, 0));
+    steady.place(placed("b", "Anim", 2, 1, 0));
+    add(steady);
+    record("Steady");
+    for (const Case& c : cases) {
+        ClipRef root = start("Steady");
+        ClipRef a = root.child("a");
+        a.stop();
+        stage().tick();  // collected with a stopped
+        a.play();
+        stage().tick();  // a plays again
+        c.change(stage(), root);
+        log_.clear();
+        stage().tick();
+        EXPECT_EQ(log_, c.advanced) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace bc::testing
