@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/sound/maths.h"
 #include "app/sound/synth.h"
 
 namespace bc::sound {
@@ -68,7 +69,7 @@ const std::array<Loop, 6> kLoops = {{
 }};
 // clang-format on
 
-double hz(double midi) { return 440.0 * std::pow(2.0, (midi - 69) / 12); }
+double hz(double midi) { return 440.0 * power(2.0, (midi - 69) / 12); }
 
 int chordTone(const Chord& c, int index) {
     static constexpr int kMajor[] = {0, 4, 7, 12, 16, 19, 24};

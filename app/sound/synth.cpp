@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "app/sound/maths.h"
 #include "platform/geometry.h"
 
 namespace bc::sound {
@@ -51,9 +52,9 @@ void addTone(const Tone& t, std::vector<float>& out, int rate, bool wrap) {
     const double taper = std::min(kTaper, t.length / 2);
     // Pitch glides by musical steps and the level decays by a constant factor a sample,
     // both kept as running products rather than worked out anew for every sample.
-    const double glide = std::pow(to / t.from, 1.0 / double(count));
-    const double fall = t.decay > 0 ? std::exp(-1.0 / (t.decay * rate)) : 1.0;
-    const double twinRatio = std::pow(2.0, t.detune / 1200);
+    const double glide = power(to / t.from, 1.0 / double(count));
+    const double fall = t.decay > 0 ? exponential(-1.0 / (t.decay * rate)) : 1.0;
+    const double twinRatio = power(2.0, t.detune / 1200);
     const double vibratoDepth = t.vibrato / 1200 * std::log(2.0);
     const std::size_t attackEnd = std::size_t(t.attack * rate);
     double f = t.from, decayLevel = 1;
@@ -63,7 +64,7 @@ void addTone(const Tone& t, std::vector<float>& out, int rate, bool wrap) {
     for (std::size_t i = 0; i < count; ++i) {
         const double s = double(i) / rate;
         double fi = f;
-        if (t.vibrato > 0) fi *= std::exp(vibratoDepth * std::sin(2 * kPi * kVibratoHz * s));
+        if (t.vibrato > 0) fi *= exponential(vibratoDepth * std::sin(2 * kPi * kVibratoHz * s));
         f *= glide;
         double v;
         if (t.wave == Wave::Noise) {
