@@ -132,18 +132,19 @@ std::optional<TextSprites::PixelBox> TextSprites::pixelBox(const Box& stageBound
     return b;
 }
 
-std::uint64_t TextSprites::keyOf(const DrawList& list, const DrawText& t,
-                                 const cairo_matrix_t& device, std::uint64_t& look,
-                                 std::uint64_t& at) {
-    look = lookOf(list, t, device);
+TextSprites::Keyed TextSprites::keyed(cairo_t* cr, const DrawList& list, const DrawText& t) {
+    Keyed k;
+    cairo_get_matrix(cr, &k.device);
+    k.look = lookOf(list, t, k.device);
     Signature fraction;
-    fraction.rounded(fractionOf(device.x0));
-    fraction.rounded(fractionOf(device.y0));
-    at = fraction.h;
+    fraction.rounded(fractionOf(k.device.x0));
+    fraction.rounded(fractionOf(k.device.y0));
+    k.at = fraction.h;
     Signature whole;
-    whole.add(look);
-    whole.add(at);
-    return whole.h;
+    whole.add(k.look);
+    whole.add(k.at);
+    k.key = whole.h;
+    return k;
 }
 
 TextSprites::Sprite* TextSprites::make(std::uint64_t key, const DrawList& list, const DrawText& t,
@@ -185,12 +186,9 @@ TextSprites::Sprite* TextSprites::make(std::uint64_t key, const DrawList& list, 
 
 bool TextSprites::prepare(cairo_t* cr, const DrawList& list, const DrawText& t,
                           const Box& stageBounds, const cairo_matrix_t& view) {
-    cairo_matrix_t device;
-    cairo_get_matrix(cr, &device);
-    std::uint64_t look = 0, at = 0;
-    const std::uint64_t key = keyOf(list, t, device, look, at);
-    if (sprites_.count(key)) return false;
-    if (auto it = aheads_.find(key); it != aheads_.end()) {
+    const Keyed k = keyed(cr, list, t);
+    if (sprites_.count(k.key)) return false;
+    if (auto it = aheads_.find(k.key); it != aheads_.end()) {
         it->second.pass = pass_;
         return false;
     }
@@ -198,24 +196,21 @@ bool TextSprites::prepare(cairo_t* cr, const DrawList& list, const DrawText& t,
     if (!box || box->area() > budget_ / 2 || box->area() > aheadBudget_ ||
         !makeRoomAhead(box->area()))
         return false;
-    return make(key, list, t, device, *box, true) != nullptr;
+    return make(k.key, list, t, k.device, *box, true) != nullptr;
 }
 
 bool TextSprites::warm(cairo_t* cr, const DrawList& list, const DrawText& t, const Box& stageBounds,
                        const cairo_matrix_t& view) {
-    cairo_matrix_t device;
-    cairo_get_matrix(cr, &device);
-    std::uint64_t look = 0, at = 0;
-    const std::uint64_t key = keyOf(list, t, device, look, at);
-    if (warmed_.count(key)) return false;
+    const Keyed k = keyed(cr, list, t);
+    if (warmed_.count(k.key)) return false;
     std::optional<PixelBox> box = pixelBox(stageBounds, view);
     if (!box) return false;
     if (warmed_.size() > 4096) warmed_.clear();  // forgotten rather than grown for good
-    warmed_.insert(key);
+    warmed_.insert(k.key);
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, box->w, box->h);
     cairo_t* scratch = cairo_create(s);
     // On the canvas's pixel grid, as the run will be drawn there.
-    cairo_matrix_t m = device;
+    cairo_matrix_t m = k.device;
     m.x0 -= box->left;
     m.y0 -= box->top;
     cairo_set_matrix(scratch, &m);
@@ -227,38 +222,35 @@ bool TextSprites::warm(cairo_t* cr, const DrawList& list, const DrawText& t, con
 
 bool TextSprites::draw(cairo_t* cr, const DrawList& list, const DrawText& t, const Box& stageBounds,
                        const cairo_matrix_t& view) {
-    cairo_matrix_t device;
-    cairo_get_matrix(cr, &device);
-    std::uint64_t look = 0, at = 0;
-    const std::uint64_t key = keyOf(list, t, device, look, at);
+    const Keyed k = keyed(cr, list, t);
     Sprite* sprite = nullptr;
-    if (auto it = sprites_.find(key); it != sprites_.end()) {
+    if (auto it = sprites_.find(k.key); it != sprites_.end()) {
         sprite = &it->second;
     } else {
-        Look& seen = looks_[look];
+        Look& seen = looks_[k.look];
         bool drifting =
-            seen.update != 0 && seen.fraction != at && seen.update + kDriftUpdates > update_;
-        seen = {at, update_};
+            seen.update != 0 && seen.fraction != k.at && seen.update + kDriftUpdates > update_;
+        seen = {k.at, update_};
         if (looks_.size() > 4096) looks_.clear();  // forgotten rather than grown for good
         if (drifting) return false;
         std::optional<PixelBox> box = pixelBox(stageBounds, view);
         if (!box || box->area() > budget_ / 2) return false;
         makeRoom(box->area());
-        if (auto ahead = aheads_.find(key); ahead != aheads_.end()) {
+        if (auto ahead = aheads_.find(k.key); ahead != aheads_.end()) {
             // Made ahead: it stands for the one that would be made now.
             aheadPixels_ -= ahead->second.area();
             pixels_ += ahead->second.area();
             sprite = &sprites_.insert(aheads_.extract(ahead)).position->second;
         } else {
-            sprite = make(key, list, t, device, *box, false);
+            sprite = make(k.key, list, t, k.device, *box, false);
             if (!sprite) return false;
         }
     }
     sprite->used = update_;
     if (!sprite->surface) return true;  // nothing inked
     cairo_identity_matrix(cr);
-    cairo_set_source_surface(cr, sprite->surface, std::floor(device.x0) + sprite->dx,
-                             std::floor(device.y0) + sprite->dy);
+    cairo_set_source_surface(cr, sprite->surface, std::floor(k.device.x0) + sprite->dx,
+                             std::floor(k.device.y0) + sprite->dy);
     cairo_paint(cr);
     return true;
 }

@@ -90,11 +90,13 @@ private:
     // The canvas pixels a run within stageBounds may take, a pixel around; none when the
     // view takes it too far.
     static std::optional<PixelBox> pixelBox(const Box& stageBounds, const cairo_matrix_t& view);
-    // The bitmap's key for t through `device`: its look (returned in look) and the
-    // fraction of a pixel it is at (in at).
-    static std::uint64_t keyOf(const DrawList& list, const DrawText& t,
-                               const cairo_matrix_t& device, std::uint64_t& look,
-                               std::uint64_t& at);
+    // The bitmap's key for t as cr would draw it now: through cr's matrix (device), its
+    // look and the fraction of a pixel it is at.
+    struct Keyed {
+        cairo_matrix_t device;
+        std::uint64_t look = 0, at = 0, key = 0;
+    };
+    static Keyed keyed(cairo_t* cr, const DrawList& list, const DrawText& t);
     Sprite* make(std::uint64_t key, const DrawList& list, const DrawText& t,
                  const cairo_matrix_t& device, const PixelBox& box, bool ahead);
     void makeRoom(std::size_t pixels);
