@@ -352,9 +352,15 @@ struct Stage::Impl {
     }
 
     void placeChildren(ClipId id, int newFrame) {
-        Clip* c = live(id);
+        if (Clip* c = live(id)) placeChildren(*c, newFrame);
+    }
+    // A live clip: the stage frees none before its outermost event ends, so the reference
+    // holds while its children are placed.
+    void placeChildren(Clip& clip, int newFrame) {
+        Clip* c = &clip;
+        const ClipId id = c->id;
         // Only the symbol's own placements make timeline children: none, nothing to do.
-        if (!c || !c->symbol || c->symbol->children.empty()) return;
+        if (!c->symbol || c->symbol->children.empty()) return;
         if (c->settled && c->settledVersion == c->timelineVersion &&
             sameStill(*c->symbol, c->settledFrame, newFrame)) {
             c->settledFrame = newFrame;
@@ -462,8 +468,10 @@ struct Stage::Impl {
     }
 
     void changeFrame(ClipId id, int frame) {
-        Clip* c = live(id);
-        if (!c) return;
+        if (Clip* c = live(id)) changeFrame(*c, frame);
+    }
+    void changeFrame(Clip& clip, int frame) {
+        Clip* c = &clip;
         // Frames that show the same shapes share their FrameShapes: the clip's own bounds
         // stay; its children's changes invalidate them as they happen.
         const SymbolDef* def = c->symbol;
@@ -474,7 +482,7 @@ struct Stage::Impl {
             c->geometry.ownValid = false;
             staleBounds(c);
         }
-        placeChildren(id, frame);
+        placeChildren(*c, frame);
     }
 
     // A frame was entered: run its script now, or after the advance step of a tick.
@@ -1202,7 +1210,7 @@ void Stage::tick() {
         Clip* c = get(id);
         if (!c || !c->playing) continue;
         int next = c->frame >= c->totalFrames() ? 1 : c->frame + 1;
-        impl_->changeFrame(id, next);
+        impl_->changeFrame(*c, next);
         entered.push_back({id, next});
     }
     impl_->queue = outer;
