@@ -521,6 +521,12 @@ struct Stage::Impl {
         }
     }
 
+    // Whether entering the frame plays a cue or runs a frame action.
+    static bool framesWork(const SymbolDef& def, int frame) {
+        const FrameDef& f = def.frames[frame - 1];
+        return !f.sound.empty() || f.action.kind != FrameAction::Kind::None;
+    }
+
     void runScript(ClipId id, int frame) {
         Clip* c = live(id);
         if (!c || c->frame != frame) return;
@@ -1238,7 +1244,9 @@ void Stage::tick() {
         if (!c || !c->playing) continue;
         int next = c->frame >= c->totalFrames() ? 1 : c->frame + 1;
         impl_->changeFrame(*c, next);
-        entered.push_back({id, next});
+        // A frame with no script, no cue and no action to run is left out of the script
+        // step: nothing would be run for it there.
+        if (c->behaviour || Impl::framesWork(*c->symbol, next)) entered.push_back({id, next});
     }
     impl_->queue = outer;
     for (std::size_t i = 0; i < entered.size(); ++i) {
