@@ -65,7 +65,12 @@ struct Stage::Impl {
     std::vector<Slot>& slots;
     std::vector<std::uint32_t> freeSlots;
     std::vector<ClipId> graveyard;  // released roots, freed when the outermost event ends
-    std::vector<ClipId> adopted;    // timeline children displayed under another parent
+    std::vector<ClipId> dying;      // the roots being freed
+    // Freed clips, emptied, for the next ones made: a clip made and freed again and again
+    // (a lamp lit on every other frame) costs no allocation once these have grown.
+    std::vector<std::unique_ptr<Clip>> spare;
+    static constexpr std::size_t kSpareClips = 64;  // a screen's worth goes back to the heap
+    std::vector<ClipId> adopted;  // timeline children displayed under another parent
     int eventDepth = 0;
     std::vector<FrameEntry>* queue = nullptr;  // while clips advance in a tick
 
@@ -102,7 +107,12 @@ struct Stage::Impl {
             index = static_cast<std::uint32_t>(slots.size());
             slots.emplace_back();
         }
-        slots[index].clip = std::make_unique<Clip>();
+        if (spare.empty()) {
+            slots[index].clip = std::make_unique<Clip>();
+        } else {
+            slots[index].clip = std::move(spare.back());
+            spare.pop_back();
+        }
         ClipId id{index, slots[index].generation};
         slots[index].clip->id = id;
         return id;
@@ -117,24 +127,41 @@ struct Stage::Impl {
     };
 
     void flush() {
+        // The two lists trade places and both keep their room, so releases allocate nothing.
         while (!graveyard.empty()) {
-            std::vector<ClipId> dead;
-            dead.swap(graveyard);
-            for (ClipId id : dead) destroy(id);
+            dying.swap(graveyard);
+            for (ClipId id : dying) destroy(id);
+            dying.clear();
         }
     }
 
     void destroy(ClipId id) {
         Clip* c = raw(id);
         if (!c) return;
-        std::vector<ClipId> kids = c->children;
-        for (ClipId k : kids) destroy(k);
+        // By index: nothing destroyed below changes this list, and no copy is needed.
+        for (std::size_t i = 0; i < c->children.size(); ++i) destroy(c->children[i]);
         Slot& s = slots[id.index];
-        // Destroy the behaviour while the slot still names the clip, then the clip.
+        // Destroy the behaviour while the slot still names the clip, then empty the clip.
         s.clip->behaviour.reset();
-        s.clip.reset();
+        if (spare.size() < kSpareClips) {
+            spare.push_back(std::move(s.clip));
+            clear(*spare.back());
+        } else {
+            s.clip.reset();
+        }
         if (++s.generation == 0) s.generation = 1;
         freeSlots.push_back(id.index);
+    }
+
+    // A clip as made anew, keeping the room its child list and name had.
+    static void clear(Clip& c) {
+        std::vector<ClipId> children = std::move(c.children);
+        std::string name = std::move(c.name);
+        children.clear();
+        name.clear();
+        c = Clip();
+        c.children = std::move(children);
+        c.name = std::move(name);
     }
 
     // ---- geometry cache invalidation
@@ -352,9 +379,15 @@ struct Stage::Impl {
     }
 
     void placeChildren(ClipId id, int newFrame) {
-        Clip* c = live(id);
+        if (Clip* c = live(id)) placeChildren(*c, newFrame);
+    }
+    // A live clip: the stage frees none before its outermost event ends, so the reference
+    // holds while its children are placed.
+    void placeChildren(Clip& clip, int newFrame) {
+        Clip* c = &clip;
+        const ClipId id = c->id;
         // Only the symbol's own placements make timeline children: none, nothing to do.
-        if (!c || !c->symbol || c->symbol->children.empty()) return;
+        if (!c->symbol || c->symbol->children.empty()) return;
         if (c->settled && c->settledVersion == c->timelineVersion &&
             sameStill(*c->symbol, c->settledFrame, newFrame)) {
             c->settledFrame = newFrame;
@@ -462,8 +495,10 @@ struct Stage::Impl {
     }
 
     void changeFrame(ClipId id, int frame) {
-        Clip* c = live(id);
-        if (!c) return;
+        if (Clip* c = live(id)) changeFrame(*c, frame);
+    }
+    void changeFrame(Clip& clip, int frame) {
+        Clip* c = &clip;
         // Frames that show the same shapes share their FrameShapes: the clip's own bounds
         // stay; its children's changes invalidate them as they happen.
         const SymbolDef* def = c->symbol;
@@ -474,7 +509,7 @@ struct Stage::Impl {
             c->geometry.ownValid = false;
             staleBounds(c);
         }
-        placeChildren(id, frame);
+        placeChildren(*c, frame);
     }
 
     // A frame was entered: run its script now, or after the advance step of a tick.
@@ -484,6 +519,12 @@ struct Stage::Impl {
         } else {
             runScript(id, frame);
         }
+    }
+
+    // Whether entering the frame plays a cue or runs a frame action.
+    static bool framesWork(const SymbolDef& def, int frame) {
+        const FrameDef& f = def.frames[frame - 1];
+        return !f.sound.empty() || f.action.kind != FrameAction::Kind::None;
     }
 
     void runScript(ClipId id, int frame) {
@@ -1202,8 +1243,10 @@ void Stage::tick() {
         Clip* c = get(id);
         if (!c || !c->playing) continue;
         int next = c->frame >= c->totalFrames() ? 1 : c->frame + 1;
-        impl_->changeFrame(id, next);
-        entered.push_back({id, next});
+        impl_->changeFrame(*c, next);
+        // A frame with no script, no cue and no action to run is left out of the script
+        // step: nothing would be run for it there.
+        if (c->behaviour || Impl::framesWork(*c->symbol, next)) entered.push_back({id, next});
     }
     impl_->queue = outer;
     for (std::size_t i = 0; i < entered.size(); ++i) {

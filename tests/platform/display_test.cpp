@@ -123,6 +123,37 @@ TEST_F(Display, AKeptChildLookupAnswersAsAFreshOne) {
     EXPECT_FALSE(tip.in(armClip));  // the parent is gone
 }
 
+// The stage reuses a freed clip's storage for the next one made: nothing of the old clip
+// shows in the new one.
+TEST_F(Display, AClipMadeAfterOneIsFreedStartsAfresh) {
+    ClipRef root = start("Root");
+    ClipRef old = stage().createChild(root.id(), "Arm", "old");
+    old.setPosition({40, 60});
+    old.setRotation(30);
+    old.setVisible(false);
+    ASSERT_TRUE(old.bounds());
+    stage().release(old.id());
+    ASSERT_FALSE(old);
+
+    ClipRef fresh = stage().createChild(root.id(), "Box", "fresh");
+    EXPECT_FALSE(old);  // the old handle stays dead, wherever the new clip lives
+    EXPECT_EQ(fresh.name(), "fresh");
+    EXPECT_EQ(fresh.symbol(), "Box");
+    EXPECT_TRUE(fresh.visible());
+    EXPECT_EQ(fresh.x(), 0);
+    EXPECT_EQ(fresh.rotation(), 0);
+    EXPECT_EQ(fresh.currentFrame(), 1);
+    EXPECT_FALSE(fresh.child("tip"));
+    EXPECT_EQ(stage().get(fresh.id())->children.size(), 0u);
+    const std::optional<Box> b = fresh.bounds();
+    ASSERT_TRUE(b);
+    EXPECT_NEAR(b->x0, -10, 1e-9);
+    EXPECT_NEAR(b->x1, 10, 1e-9);
+    EXPECT_NEAR(b->y0, -10, 1e-9);
+    EXPECT_NEAR(b->y1, 10, 1e-9);
+    EXPECT_EQ(fresh.parent().id(), root.id());
+}
+
 TEST(Shapes, ContainsForEachKind) {
     struct Case {
         const char* what;
