@@ -9,10 +9,6 @@ void sortPoints(std::vector<Point>& points) {
               [](Point a, Point b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
 }
 
-bool overlaps(const std::optional<Box>& a, const std::optional<Box>& b) {
-    return a && b && overlaps(*a, *b);
-}
-
 Matrix Matrix::operator*(const Matrix& o) const {
     Matrix r;
     r.a = a * o.a + c * o.b;

@@ -34,7 +34,9 @@ struct Box {
 inline bool overlaps(const Box& a, const Box& b) {
     return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
 }
-bool overlaps(const std::optional<Box>& a, const std::optional<Box>& b);
+inline bool overlaps(const std::optional<Box>& a, const std::optional<Box>& b) {
+    return a && b && overlaps(*a, *b);
+}
 
 // x' = a*x + c*y + tx ; y' = b*x + d*y + ty
 struct Matrix {
@@ -43,6 +45,21 @@ struct Matrix {
     Matrix operator*(const Matrix& o) const;  // this applied after o
     std::optional<Matrix> inverse() const;
 };
+
+// The box of b's corners seen through m.
+inline Box seenThrough(const Box& b, const Matrix& m) {
+    Box out = Box::around(m.apply({b.x0, b.y0}));
+    out.include(m.apply({b.x1, b.y0}));
+    out.include(m.apply({b.x0, b.y1}));
+    out.include(m.apply({b.x1, b.y1}));
+    return out;
+}
+
+// How far m can stretch a length at most (its Frobenius norm, which bounds the stretch of
+// every product it is part of as well).
+inline double stretchOf(const Matrix& m) {
+    return std::sqrt(m.a * m.a + m.b * m.b + m.c * m.c + m.d * m.d);
+}
 
 // Placement of a clip in its parent: translate, then rotate (degrees, clockwise on a
 // y-down screen), then scale.

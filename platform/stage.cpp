@@ -314,33 +314,13 @@ struct Stage::Impl {
         std::vector<int> kept;         // names, as the first placement of each
         std::vector<int> keptUnnamed;  // placements of unnamed children
         std::vector<int> fresh;
-        std::vector<int> placed;  // the placements on the frame, when the symbol has no table
-        std::vector<int> names;   // the first placement of each name, when it has none
     };
 
-    // The placements covering a frame, in their order in the symbol.
-    static std::span<const int> placementsOn(const SymbolDef& def, int frame,
-                                             std::vector<int>& scratch) {
-        if (def.placedFrom.size() == def.frames.size() + 1)
-            return std::span<const int>(def.placedOn.data() + def.placedFrom[frame - 1],
-                                        def.placedOn.data() + def.placedFrom[frame]);
-        scratch.clear();
-        const int total = def.totalFrames();
-        for (size_t i = 0; i < def.children.size(); ++i)
-            if (def.children[i].covers(frame, total)) scratch.push_back(static_cast<int>(i));
-        return scratch;
-    }
-
-    // For each placement, the first placement of the same name.
-    static const std::vector<int>& namesOf(const SymbolDef& def, std::vector<int>& scratch) {
-        if (def.nameOf.size() == def.children.size()) return def.nameOf;
-        scratch.assign(def.children.size(), 0);
-        for (size_t i = 0; i < def.children.size(); ++i) {
-            size_t j = 0;
-            while (def.children[j].name != def.children[i].name) ++j;
-            scratch[i] = static_cast<int>(j);
-        }
-        return scratch;
+    // The placements covering a frame, in their order in the symbol (SymbolLibrary::add
+    // lists them for every symbol with children).
+    static std::span<const int> placementsOn(const SymbolDef& def, int frame) {
+        return std::span<const int>(def.placedOn.data() + def.placedFrom[frame - 1],
+                                    def.placedOn.data() + def.placedFrom[frame]);
     }
 
     const SymbolDef* symbolOf(const Placement& p) const { return stage.library_.symbolOf(p); }
@@ -366,16 +346,8 @@ struct Stage::Impl {
     // Whether frames a and b place the same children, none of them tweened: then a clip
     // whose children are all that a placed needs nothing done on entering b.
     static bool sameStill(const SymbolDef& def, int a, int b) {
-        if (def.stillGroup.size() == def.frames.size()) {
-            const int group = def.stillGroup[a - 1];
-            return group != 0 && group == def.stillGroup[b - 1];
-        }
-        const int total = def.totalFrames();
-        for (const Placement& p : def.children) {
-            const bool onB = p.covers(b, total);
-            if (onB != p.covers(a, total) || (onB && p.tweenTo)) return false;
-        }
-        return true;
+        const int group = def.stillGroup[a - 1];
+        return group != 0 && group == def.stillGroup[b - 1];
     }
 
     void placeChildren(ClipId id, int newFrame) {
@@ -419,9 +391,9 @@ struct Stage::Impl {
         // A named child is its name's placement on the new frame; an unnamed one (look-only
         // decoration) has no name to be found by, so it is its own placement while that
         // placement lasts.
-        const std::span<const int> onFrame = placementsOn(def, newFrame, lists.placed);
+        const std::span<const int> onFrame = placementsOn(def, newFrame);
         // A timeline child has its placement's name, so names compare as placements do.
-        const std::vector<int>& nameOf = namesOf(def, lists.names);
+        const std::vector<int>& nameOf = def.nameOf;
         auto nameKey = [&](const Clip& kc) {
             const int i = kc.placement;
             if (i >= 0 && i < static_cast<int>(def.children.size())) return nameOf[i];
@@ -689,12 +661,7 @@ struct Stage::Impl {
     // A clip's text box as the matrix places it; none for a clip without text.
     static std::optional<Box> placedTextBox(const Clip& c, const Matrix& m) {
         if (!c.text) return std::nullopt;
-        const Box& tb = c.text->style.box;
-        Box out = Box::around(m.apply({tb.x0, tb.y0}));
-        out.include(m.apply({tb.x1, tb.y0}));
-        out.include(m.apply({tb.x0, tb.y1}));
-        out.include(m.apply({tb.x1, tb.y1}));
-        return out;
+        return seenThrough(c.text->style.box, m);
     }
 
     // The box of the points seen through m; none for no points. (The turned clips' bounds
@@ -710,7 +677,7 @@ struct Stage::Impl {
     // may shear, and then its column lengths understate its stretch.
     static double strokeReach(const Shape& s, const Matrix& m) {
         if (!s.stroke.visible() || s.strokeWidth <= 0) return 0;
-        return s.strokeWidth / 2 * std::sqrt(m.a * m.a + m.b * m.b + m.c * m.c + m.d * m.d);
+        return s.strokeWidth / 2 * stretchOf(m);
     }
 
     // The box of a clip's own shapes seen through m, and how far its strokes may reach out
@@ -786,7 +753,7 @@ struct Stage::Impl {
             // As shapeBounds pads a stroked outline.
             const double sx = std::sqrt(m.a * m.a + m.b * m.b);
             const double sy = std::sqrt(m.c * m.c + m.d * m.d);
-            const double frob = std::sqrt(m.a * m.a + m.b * m.b + m.c * m.c + m.d * m.d);
+            const double frob = stretchOf(m);
             for (const auto& g : fs.stroked) {
                 const std::optional<Box> outline = pointsBox(g.extremes, m);
                 if (!outline) continue;
@@ -921,10 +888,10 @@ struct Stage::Impl {
         for (ClipId k : c.children) {
             const Clip* kc = raw(k);
             if (!kc) continue;
-            const bool own =
-                def && kc->timelineParent == c.id && !kc->movedByCode && kc->placement >= 0 &&
-                kc->placement < static_cast<int>(def->children.size()) &&
-                (!kc->symbol || kc->symbol->name == def->children[kc->placement].symbol);
+            const bool own = def && kc->timelineParent == c.id && !kc->movedByCode &&
+                             kc->placement >= 0 &&
+                             kc->placement < static_cast<int>(def->children.size()) &&
+                             sameSymbol(def->children[kc->placement], kc->symbol);
             placed = isAsPlaced(*kc) && own && placed;
         }
         c.asPlacedKnown = true;
@@ -954,11 +921,8 @@ struct Stage::Impl {
         g.outerKnown = e.known;
         g.outer.reset();
         if (e.box) {
-            Box b = Box::around(m.apply({e.box->x0, e.box->y0}));
-            b.include(m.apply({e.box->x1, e.box->y0}));
-            b.include(m.apply({e.box->x0, e.box->y1}));
-            b.include(m.apply({e.box->x1, e.box->y1}));
-            const double stretch = std::sqrt(m.a * m.a + m.b * m.b + m.c * m.c + m.d * m.d);
+            const Box b = seenThrough(*e.box, m);
+            const double stretch = stretchOf(m);
             const double size =
                 std::fabs(b.x0) + std::fabs(b.y0) + std::fabs(b.x1) + std::fabs(b.y1);
             const double pad = 2 * e.strokeHalf * stretch + kHitSlack + 1e-3 + 1e-6 * size;
@@ -974,9 +938,6 @@ struct Stage::Impl {
         if (c.geometry.boundsValid) return c.geometry.bounds;
         if (const std::optional<Box>* outer = outerBox(c)) return *outer;
         return bounded(c).bounds;
-    }
-    static bool overlapping(const std::optional<Box>& a, const std::optional<Box>& b) {
-        return a && b && overlaps(*a, *b);
     }
 
     // Works out every descendant too, as stillKnown promises.
@@ -1153,8 +1114,8 @@ bool Stage::boundsOverlap(ClipId a, ClipId b) const {
     if (!ca || !cb) return false;
     // Most things tested lie far apart: boxes they lie in answer those without the exact
     // bounds, which decide the rest.
-    if (!Impl::overlapping(impl_->roughBounds(*ca), impl_->roughBounds(*cb))) return false;
-    return Impl::overlapping(impl_->bounded(*ca).bounds, impl_->bounded(*cb).bounds);
+    if (!overlaps(impl_->roughBounds(*ca), impl_->roughBounds(*cb))) return false;
+    return overlaps(impl_->bounded(*ca).bounds, impl_->bounded(*cb).bounds);
 }
 
 void Stage::setText(ClipId id, std::string text) {

@@ -367,20 +367,6 @@ void include(std::optional<Box>& into, const Box& b) {
         into = b;
 }
 
-Box seenThrough(const Box& b, const Matrix& m) {
-    Box out = Box::around(m.apply({b.x0, b.y0}));
-    out.include(m.apply({b.x1, b.y0}));
-    out.include(m.apply({b.x0, b.y1}));
-    out.include(m.apply({b.x1, b.y1}));
-    return out;
-}
-
-// How far a matrix can stretch a length at most (its Frobenius norm, which bounds the
-// stretch of every product it is part of as well).
-double stretchOf(const Matrix& m) {
-    return std::sqrt(m.a * m.a + m.b * m.b + m.c * m.c + m.d * m.d);
-}
-
 }  // namespace
 
 const SymbolExtent& SymbolLibrary::extent(const SymbolDef& def) const {
