@@ -111,8 +111,7 @@ double AutoPlayer::rateAt(const Field& field, double angle) const {
             const Target& t = *near;
             auto touches = [&](Point p) {
                 const std::optional<Box>& r = t.reach;
-                return r && p.x >= r->x0 && p.x <= r->x1 && p.y >= r->y0 && p.y <= r->y1 &&
-                       stage_.hitTest(t.body, p);
+                return r && r->contains(p) && stage_.hitTest(t.body, p);
             };
             if (std::none_of(std::begin(points), std::end(points), touches)) continue;
             if (t.tree) return -1;
