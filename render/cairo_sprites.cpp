@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 
 #include "render/cairo_draw.h"
+#include "render/cairo_ink.h"
 #include "render/cairo_signature.h"
 #include "render/stage_size.h"
 
@@ -56,6 +59,51 @@ std::uint64_t signature(const DrawList& list, const DrawNode& node, const Matrix
     return s.h;
 }
 
+// Owns a sprite's pixels, which are the sprite cache's own.
+const cairo_user_data_key_t kPixelsKey{};
+
+// The node's commands drawn in a w x h box at (x0, y0) on the canvas, in pixels of the
+// box's inked part alone (ink: where it lies in the box), rows packed; null when the pixels
+// cannot be had. The box is drawn whole and its inked part moved to the front of the same
+// memory, the rest handed back: no second copy is ever held.
+unsigned char* drawn(const DrawList& list, const DrawNode& node, int x0, int y0, int w, int h,
+                     double scaleX, double scaleY, InkBox& ink) {
+    const int stride = 4 * w;
+    auto* pixels = static_cast<unsigned char*>(std::malloc(std::size_t(stride) * h));
+    if (!pixels) return nullptr;
+    cairo_surface_t* s =
+        cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_ARGB32, w, h, stride);
+    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(s);
+        std::free(pixels);
+        return nullptr;
+    }
+    cairo_t* cr = cairo_create(s);
+    // Cleared by cairo, so that cairo knows it is clear and draws on it as on a bitmap of
+    // its own making (which it fills differently, to the last bit).
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    // The same pixel grid as on the canvas, so a sprite copied where it was made is the
+    // picture drawn there directly.
+    cairo_translate(cr, -x0, -y0);
+    cairo_scale(cr, scaleX, scaleY);
+    cairoDraw(cr, list, {}, node.first, node.end);
+    cairo_destroy(cr);
+    cairo_surface_flush(s);
+    ink = inkBox(s);
+    cairo_surface_destroy(s);
+    // Nothing shows: a clear pixel stands for the commands all the same.
+    if (ink.empty()) ink = {0, 0, 1, 1};
+    const std::size_t row = 4 * std::size_t(ink.width());
+    for (int y = ink.y0; y < ink.y1; ++y)
+        std::memmove(pixels + std::size_t(y - ink.y0) * row,
+                     pixels + std::size_t(y) * stride + 4 * std::size_t(ink.x0), row);
+    if (void* smaller = std::realloc(pixels, row * std::size_t(ink.height())))
+        pixels = static_cast<unsigned char*>(smaller);
+    return pixels;
+}
+
 }  // namespace
 
 void SpriteCache::clear() {
@@ -89,22 +137,28 @@ SpriteCache::Sprite* SpriteCache::make(std::uint64_t key, const DrawList& list,
     int w = int(std::ceil(box.x1 * scaleX)) - x0, h = int(std::ceil(box.y1 * scaleY)) - y0;
     if (w <= 0 || h <= 0) return nullptr;
     makeRoom(std::size_t(w) * std::size_t(h), layer);
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+    InkBox ink;
+    unsigned char* pixels = drawn(list, node, x0, y0, w, h, scaleX, scaleY, ink);
+    if (!pixels) return nullptr;
+    cairo_surface_t* s = cairo_image_surface_create_for_data(
+        pixels, CAIRO_FORMAT_ARGB32, ink.width(), ink.height(), 4 * ink.width());
+    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS ||
+        cairo_surface_set_user_data(s, &kPixelsKey, pixels, std::free) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(s);
+        std::free(pixels);
         return nullptr;
     }
-    cairo_t* cr = cairo_create(s);
-    // The same pixel grid as on the canvas, so a sprite copied where it was made is the
-    // picture drawn there directly.
-    cairo_translate(cr, -x0, -y0);
-    cairo_scale(cr, scaleX, scaleY);
-    cairoDraw(cr, list, {}, node.first, node.end);
-    cairo_destroy(cr);
-    cairo_surface_flush(s);
     (layer ? layerPixels_ : pixels_) += std::size_t(w) * std::size_t(h);
     Sprite& sprite = sprites_[key];
-    sprite = {s, x0 - scaleX * node.matrix.tx, y0 - scaleY * node.matrix.ty, w, h, frame_, layer};
+    sprite = {s,
+              x0 - scaleX * node.matrix.tx,
+              y0 - scaleY * node.matrix.ty,
+              w,
+              h,
+              ink.x0,
+              ink.y0,
+              frame_,
+              layer};
     return &sprite;
 }
 
@@ -159,7 +213,7 @@ void SpriteCache::choose(const DrawList& list, double scaleX, double scaleY, std
         int x = int(std::lround(scaleX * node.matrix.tx + sprite->offsetX));
         int y = int(std::lround(scaleY * node.matrix.ty + sprite->offsetY));
         out.push_back(
-            {node.first, node.end, sprite->surface, x, y,
+            {node.first, node.end, sprite->surface, x + sprite->inkX, y + sprite->inkY,
              Box{x / scaleX, y / scaleY, (x + sprite->w) / scaleX, (y + sprite->h) / scaleY}});
         inFirst = node.first;
         inEnd = node.end;

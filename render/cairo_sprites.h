@@ -1,7 +1,9 @@
 #pragma once
 // Small parts of the picture that come back (an item's animation frames, a bird at rest,
 // a board's button) drawn once into bitmaps of their own and copied after that: cairo
-// spends more on setting up each shape than on its pixels.
+// spends more on setting up each shape than on its pixels. Only the inked part of the box
+// a part is drawn in is kept, but budgets count the whole box: which parts come from
+// bitmaps shows in the picture, and stays as it was when whole boxes were kept.
 #include <cairo.h>
 
 #include <cstddef>
@@ -17,8 +19,8 @@ namespace bc {
 struct SpriteUse {
     std::uint32_t first = 0, end = 0;  // the commands it stands for
     cairo_surface_t* surface = nullptr;
-    int x = 0, y = 0;  // its top-left on the canvas, in pixels
-    Box stage;         // the stage-space box it covers
+    int x = 0, y = 0;  // the surface's top-left on the canvas, in pixels
+    Box stage;         // the stage-space box it was drawn in
 };
 
 class SpriteCache {
@@ -54,9 +56,10 @@ public:
 
 private:
     struct Sprite {
-        cairo_surface_t* surface = nullptr;
-        double offsetX = 0, offsetY = 0;  // top-left from the node's origin, in pixels
-        int w = 0, h = 0;
+        cairo_surface_t* surface = nullptr;  // the inked part of the box
+        double offsetX = 0, offsetY = 0;     // the box's top-left from the node's origin, in pixels
+        int w = 0, h = 0;                    // the box, which budgets count
+        int inkX = 0, inkY = 0;              // the surface's top-left in the box
         std::uint64_t used = 0;
         bool layer = false;
     };

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "render/cairo_ink.h"
 #include "render/cairo_signature.h"
 #include "render/cairo_text.h"
 
@@ -21,26 +22,13 @@ std::uint64_t lookOf(const DrawList& list, const DrawText& t, const cairo_matrix
 
 double fractionOf(double v) { return v - std::floor(v); }
 
-// The part of a freshly drawn bitmap that holds any ink, as a bitmap of its own (null when
-// none does), its top-left at (dx, dy) in the drawn one. The box a run is drawn in is generous,
-// and a clear pixel copies onto the canvas as nothing, so only the inked part need be kept.
+// The inked part of a freshly drawn bitmap as a bitmap of its own (null when nothing is
+// inked), its top-left at (dx, dy) in the drawn one.
 cairo_surface_t* inked(cairo_surface_t* s, int& dx, int& dy) {
     const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
     const int stride = cairo_image_surface_get_stride(s);
     const unsigned char* data = cairo_image_surface_get_data(s);
-    int x0 = w, y0 = h, x1 = 0, y1 = 0;
-    for (int y = 0; y < h; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(data + std::size_t(y) * stride);
-        int first = 0;
-        while (first < w && row[first] == 0) ++first;
-        if (first == w) continue;
-        int last = w - 1;
-        while (row[last] == 0) --last;
-        x0 = std::min(x0, first);
-        x1 = std::max(x1, last + 1);
-        y0 = std::min(y0, y);
-        y1 = y + 1;
-    }
+    const auto [x0, y0, x1, y1] = inkBox(s);
     dx = x0;
     dy = y0;
     if (x1 <= x0) return nullptr;
