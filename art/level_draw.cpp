@@ -42,10 +42,11 @@ std::vector<PathOp> roundRectOps(double x, double y, double w, double h, double 
 
 Paint mappedPaint(Paint p, const Matrix& m, double scale) {
     if (p.kind == Paint::Kind::Linear || p.kind == Paint::Kind::Radial) {
-        p.p0 = m.apply(p.p0);
-        p.p1 = m.apply(p.p1);
-        p.r0 *= scale;
-        p.r1 *= scale;
+        GradientGeometry& g = p.geometry();
+        g.p0 = m.apply(g.p0);
+        g.p1 = m.apply(g.p1);
+        g.r0 *= scale;
+        g.r1 *= scale;
     }
     return p;
 }

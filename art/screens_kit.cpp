@@ -134,8 +134,9 @@ Shapes moved(Shapes shapes, double dx, double dy) {
                 shift(p);
             }
         }
-        shift(s.fill.p0);
-        shift(s.fill.p1);
+        GradientGeometry& g = s.fill.geometry();
+        shift(g.p0);
+        shift(g.p1);
     }
     return shapes;
 }

@@ -7,6 +7,11 @@
 
 namespace bc {
 
+const GradientGeometry& Paint::geometry() const {
+    static const GradientGeometry none;
+    return gradient.get() ? *gradient.get() : none;
+}
+
 Shape Shape::ellipse(double cx, double cy, double rx, double ry) {
     Shape s;
     s.kind = ShapeKind::Ellipse;
@@ -65,22 +70,24 @@ Shape& Shape::filled(const Color& c) {
 Shape& Shape::linear(Point from, Point to, std::vector<GradientStop> stops) {
     fill = Paint{};
     fill.kind = Paint::Kind::Linear;
-    fill.p0 = from;
-    fill.p1 = to;
-    fill.stops = std::move(stops);
-    if (!fill.stops.empty()) fill.color = fill.stops.front().color;
+    GradientGeometry& g = fill.geometry();
+    g.p0 = from;
+    g.p1 = to;
+    g.stops = std::move(stops);
+    if (!g.stops.empty()) fill.color = g.stops.front().color;
     return *this;
 }
 
 Shape& Shape::radial(Point centre, double radius, std::vector<GradientStop> stops) {
     fill = Paint{};
     fill.kind = Paint::Kind::Radial;
-    fill.p0 = centre;
-    fill.p1 = centre;
-    fill.r0 = 0;
-    fill.r1 = radius;
-    fill.stops = std::move(stops);
-    if (!fill.stops.empty()) fill.color = fill.stops.front().color;
+    GradientGeometry& g = fill.geometry();
+    g.p0 = centre;
+    g.p1 = centre;
+    g.r0 = 0;
+    g.r1 = radius;
+    g.stops = std::move(stops);
+    if (!g.stops.empty()) fill.color = g.stops.front().color;
     return *this;
 }
 
@@ -115,7 +122,8 @@ struct Hasher {
     void add(Color c) { add(bits(c.r) | bits(c.g) << 32), add(bits(c.b) | bits(c.a) << 32); }
     void add(const Paint& p) {
         // Binding every field makes a new one fail to compile until it is counted here.
-        const auto& [kind, color, p0, p1, r0, r1, stops] = p;
+        const auto& [kind, color, gradient] = p;
+        const auto& [p0, p1, r0, r1, stops] = p.geometry();
         add(std::uint64_t(kind)), add(color), add(p0), add(p1), add(r0), add(r1);
         add(std::uint64_t(stops.size()));
         for (const GradientStop& g : stops) add(g.offset), add(g.color);
@@ -140,9 +148,10 @@ bool same(const std::vector<T>& a, const std::vector<T>& b) {
                       [](const T& x, const T& y) { return same(x, y); });
 }
 bool same(const Paint& a, const Paint& b) {
-    const auto& [kind, color, p0, p1, r0, r1, stops] = a;
-    return kind == b.kind && same(color, b.color) && same(p0, b.p0) && same(p1, b.p1) &&
-           same(r0, b.r0) && same(r1, b.r1) && same(stops, b.stops);
+    const auto& [kind, color, gradient] = a;
+    const auto& [p0, p1, r0, r1, stops] = a.geometry();
+    return kind == b.kind && same(color, b.color) && same(p0, b.p0()) && same(p1, b.p1()) &&
+           same(r0, b.r0()) && same(r1, b.r1()) && same(stops, b.stops());
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #pragma once
 // Vector shapes: what a frame of a symbol draws, and what hit tests and bounds see.
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/geometry.h"
@@ -22,14 +24,54 @@ struct GradientStop {
     Color color;
 };
 
-struct Paint {
-    enum class Kind { None, Solid, Linear, Radial };
-    Kind kind = Kind::None;
-    Color color;                      // Solid
+// A gradient's numbers, as a paint holds them.
+struct GradientGeometry {
     Point p0, p1;                     // Linear: from p0 to p1. Radial: centres
     double r0 = 0, r1 = 0;            // Radial: radii at p0 and p1
     std::vector<GradientStop> stops;  // Linear, Radial
+};
+
+struct Paint {
+    enum class Kind : std::uint8_t { None, Solid, Linear, Radial };
+    Kind kind = Kind::None;
+    Color color;  // Solid
+
+    // The gradient's numbers (all zero and no stops for most paints, which are one colour
+    // and hold none of them).
+    const Point& p0() const { return geometry().p0; }
+    const Point& p1() const { return geometry().p1; }
+    double r0() const { return geometry().r0; }
+    double r1() const { return geometry().r1; }
+    const std::vector<GradientStop>& stops() const { return geometry().stops; }
+    const GradientGeometry& geometry() const;
+    GradientGeometry& geometry() { return gradient.make(); }  // held from then on
+
     bool visible() const { return kind != Kind::None; }
+
+    // Held apart, made when first written: a one-colour paint is a third of the size.
+    class Held {
+    public:
+        Held() = default;
+        Held(const Held& o) : p_(o.p_ ? new GradientGeometry(*o.p_) : nullptr) {}
+        Held(Held&& o) noexcept : p_(std::exchange(o.p_, nullptr)) {}
+        Held& operator=(Held o) noexcept {
+            std::swap(p_, o.p_);
+            return *this;
+        }
+        ~Held() { delete p_; }
+        const GradientGeometry* get() const { return p_; }
+        GradientGeometry& make() {
+            if (!p_) p_ = new GradientGeometry;
+            return *p_;
+        }
+        void shrink() {
+            if (p_) p_->stops.shrink_to_fit();
+        }
+
+    private:
+        GradientGeometry* p_ = nullptr;
+    };
+    Held gradient;
 };
 
 struct PathOp {

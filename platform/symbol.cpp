@@ -43,8 +43,8 @@ void trim(std::vector<T>& v) {
 Shared<const SharedShape> kept(Shape s) {
     trim(s.points);
     trim(s.ops);
-    trim(s.fill.stops);
-    trim(s.stroke.stops);
+    s.fill.gradient.shrink();
+    s.stroke.gradient.shrink();
     return Shared<const SharedShape>::make(SharedShape{std::move(s), {}});
 }
 

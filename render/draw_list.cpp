@@ -39,7 +39,7 @@ bool sameSpan(std::span<const T> a, std::span<const T> b) {
 bool paintShows(const Paint& p) {
     if (p.kind == Paint::Kind::None) return false;
     if (p.kind == Paint::Kind::Solid) return p.color.a > 0;
-    return std::any_of(p.stops.begin(), p.stops.end(),
+    return std::any_of(p.stops().begin(), p.stops().end(),
                        [](const GradientStop& s) { return s.color.a > 0; });
 }
 
@@ -95,14 +95,15 @@ DrawPaint DrawList::copyPaint(const Paint& p, float alpha) {
     d.kind = p.kind;
     d.color = p.color;
     d.color.a *= alpha;
-    d.p0 = p.p0;
-    d.p1 = p.p1;
-    d.r0 = p.r0;
-    d.r1 = p.r1;
+    const GradientGeometry& g = p.geometry();
+    d.p0 = g.p0;
+    d.p1 = g.p1;
+    d.r0 = g.r0;
+    d.r1 = g.r1;
     if (p.kind == Paint::Kind::Linear || p.kind == Paint::Kind::Radial) {
         d.stopFirst = static_cast<std::uint32_t>(stops_.size());
-        d.stopCount = static_cast<std::uint32_t>(p.stops.size());
-        stops_.insert(stops_.end(), p.stops.begin(), p.stops.end());
+        d.stopCount = static_cast<std::uint32_t>(g.stops.size());
+        stops_.insert(stops_.end(), g.stops.begin(), g.stops.end());
         if (alpha < 1)
             for (std::size_t i = d.stopFirst; i < stops_.size(); ++i) stops_[i].color.a *= alpha;
     }

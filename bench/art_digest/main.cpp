@@ -27,8 +27,8 @@ void transform(const Transform& t) {
 void paint(const char* what, const Paint& p) {
     std::printf("   %s %d", what, static_cast<int>(p.kind));
     if (p.kind == Paint::Kind::None) return void(std::printf("\n"));
-    color(p.color), point(p.p0), point(p.p1), num(p.r0), num(p.r1);
-    for (const auto& s : p.stops) num(s.offset), color(s.color);
+    color(p.color), point(p.p0()), point(p.p1()), num(p.r0()), num(p.r1());
+    for (const auto& s : p.stops()) num(s.offset), color(s.color);
     std::printf("\n");
 }
 

@@ -32,9 +32,9 @@ TEST(ShapeSharing, ShapesThatDifferInAnyBitStayApart) {
     changed("a point", [](Shape& s) { s.points.push_back({0, 0}); });
     changed("an op's unused point", [](Shape& s) { s.ops[0].p[2] = {0, 1}; });
     changed("an op", [](Shape& s) { s.ops.pop_back(); });
-    changed("a stop's colour", [](Shape& s) { s.fill.stops[1].color.a = 0.5000001f; });
-    changed("a stop", [](Shape& s) { s.fill.stops.push_back({1, {}}); });
-    changed("the gradient's radius", [](Shape& s) { s.fill.r1 = 9.000000001; });
+    changed("a stop's colour", [](Shape& s) { s.fill.geometry().stops[1].color.a = 0.5000001f; });
+    changed("a stop", [](Shape& s) { s.fill.geometry().stops.push_back({1, {}}); });
+    changed("the gradient's radius", [](Shape& s) { s.fill.geometry().r1 = 9.000000001; });
     changed("the stroke", [](Shape& s) { s.stroke.color.g = 0.1f; });
     changed("the stroke width", [](Shape& s) { s.strokeWidth = 2.5; });
     changed("no stroke", [](Shape& s) { s.stroke = Paint{}; });
