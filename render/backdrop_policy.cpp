@@ -96,7 +96,7 @@ BackdropPolicy::Change BackdropPolicy::update(const DrawList& list, const DrawLi
         if (steady > 0 && (count_ == 0 ? steady : steady >= count_ + kBackdropGrowth)) {
             count_ = steady;
             holes_ = std::move(holes);
-            shown_ = list;
+            shown_.assignFirst(list, count_);
             change.grown = true;
         }
         steadyPrefix_ = SIZE_MAX;

@@ -59,7 +59,7 @@ private:
     double holeShare(const DrawList& list, std::span<const std::uint32_t> holes) const;
 
     bool withHoles_;
-    DrawList shown_;  // the list whose first count_ commands the backdrop shows
+    DrawList shown_;  // the first count_ commands of the list the backdrop shows
     std::size_t count_ = 0;
     std::vector<std::uint32_t> holes_;
     std::size_t steadyPrefix_ = SIZE_MAX;  // least steady part of consecutive updates

@@ -55,6 +55,38 @@ constexpr double kLineHeight = 1.25;
 
 }  // namespace
 
+void DrawList::assignFirst(const DrawList& from, std::size_t n) {
+    n = std::min(n, from.commands_.size());
+    std::size_t paths = 0, texts = 0, ops = 0, stops = 0, chars = 0;
+    auto stopsOf = [&](const DrawPaint& p) {
+        stops = std::max<std::size_t>(stops, p.stopFirst + p.stopCount);
+    };
+    for (std::size_t i = 0; i < n; ++i) {
+        const DrawCommand& c = from.commands_[i];
+        if (c.kind == DrawCommand::Kind::Path) {
+            const DrawPath& p = from.paths_[c.index];
+            paths = std::max<std::size_t>(paths, c.index + 1);
+            ops = std::max<std::size_t>(ops, p.opFirst + p.opCount);
+            stopsOf(p.fill);
+            stopsOf(p.stroke);
+        } else {
+            const DrawText& t = from.texts_[c.index];
+            texts = std::max<std::size_t>(texts, c.index + 1);
+            chars = std::max<std::size_t>(chars, t.charFirst + t.charCount);
+        }
+    }
+    commands_.assign(from.commands_.begin(), from.commands_.begin() + n);
+    paths_.assign(from.paths_.begin(), from.paths_.begin() + paths);
+    texts_.assign(from.texts_.begin(), from.texts_.begin() + texts);
+    ops_.assign(from.ops_.begin(), from.ops_.begin() + ops);
+    stops_.assign(from.stops_.begin(), from.stops_.begin() + stops);
+    chars_.assign(from.chars_, 0, chars);
+    group_ = from.group_;
+    ordinal_ = from.ordinal_;
+    nodes_.clear();
+    open_.clear();
+}
+
 void DrawList::clear() {
     commands_.clear();
     paths_.clear();

@@ -79,6 +79,9 @@ public:
 
     // Keeps the storage, so a list rebuilt every frame stops allocating.
     void clear();
+    // This list as the first n commands of `from` and what they draw with, without nodes: for
+    // a list kept only to compare the start of later ones with, which need not hold the rest.
+    void assignFirst(const DrawList& from, std::size_t n);
     // The commands added from now on are the group's.
     void beginGroup(std::uint64_t group);
     // A node holds what is added between its begin and its end (nodes nest); it begins

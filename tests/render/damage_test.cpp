@@ -291,5 +291,42 @@ TEST(DamageAreas, CommandsFoundAgainByWhoDrewThemWhereverTheyStandInTheList) {
     }
 }
 
+// The backdrop keeps only the start of the list it shows: that start, its commands with all
+// they draw with, is the list the same first commands alone would have made.
+TEST(DrawListStart, TheFirstCommandsKeptAloneAreTheListThoseCommandsMake) {
+    auto items = [](DrawList& list, int count) {
+        TextStyle style;
+        style.outline = Color::rgb(kBlue);
+        style.outlineWidth = 2;
+        for (int k = 0; k < count; ++k) {
+            list.beginGroup(DrawList::clipGroup(std::uint32_t(k), 1));
+            const Matrix m = Transform{10.0 * k, 5.0 * k}.matrix();
+            if (k % 3 == 0)
+                list.addShape(
+                    Shape::ellipse(0, 0, 8, 6)
+                        .linear({0, 0}, {8, 6}, {{0, Color::rgb(kRed)}, {1, Color::rgb(kBlue)}}),
+                    m);
+            else if (k % 3 == 1)
+                list.addText(style, "k" + std::to_string(k), m);
+            else
+                list.addShape(Shape::polygon({{0, 0}, {4, 0}, {2, 3}}).stroked(Color::rgb(kRed), 1),
+                              m);
+        }
+    };
+    DrawList whole;
+    items(whole, 9);
+    for (int n : {0, 1, 2, 5, 9}) {
+        DrawList made;
+        items(made, n);
+        DrawList kept;
+        items(kept, 3);  // what it held before goes
+        kept.assignFirst(whole, std::size_t(n));
+        EXPECT_TRUE(kept == made) << n << " commands";
+    }
+    DrawList kept;
+    kept.assignFirst(whole, 20);
+    EXPECT_TRUE(kept == whole) << "asked for more than there are";
+}
+
 }  // namespace
 }  // namespace bc::testing
