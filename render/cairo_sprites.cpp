@@ -1,5 +1,13 @@
 #include "render/cairo_sprites.h"
 
+#if __has_include(<sys/mman.h>) && __has_include(<unistd.h>)
+#include <sys/mman.h>
+#include <unistd.h>
+#define BIRDCLAW_MAPPED_PIXELS 1
+#else
+#define BIRDCLAW_MAPPED_PIXELS 0
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -59,24 +67,76 @@ std::uint64_t signature(const DrawList& list, const DrawNode& node, const Matrix
     return s.h;
 }
 
-// Owns a sprite's pixels, which are the sprite cache's own.
+// A sprite's pixels. Those of a few pages or more are mapped on their own: sprites come and
+// go all the time, and pushed out from among the heap's blocks they would leave holes that
+// stay resident, where mapped ones hand their pages straight back.
+struct Pixels {
+    unsigned char* data = nullptr;
+    std::size_t mapped = 0;  // bytes mapped; 0: from malloc
+
+#if BIRDCLAW_MAPPED_PIXELS
+    static constexpr std::size_t kMapFrom = 16 * 1024;
+    static std::size_t page() {
+        static const std::size_t size = std::size_t(sysconf(_SC_PAGESIZE));
+        return size;
+    }
+    static std::size_t pages(std::size_t bytes) { return (bytes + page() - 1) / page() * page(); }
+#endif
+
+    static Pixels allocate(std::size_t bytes) {
+#if BIRDCLAW_MAPPED_PIXELS
+        if (bytes >= kMapFrom) {
+            void* p = mmap(nullptr, pages(bytes), PROT_READ | PROT_WRITE,
+                           MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+            if (p != MAP_FAILED) return {static_cast<unsigned char*>(p), pages(bytes)};
+        }
+#endif
+        return {static_cast<unsigned char*>(std::malloc(bytes)), 0};
+    }
+    // Keeps the first `bytes`.
+    void shrink(std::size_t bytes) {
+#if BIRDCLAW_MAPPED_PIXELS
+        if (mapped) {
+            const std::size_t keep = pages(bytes);
+            if (keep < mapped && munmap(data + keep, mapped - keep) == 0) mapped = keep;
+            return;
+        }
+#endif
+        if (void* smaller = std::realloc(data, bytes)) data = static_cast<unsigned char*>(smaller);
+    }
+    void release() {
+#if BIRDCLAW_MAPPED_PIXELS
+        if (mapped) {
+            munmap(data, mapped);
+            return;
+        }
+#endif
+        std::free(data);
+    }
+};
+
+// A sprite's surface owns its pixels.
 const cairo_user_data_key_t kPixelsKey{};
+void releasePixels(void* p) {
+    static_cast<Pixels*>(p)->release();
+    delete static_cast<Pixels*>(p);
+}
 
 // The node's commands drawn in a w x h box at (x0, y0) on the canvas, in pixels of the
-// box's inked part alone (ink: where it lies in the box), rows packed; null when the pixels
-// cannot be had. The box is drawn whole and its inked part moved to the front of the same
-// memory, the rest handed back: no second copy is ever held.
-unsigned char* drawn(const DrawList& list, const DrawNode& node, int x0, int y0, int w, int h,
-                     double scaleX, double scaleY, InkBox& ink) {
+// box's inked part alone (ink: where it lies in the box), rows packed; no data when the
+// pixels cannot be had. The box is drawn whole and its inked part moved to the front of the
+// same memory, the rest handed back: no second copy is ever held.
+Pixels drawn(const DrawList& list, const DrawNode& node, int x0, int y0, int w, int h,
+             double scaleX, double scaleY, InkBox& ink) {
     const int stride = 4 * w;
-    auto* pixels = static_cast<unsigned char*>(std::malloc(std::size_t(stride) * h));
-    if (!pixels) return nullptr;
+    Pixels pixels = Pixels::allocate(std::size_t(stride) * h);
+    if (!pixels.data) return pixels;
     cairo_surface_t* s =
-        cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_ARGB32, w, h, stride);
+        cairo_image_surface_create_for_data(pixels.data, CAIRO_FORMAT_ARGB32, w, h, stride);
     if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(s);
-        std::free(pixels);
-        return nullptr;
+        pixels.release();
+        return {};
     }
     cairo_t* cr = cairo_create(s);
     // Cleared by cairo, so that cairo knows it is clear and draws on it as on a bitmap of
@@ -97,10 +157,9 @@ unsigned char* drawn(const DrawList& list, const DrawNode& node, int x0, int y0,
     if (ink.empty()) ink = {0, 0, 1, 1};
     const std::size_t row = 4 * std::size_t(ink.width());
     for (int y = ink.y0; y < ink.y1; ++y)
-        std::memmove(pixels + std::size_t(y - ink.y0) * row,
-                     pixels + std::size_t(y) * stride + 4 * std::size_t(ink.x0), row);
-    if (void* smaller = std::realloc(pixels, row * std::size_t(ink.height())))
-        pixels = static_cast<unsigned char*>(smaller);
+        std::memmove(pixels.data + std::size_t(y - ink.y0) * row,
+                     pixels.data + std::size_t(y) * stride + 4 * std::size_t(ink.x0), row);
+    pixels.shrink(row * std::size_t(ink.height()));
     return pixels;
 }
 
@@ -138,14 +197,15 @@ SpriteCache::Sprite* SpriteCache::make(std::uint64_t key, const DrawList& list,
     if (w <= 0 || h <= 0) return nullptr;
     makeRoom(std::size_t(w) * std::size_t(h), layer);
     InkBox ink;
-    unsigned char* pixels = drawn(list, node, x0, y0, w, h, scaleX, scaleY, ink);
-    if (!pixels) return nullptr;
+    Pixels pixels = drawn(list, node, x0, y0, w, h, scaleX, scaleY, ink);
+    if (!pixels.data) return nullptr;
     cairo_surface_t* s = cairo_image_surface_create_for_data(
-        pixels, CAIRO_FORMAT_ARGB32, ink.width(), ink.height(), 4 * ink.width());
+        pixels.data, CAIRO_FORMAT_ARGB32, ink.width(), ink.height(), 4 * ink.width());
+    auto* owned = new Pixels(pixels);
     if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS ||
-        cairo_surface_set_user_data(s, &kPixelsKey, pixels, std::free) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_set_user_data(s, &kPixelsKey, owned, releasePixels) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(s);
-        std::free(pixels);
+        releasePixels(owned);
         return nullptr;
     }
     (layer ? layerPixels_ : pixels_) += std::size_t(w) * std::size_t(h);
