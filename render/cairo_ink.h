@@ -4,6 +4,8 @@
 // bitmap caches keep only the inked part.
 #include <cairo.h>
 
+#include <cstddef>
+
 namespace bc {
 
 struct InkBox {
@@ -15,5 +17,21 @@ struct InkBox {
 
 // The box around the pixels of an ARGB32 image surface that are not clear (empty: none).
 InkBox inkBox(cairo_surface_t* s);
+
+// A cached bitmap's pixels. Those of a few pages or more are mapped on their own: cached
+// bitmaps come and go all the time, and pushed out from among the heap's blocks they would
+// leave holes that stay resident, where mapped ones hand their pages straight back.
+struct BitmapPixels {
+    unsigned char* data = nullptr;  // null: none could be had
+    std::size_t mapped = 0;         // bytes mapped; 0: from malloc
+
+    static BitmapPixels allocate(std::size_t bytes);
+    void shrink(std::size_t bytes);  // keeps the first `bytes`
+    void release();
+};
+
+// An ARGB32 surface of w x h pixels, rows packed, that owns them from then on; null, with the
+// pixels released, when there are none or cairo cannot make one.
+cairo_surface_t* surfaceOwning(BitmapPixels pixels, int w, int h);
 
 }  // namespace bc

@@ -1,13 +1,5 @@
 #include "render/cairo_sprites.h"
 
-#if __has_include(<sys/mman.h>) && __has_include(<unistd.h>)
-#include <sys/mman.h>
-#include <unistd.h>
-#define BIRDCLAW_MAPPED_PIXELS 1
-#else
-#define BIRDCLAW_MAPPED_PIXELS 0
-#endif
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -67,69 +59,14 @@ std::uint64_t signature(const DrawList& list, const DrawNode& node, const Matrix
     return s.h;
 }
 
-// A sprite's pixels. Those of a few pages or more are mapped on their own: sprites come and
-// go all the time, and pushed out from among the heap's blocks they would leave holes that
-// stay resident, where mapped ones hand their pages straight back.
-struct Pixels {
-    unsigned char* data = nullptr;
-    std::size_t mapped = 0;  // bytes mapped; 0: from malloc
-
-#if BIRDCLAW_MAPPED_PIXELS
-    static constexpr std::size_t kMapFrom = 16 * 1024;
-    static std::size_t page() {
-        static const std::size_t size = std::size_t(sysconf(_SC_PAGESIZE));
-        return size;
-    }
-    static std::size_t pages(std::size_t bytes) { return (bytes + page() - 1) / page() * page(); }
-#endif
-
-    static Pixels allocate(std::size_t bytes) {
-#if BIRDCLAW_MAPPED_PIXELS
-        if (bytes >= kMapFrom) {
-            void* p = mmap(nullptr, pages(bytes), PROT_READ | PROT_WRITE,
-                           MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-            if (p != MAP_FAILED) return {static_cast<unsigned char*>(p), pages(bytes)};
-        }
-#endif
-        return {static_cast<unsigned char*>(std::malloc(bytes)), 0};
-    }
-    // Keeps the first `bytes`.
-    void shrink(std::size_t bytes) {
-#if BIRDCLAW_MAPPED_PIXELS
-        if (mapped) {
-            const std::size_t keep = pages(bytes);
-            if (keep < mapped && munmap(data + keep, mapped - keep) == 0) mapped = keep;
-            return;
-        }
-#endif
-        if (void* smaller = std::realloc(data, bytes)) data = static_cast<unsigned char*>(smaller);
-    }
-    void release() {
-#if BIRDCLAW_MAPPED_PIXELS
-        if (mapped) {
-            munmap(data, mapped);
-            return;
-        }
-#endif
-        std::free(data);
-    }
-};
-
-// A sprite's surface owns its pixels.
-const cairo_user_data_key_t kPixelsKey{};
-void releasePixels(void* p) {
-    static_cast<Pixels*>(p)->release();
-    delete static_cast<Pixels*>(p);
-}
-
 // The node's commands drawn in a w x h box at (x0, y0) on the canvas, in pixels of the
 // box's inked part alone (ink: where it lies in the box), rows packed; no data when the
 // pixels cannot be had. The box is drawn whole and its inked part moved to the front of the
 // same memory, the rest handed back: no second copy is ever held.
-Pixels drawn(const DrawList& list, const DrawNode& node, int x0, int y0, int w, int h,
-             double scaleX, double scaleY, InkBox& ink) {
+BitmapPixels drawn(const DrawList& list, const DrawNode& node, int x0, int y0, int w, int h,
+                   double scaleX, double scaleY, InkBox& ink) {
     const int stride = 4 * w;
-    Pixels pixels = Pixels::allocate(std::size_t(stride) * h);
+    BitmapPixels pixels = BitmapPixels::allocate(std::size_t(stride) * h);
     if (!pixels.data) return pixels;
     cairo_surface_t* s =
         cairo_image_surface_create_for_data(pixels.data, CAIRO_FORMAT_ARGB32, w, h, stride);
@@ -197,17 +134,9 @@ SpriteCache::Sprite* SpriteCache::make(std::uint64_t key, const DrawList& list,
     if (w <= 0 || h <= 0) return nullptr;
     makeRoom(std::size_t(w) * std::size_t(h), layer);
     InkBox ink;
-    Pixels pixels = drawn(list, node, x0, y0, w, h, scaleX, scaleY, ink);
-    if (!pixels.data) return nullptr;
-    cairo_surface_t* s = cairo_image_surface_create_for_data(
-        pixels.data, CAIRO_FORMAT_ARGB32, ink.width(), ink.height(), 4 * ink.width());
-    auto* owned = new Pixels(pixels);
-    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS ||
-        cairo_surface_set_user_data(s, &kPixelsKey, owned, releasePixels) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(s);
-        releasePixels(owned);
-        return nullptr;
-    }
+    BitmapPixels pixels = drawn(list, node, x0, y0, w, h, scaleX, scaleY, ink);
+    cairo_surface_t* s = surfaceOwning(pixels, ink.width(), ink.height());
+    if (!s) return nullptr;
     (layer ? layerPixels_ : pixels_) += std::size_t(w) * std::size_t(h);
     Sprite& sprite = sprites_[key];
     sprite = {s,

@@ -33,19 +33,20 @@ cairo_surface_t* inked(cairo_surface_t* s, int& dx, int& dy) {
     dy = y0;
     if (x1 <= x0) return nullptr;
     if (x0 == 0 && y0 == 0 && x1 == w && y1 == h) return cairo_surface_reference(s);
-    cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, x1 - x0, y1 - y0);
-    if (cairo_surface_status(out) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(out);
+    const std::size_t row = 4 * std::size_t(x1 - x0);
+    BitmapPixels pixels = BitmapPixels::allocate(row * std::size_t(y1 - y0));
+    if (!pixels.data) {
         dx = dy = 0;
         return cairo_surface_reference(s);
     }
-    cairo_surface_flush(out);
-    unsigned char* to = cairo_image_surface_get_data(out);
-    const int toStride = cairo_image_surface_get_stride(out);
     for (int y = y0; y < y1; ++y)
-        std::memcpy(to + std::size_t(y - y0) * toStride, data + std::size_t(y) * stride + 4 * x0,
-                    std::size_t(x1 - x0) * 4);
-    cairo_surface_mark_dirty(out);
+        std::memcpy(pixels.data + std::size_t(y - y0) * row,
+                    data + std::size_t(y) * stride + 4 * std::size_t(x0), row);
+    cairo_surface_t* out = surfaceOwning(pixels, x1 - x0, y1 - y0);
+    if (!out) {
+        dx = dy = 0;
+        return cairo_surface_reference(s);
+    }
     return out;
 }
 
