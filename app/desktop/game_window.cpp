@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/desktop/heap_limits.h"
 #include "app/sound/music_choice.h"
 #include "render/cairo_png.h"
 #include "render/stage_draw.h"
@@ -126,6 +127,7 @@ int GameWindow::run() {
     bool firstFrame = true;
     double last = now();
     double lastPresent = 0;
+    double lastHandBack = last;
     while (!ended()) {
         if (options_.eachFrame) options_.eachFrame(stage().tickCount());
         SDL_Event e;
@@ -134,6 +136,10 @@ int GameWindow::run() {
         double t = now();
         double elapsed = t - last;
         last = t;
+        if (t - lastHandBack >= 1) {
+            handBackFreePages();
+            lastHandBack = t;
+        }
         for (Overlay* o : overlays_) o->advance(elapsed);
 
         bool paused = input_->gamePaused();

@@ -18,4 +18,10 @@ void keepHeapLimits() {
 #endif
 }
 
+void handBackFreePages() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 }  // namespace bc::desktop

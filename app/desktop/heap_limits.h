@@ -7,4 +7,9 @@ namespace bc::desktop {
 
 void keepHeapLimits();
 
+// Whole free pages inside the heap go back to the system. Blocks freed among ones still in
+// use leave holes that trimming the heap's top never reaches, and they stay resident until
+// reused; a window does this once a second, at a tenth of a millisecond or so each time.
+void handBackFreePages();
+
 }  // namespace bc::desktop
