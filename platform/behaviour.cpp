@@ -1,10 +1,10 @@
 #include "platform/behaviour.h"
 
-#include "platform/clip_ref.h"
+#include "platform/stage.h"
 
 namespace bc {
 
-ClipRef Behaviour::self() const { return ClipRef(&stage_, self_); }
+ClipRef Behaviour::self() const { return stage_.ref(self_); }
 
 void BehaviourRegistry::add(std::string symbol, BehaviourFactory factory) {
     factories_[std::move(symbol)] = std::move(factory);

@@ -58,7 +58,7 @@ struct FrameEntry {
 }  // namespace
 
 struct Stage::Impl {
-    Impl(Stage& s, const BehaviourRegistry& b) : stage(s), behaviours(b), slots(s.slots_) {}
+    Impl(Stage& s, const BehaviourRegistry& b) : stage(s), behaviours(b), slots(s.table_.slots) {}
 
     Stage& stage;
     const BehaviourRegistry& behaviours;

@@ -12,6 +12,7 @@
 #include "platform/behaviour.h"
 #include "platform/clip.h"
 #include "platform/clip_ref.h"
+#include "platform/clip_table.h"
 #include "platform/services.h"
 #include "platform/symbol.h"
 
@@ -31,14 +32,9 @@ public:
     ClipRef start(std::string_view symbol, std::string_view name);
 
     // ---- lookup
-    Clip* get(ClipId id) { return const_cast<Clip*>(std::as_const(*this).get(id)); }
-    const Clip* get(ClipId id) const {  // nullptr once released
-        if (!id.valid() || id.index >= slots_.size()) return nullptr;
-        const Slot& s = slots_[id.index];
-        if (s.generation != id.generation || !s.clip || s.clip->released) return nullptr;
-        return s.clip.get();
-    }
-    ClipRef ref(ClipId id) { return ClipRef(this, id); }
+    Clip* get(ClipId id) { return table_.get(id); }
+    const Clip* get(ClipId id) const { return table_.get(id); }  // nullptr once released
+    ClipRef ref(ClipId id) { return ClipRef(&table_, id); }
     ClipId top() const { return top_; }  // the top of the display; its children are screens
     // Slash-separated instance names from the top of the display, e.g. "AppRoot/menustart".
     ClipRef find(std::string_view path);
@@ -122,12 +118,9 @@ public:
     void release(ClipId id);
 
 private:
-    struct Slot {
-        std::unique_ptr<Clip> clip;
-        std::uint32_t generation = 1;
-    };
+    using Slot = ClipTable::Slot;
     struct Impl;
-    std::vector<Slot> slots_;  // indexed by ClipId::index
+    ClipTable table_{*this};
     std::unique_ptr<Impl> impl_;
     const SymbolLibrary& library_;
     Services& services_;
