@@ -93,7 +93,8 @@ struct Stage::Impl {
         if (s.generation != id.generation || !s.clip) return nullptr;
         return s.clip.get();
     }
-    Clip* live(ClipId id) const {
+    // Inlined everywhere: the compiler left it a call, and a tick asks it some hundred times.
+    [[gnu::always_inline]] Clip* live(ClipId id) const {
         Clip* c = raw(id);
         return c && !c->released ? c : nullptr;
     }
@@ -909,12 +910,14 @@ struct Stage::Impl {
     // nothing).
     const std::optional<Box>* outerBox(const Clip& c) const {
         const GeometryCache& g = c.geometry;
-        if (!g.outerValid) return outerBoxAnew(c);
+        if (!g.outerValid && !outerBoxAnew(c)) return nullptr;
         if (!g.outerKnown || !(c.asPlacedKnown ? c.asPlaced : isAsPlaced(c))) return nullptr;
         return &g.outer;
     }
-    const std::optional<Box>* outerBoxAnew(const Clip& c) const {
-        if (!c.symbol) return nullptr;
+    // Out of line, so that outerBox, which the tests of every item call, stays small enough
+    // to be inlined: false for a clip without a symbol.
+    [[gnu::noinline]] bool outerBoxAnew(const Clip& c) const {
+        if (!c.symbol) return false;
         GeometryCache& g = c.geometry;
         const Matrix& m = world(c);
         const SymbolExtent& e = stage.library_.extent(*c.symbol);
@@ -929,7 +932,7 @@ struct Stage::Impl {
             g.outer = Box{b.x0 - pad, b.y0 - pad, b.x1 + pad, b.y1 + pad};
         }
         g.outerValid = true;
-        return outerBox(c);
+        return true;
     }
 
     // The exact bounds when they are at hand, else the outer box when it holds, else the
