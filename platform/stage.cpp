@@ -900,23 +900,9 @@ struct Stage::Impl {
         return placed;
     }
 
-    // A stage box that holds the clip's bounds and hit box whatever frames its subtree
-    // shows, while the subtree is as its timelines placed it: false when that does not
-    // hold. Strokes may reach out of the extent by twice their half width (the bounds' pad,
-    // then the hit box's), the hit box has its own slack, and the margin is far above the
-    // rounding between this and the exact bounds; so a test the box rules out is one the
-    // exact bounds would also rule out.
-    // Null when no such box holds; the box kept otherwise (empty for a subtree that bounds
-    // nothing).
-    const std::optional<Box>* outerBox(const Clip& c) const {
-        const GeometryCache& g = c.geometry;
-        if (!g.outerValid && !outerBoxAnew(c)) return nullptr;
-        if (!g.outerKnown || !(c.asPlacedKnown ? c.asPlaced : isAsPlaced(c))) return nullptr;
-        return &g.outer;
-    }
-    // Out of line, so that outerBox, which the tests of every item call, stays small enough
-    // to be inlined: false for a clip without a symbol.
-    [[gnu::noinline]] bool outerBoxAnew(const Clip& c) const {
+    // The outer box (Stage::outerBox) worked out for the clip's stage matrix: false for a clip
+    // without a symbol.
+    bool outerBoxAnew(const Clip& c) const {
         if (!c.symbol) return false;
         GeometryCache& g = c.geometry;
         const Matrix& m = world(c);
@@ -933,14 +919,6 @@ struct Stage::Impl {
         }
         g.outerValid = true;
         return true;
-    }
-
-    // The exact bounds when they are at hand, else the outer box when it holds, else the
-    // exact bounds worked out: a box the bounds lie in, had as cheaply as it can be.
-    const std::optional<Box>& roughBounds(const Clip& c) const {
-        if (c.geometry.boundsValid) return c.geometry.bounds;
-        if (const std::optional<Box>* outer = outerBox(c)) return *outer;
-        return bounded(c).bounds;
     }
 
     // Works out every descendant too, as stillKnown promises.
@@ -1091,13 +1069,13 @@ std::optional<Box> Stage::stageBounds(ClipId id) const {
     return impl_->bounded(*c).bounds;
 }
 
-std::optional<Box> Stage::hitBox(ClipId id) const {
-    const Clip* c = get(id);
-    if (!c) return std::nullopt;
-    // The exact hit box when it is at hand; else the outer box, which holds every hit too.
-    if (!c->geometry.boundsValid)
-        if (const std::optional<Box>* outer = impl_->outerBox(*c)) return *outer;
-    return impl_->bounded(*c).treeHit;
+bool Stage::outerBoxAnew(const Clip& c) const { return impl_->outerBoxAnew(c); }
+bool Stage::asPlaced(const Clip& c) const { return impl_->isAsPlaced(c); }
+const std::optional<Box>& Stage::exactBounds(const Clip& c) const {
+    return impl_->bounded(c).bounds;
+}
+const std::optional<Box>& Stage::exactHitBox(const Clip& c) const {
+    return impl_->bounded(c).treeHit;
 }
 
 bool Stage::hitTest(ClipId id, Point p) const {
@@ -1105,20 +1083,10 @@ bool Stage::hitTest(ClipId id, Point p) const {
     if (!c) return false;
     // A point outside the outer box misses, without the bounds worked out again.
     if (!c->geometry.boundsValid) {
-        const std::optional<Box>* outer = impl_->outerBox(*c);
+        const std::optional<Box>* outer = outerBox(*c);
         if (outer && !(*outer && (*outer)->contains(p))) return false;
     }
     return impl_->hits(*c, p);
-}
-
-bool Stage::boundsOverlap(ClipId a, ClipId b) const {
-    const Clip* ca = get(a);
-    const Clip* cb = get(b);
-    if (!ca || !cb) return false;
-    // Most things tested lie far apart: boxes they lie in answer those without the exact
-    // bounds, which decide the rest.
-    if (!overlaps(impl_->roughBounds(*ca), impl_->roughBounds(*cb))) return false;
-    return overlaps(impl_->bounded(*ca).bounds, impl_->bounded(*cb).bounds);
 }
 
 void Stage::setText(ClipId id, std::string text) {

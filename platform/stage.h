@@ -65,8 +65,25 @@ public:
     std::optional<Box> stageBounds(ClipId id) const;  // content and descendants; hidden count
     bool hitTest(ClipId id, Point stagePoint) const;  // shape-accurate; hidden count
     // A stage box that every point hitTest would accept lies in (nullopt: none would).
-    std::optional<Box> hitBox(ClipId id) const;
-    bool boundsOverlap(ClipId a, ClipId b) const;
+    // Inline, with boundsOverlap: the level asks both for every item on every tick, and
+    // nearly always the boxes kept answer.
+    std::optional<Box> hitBox(ClipId id) const {
+        const Clip* c = get(id);
+        if (!c) return std::nullopt;
+        // The exact hit box when it is at hand; else the outer box, which holds every hit too.
+        if (!c->geometry.boundsValid)
+            if (const std::optional<Box>* outer = outerBox(*c)) return *outer;
+        return exactHitBox(*c);
+    }
+    bool boundsOverlap(ClipId a, ClipId b) const {
+        const Clip* ca = get(a);
+        const Clip* cb = get(b);
+        if (!ca || !cb) return false;
+        // Most things tested lie far apart: boxes they lie in answer those without the exact
+        // bounds, which decide the rest.
+        if (!overlaps(roughBounds(*ca), roughBounds(*cb))) return false;
+        return overlaps(exactBounds(*ca), exactBounds(*cb));
+    }
     void setText(ClipId id, std::string text);
 
     // ---- subscriptions. (owner, name) identifies a handler on a source: subscribing it
@@ -118,6 +135,33 @@ public:
     void release(ClipId id);
 
 private:
+    // A stage box that holds the clip's bounds and hit box whatever frames its subtree
+    // shows, while the subtree is as its timelines placed it: false when that does not
+    // hold. Strokes may reach out of the extent by twice their half width (the bounds' pad,
+    // then the hit box's), the hit box has its own slack, and the margin is far above the
+    // rounding between this and the exact bounds; so a test the box rules out is one the
+    // exact bounds would also rule out.
+    // Null when no such box holds; the box kept otherwise (empty for a subtree that bounds
+    // nothing).
+    const std::optional<Box>* outerBox(const Clip& c) const {
+        const GeometryCache& g = c.geometry;
+        if (!g.outerValid && !outerBoxAnew(c)) return nullptr;
+        if (!g.outerKnown || !(c.asPlacedKnown ? c.asPlaced : asPlaced(c))) return nullptr;
+        return &g.outer;
+    }
+    // The exact bounds when they are at hand, else the outer box when it holds, else the
+    // exact bounds worked out: a box the bounds lie in, had as cheaply as it can be.
+    const std::optional<Box>& roughBounds(const Clip& c) const {
+        if (c.geometry.boundsValid) return c.geometry.bounds;
+        if (const std::optional<Box>* outer = outerBox(c)) return *outer;
+        return exactBounds(c);
+    }
+    // What the cache does not hold yet, worked out.
+    bool outerBoxAnew(const Clip& c) const;  // false for a clip without a symbol
+    bool asPlaced(const Clip& c) const;      // Clip::asPlaced, known afterwards
+    const std::optional<Box>& exactBounds(const Clip& c) const;
+    const std::optional<Box>& exactHitBox(const Clip& c) const;
+
     using Slot = ClipTable::Slot;
     struct Impl;
     ClipTable table_{*this};
