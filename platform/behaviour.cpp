@@ -4,7 +4,8 @@
 
 namespace bc {
 
-ClipRef Behaviour::self() const { return stage_.ref(self_); }
+Behaviour::Behaviour(Stage& stage, ClipId self)
+    : stage_(stage), clips_(stage.ref(self).table()), self_(self) {}
 
 void BehaviourRegistry::add(std::string symbol, BehaviourFactory factory) {
     factories_[std::move(symbol)] = std::move(factory);

@@ -14,6 +14,7 @@ namespace bc {
 
 class Stage;
 class ClipRef;
+class ClipTable;
 
 using FieldValue = std::variant<bool, int, double, std::string, std::vector<std::string>>;
 
@@ -38,7 +39,7 @@ BehaviourKind kindOf() {
 
 class Behaviour {
 public:
-    Behaviour(Stage& stage, ClipId self) : stage_(stage), self_(self) {}
+    Behaviour(Stage& stage, ClipId self);
     virtual ~Behaviour() = default;
     Behaviour(const Behaviour&) = delete;
     Behaviour& operator=(const Behaviour&) = delete;
@@ -53,10 +54,11 @@ public:
 
     Stage& stage() const { return stage_; }
     ClipId id() const { return self_; }
-    ClipRef self() const;
+    inline ClipRef self() const;  // defined with ClipRef, inline: items ask it every tick
 
 private:
     Stage& stage_;
+    const ClipTable* clips_;  // the stage's, for self()
     ClipId self_;
 };
 

@@ -107,6 +107,8 @@ private:
     ClipId id_;
 };
 
+ClipRef Behaviour::self() const { return ClipRef(clips_, self_); }
+
 // A child found by instance name, as ClipRef::child finds it, looked up again only when the
 // parent or its child list has changed since: for code that asks for the same child every
 // tick. It keeps ids, never pointers, so it is safe to hold across events.

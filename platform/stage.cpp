@@ -356,16 +356,20 @@ struct Stage::Impl {
     }
     // A live clip: the stage frees none before its outermost event ends, so the reference
     // holds while its children are placed.
-    void placeChildren(Clip& clip, int newFrame) {
-        Clip* c = &clip;
-        const ClipId id = c->id;
+    // The two answers that need nothing done come first, inlined into every frame advance.
+    void placeChildren(Clip& c, int newFrame) {
         // Only the symbol's own placements make timeline children: none, nothing to do.
-        if (!c->symbol || c->symbol->children.empty()) return;
-        if (c->settled && c->settledVersion == c->timelineVersion &&
-            sameStill(*c->symbol, c->settledFrame, newFrame)) {
-            c->settledFrame = newFrame;
+        if (!c.symbol || c.symbol->children.empty()) return;
+        if (c.settled && c.settledVersion == c.timelineVersion &&
+            sameStill(*c.symbol, c.settledFrame, newFrame)) {
+            c.settledFrame = newFrame;
             return;
         }
+        placeChildrenAnew(c, newFrame);
+    }
+    [[gnu::noinline]] void placeChildrenAnew(Clip& clip, int newFrame) {
+        Clip* c = &clip;
+        const ClipId id = c->id;
         // Settled afterwards only if nothing but this run made or released timeline children.
         const std::uint32_t start = ++c->timelineVersion;
         const std::uint32_t own = replaceChildren(id, newFrame);
