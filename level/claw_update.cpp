@@ -100,7 +100,7 @@ void Level::grab(ClipRef clip, const Claw& c) {
 }
 
 bool Level::returnTest(ClipRef clip, const Claw& c, TongsHome& tongs) const {
-    if (!tongs.known) tongs = {true, c.tongs.overlaps(c.body)};
+    if (!tongs.known) tongs = {true, stage().boundsOverlap(c.tongs.id(), c.body.id())};
     return tongs.touching || stage().boundsOverlap(clip.id(), c.body.id());
 }
 
@@ -122,7 +122,7 @@ void Level::carry(ClipRef clip, const Claw& c, const GrabPoints& g) {
 
 void Level::borderTest(const Claw& c) {
     for (const ChildLookup& border : lookups_.borders) {
-        if (border.in(self()).overlaps(c.tongs)) {
+        if (stage().boundsOverlap(border.in(self()).id(), c.tongs.id())) {
             TraukimoGreitis = kEmptyBack;
             c.machine.gotoAndPlay("vynioja");
             return;

@@ -9,6 +9,7 @@ Behaviour::Behaviour(Stage& stage, ClipId self)
 
 void BehaviourRegistry::add(std::string symbol, BehaviourFactory factory) {
     factories_[std::move(symbol)] = std::move(factory);
+    ++version_;
 }
 
 const BehaviourFactory* BehaviourRegistry::find(std::string_view symbol) const {

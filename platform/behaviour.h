@@ -1,5 +1,6 @@
 #pragma once
 // Game classes attach behaviour to symbols: fields, operations and frame scripts.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -83,9 +84,12 @@ public:
         add(std::move(symbol), [](Stage& s, ClipId id) { return std::make_unique<B>(s, id); });
     }
     const BehaviourFactory* find(std::string_view symbol) const;
+    // Bumped by every add, so that answers kept from find can be known to hold still.
+    std::uint64_t version() const { return version_; }
 
 private:
     std::map<std::string, BehaviourFactory, std::less<>> factories_;
+    std::uint64_t version_ = 1;
 };
 
 }  // namespace bc

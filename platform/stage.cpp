@@ -5,6 +5,7 @@
 #include <cstring>
 #include <deque>
 #include <span>
+#include <unordered_map>
 
 #include "platform/insertion_sort.h"
 
@@ -250,8 +251,11 @@ struct Stage::Impl {
     }
 
     void noteAdoption(Clip& c) {
+        // Adopted and last already (a button kept on top every tick): nothing would change.
+        const bool adoptedNow = c.timelineParent.valid() && c.parent != c.timelineParent;
+        if (adoptedNow && !adopted.empty() && adopted.back() == c.id) return;
         adopted.erase(std::remove(adopted.begin(), adopted.end(), c.id), adopted.end());
-        if (c.timelineParent.valid() && c.parent != c.timelineParent) adopted.push_back(c.id);
+        if (adoptedNow) adopted.push_back(c.id);
     }
 
     int frontDepth(const Clip& parent) const {
@@ -299,14 +303,27 @@ struct Stage::Impl {
         if (def && def->text) c.text = TextField{*def->text};
         if (Clip* p = live(parent)) insertByDepth(*p, c);
         if (def) {
-            if (const BehaviourFactory* f = behaviours.find(def->name)) {
-                c.behaviour = (*f)(stage, id);
-            }
+            if (const BehaviourFactory* f = factoryOf(*def)) c.behaviour = (*f)(stage, id);
         }
         placeChildren(id, 1);
         enter(id, 1);
         return id;
     }
+
+    // The registry's factory for each symbol made, so that a clip made again and again (a
+    // lamp lit on every other frame) is not looked up by name each time; kept while the
+    // registry is as it was.
+    const BehaviourFactory* factoryOf(const SymbolDef& def) {
+        if (factoriesVersion != behaviours.version()) {
+            factories.clear();
+            factoriesVersion = behaviours.version();
+        }
+        auto [it, added] = factories.try_emplace(&def, nullptr);
+        if (added) it->second = behaviours.find(def.name);
+        return it->second;
+    }
+    std::unordered_map<const SymbolDef*, const BehaviourFactory*> factories;
+    std::uint64_t factoriesVersion = 0;
 
     // Lists placeChildren works on, one set per level of nesting (creating a child places
     // the child's children), kept so that a frame advance allocates nothing.
