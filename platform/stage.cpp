@@ -80,9 +80,11 @@ struct Stage::Impl {
     // Reused by every tick, so a tick allocates nothing once they have grown.
     std::vector<ClipId> playing;
     // The playing clips depend on the tree, its order and whether each clip plays: bumped
-    // whenever any of those changes, and `playing` is kept while it is what was collected.
+    // whenever the tree or its order changes or a clip starts, and `playing` is kept while
+    // it is what was collected, less the clips that stopped.
     std::uint64_t playingVersion = 1;
     std::uint64_t collectedVersion = 0;
+    bool stoppedSinceCollected = false;  // clips in `playing` may have stopped since
     std::vector<FrameEntry> entered;
     bool ticking = false;
     ClipId focus;
@@ -278,7 +280,13 @@ struct Stage::Impl {
     void setPlaying(Clip& c, bool play) {
         if (c.playing == play) return;
         c.playing = play;
-        if (c.symbol && c.symbol->frames.size() > 1) ++playingVersion;  // others never advance
+        if (!c.symbol || c.symbol->frames.size() <= 1) return;  // others never advance
+        // A start can put a clip anywhere among those a tick advances; a stop only takes one
+        // out, which the next tick does without walking the tree again.
+        if (play)
+            ++playingVersion;
+        else
+            stoppedSinceCollected = true;
     }
 
     // ---- creation and frames
@@ -1185,7 +1193,18 @@ void Stage::tick() {
     if (nested || impl_->collectedVersion != impl_->playingVersion) {
         playing.clear();
         if (const Clip* t = get(top_)) impl_->collectPlaying(*t, playing);
-        if (!nested) impl_->collectedVersion = impl_->playingVersion;
+        if (!nested) {
+            impl_->collectedVersion = impl_->playingVersion;
+            impl_->stoppedSinceCollected = false;
+        }
+    } else if (impl_->stoppedSinceCollected) {
+        // The same tree and no clip started: what a new walk would collect is the list less
+        // the clips that stopped, in the same order.
+        std::erase_if(playing, [this](ClipId id) {
+            const Clip* c = get(id);
+            return !c || !c->playing;
+        });
+        impl_->stoppedSinceCollected = false;
     }
     impl_->each(impl_->ticks, [](Subscription& s) {
         if (s.handler) s.handler();
