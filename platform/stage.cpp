@@ -337,9 +337,27 @@ struct Stage::Impl {
     // the child's children), kept so that a frame advance allocates nothing.
     struct PlaceLists {
         std::vector<ClipId> timeline;
-        std::vector<int> kept;         // names, as the first placement of each
-        std::vector<int> keptUnnamed;  // placements of unnamed children
         std::vector<int> fresh;
+        // By name (as the first placement of each) and by placement, marked with the stamp
+        // of the run that set them, so that no run clears them: the first placement of each
+        // name on the new frame, the names kept and the unnamed placements kept.
+        std::uint32_t stamp = 0;
+        std::vector<std::uint32_t> onFrameStamp, keptStamp, keptUnnamedStamp;
+        std::vector<int> onFrameAt;
+        void start(std::size_t placements) {
+            if (onFrameStamp.size() < placements) {
+                onFrameStamp.resize(placements, 0);
+                keptStamp.resize(placements, 0);
+                keptUnnamedStamp.resize(placements, 0);
+                onFrameAt.resize(placements, -1);
+            }
+            if (++stamp == 0) {  // wrapped: no stamp of an earlier run may match again
+                std::fill(onFrameStamp.begin(), onFrameStamp.end(), 0);
+                std::fill(keptStamp.begin(), keptStamp.end(), 0);
+                std::fill(keptUnnamedStamp.begin(), keptUnnamedStamp.end(), 0);
+                stamp = 1;
+            }
+        }
     };
 
     // The placements covering a frame, in their order in the symbol (SymbolLibrary::add
@@ -431,6 +449,15 @@ struct Stage::Impl {
                 if (def.children[j].name == kc.name) return nameOf[j];
             return -1;
         };
+        // The first placement of each name on the new frame, looked up by name key below.
+        lists.start(def.children.size());
+        const std::uint32_t stamp = lists.stamp;
+        for (int i : onFrame) {
+            const int key = nameOf[i];
+            if (lists.onFrameStamp[key] == stamp) continue;
+            lists.onFrameStamp[key] = stamp;
+            lists.onFrameAt[key] = i;
+        }
         auto placedAt = [&](const Clip& kc) -> int {
             if (kc.name.empty()) {
                 const int i = kc.placement;
@@ -440,14 +467,13 @@ struct Stage::Impl {
                 return lasts ? i : -1;
             }
             const int key = nameKey(kc);
-            for (int i : onFrame)
-                if (nameOf[i] == key) return i;
-            return -1;
+            return key >= 0 && lists.onFrameStamp[key] == stamp ? lists.onFrameAt[key] : -1;
         };
-        std::vector<int>& kept = lists.kept;
-        std::vector<int>& keptUnnamed = lists.keptUnnamed;
-        kept.clear();
-        keptUnnamed.clear();
+        auto keep = [&](std::vector<std::uint32_t>& marks, int at) {
+            const bool already = marks[at] == stamp;
+            marks[at] = stamp;
+            return already;
+        };
         timelineChildren(*c, lists.timeline);
         for (ClipId k : lists.timeline) {
             Clip* kc = live(k);
@@ -465,22 +491,17 @@ struct Stage::Impl {
                 kc->placement = p;
             }
             if (kc->name.empty())
-                keptUnnamed.push_back(p);
+                keep(lists.keptUnnamedStamp, p);
             else
-                kept.push_back(nameOf[p]);
+                keep(lists.keptStamp, nameOf[p]);
         }
         std::vector<int>& fresh = lists.fresh;
         fresh.clear();
         for (int i : onFrame) {
             const Placement& p = def.children[i];
-            if (p.name.empty()) {
-                if (std::find(keptUnnamed.begin(), keptUnnamed.end(), i) != keptUnnamed.end())
-                    continue;
-                keptUnnamed.push_back(i);
-            } else {
-                if (std::find(kept.begin(), kept.end(), nameOf[i]) != kept.end()) continue;
-                kept.push_back(nameOf[i]);
-            }
+            if (keep(p.name.empty() ? lists.keptUnnamedStamp : lists.keptStamp,
+                     p.name.empty() ? i : nameOf[i]))
+                continue;
             fresh.push_back(i);
         }
         if (fresh.empty()) return changes;
