@@ -403,12 +403,34 @@ struct Stage::Impl {
     void placeChildren(Clip& c, int newFrame) {
         // Only the symbol's own placements make timeline children: none, nothing to do.
         if (!c.symbol || c.symbol->children.empty()) return;
-        if (c.settled && c.settledVersion == c.timelineVersion &&
-            sameStill(*c.symbol, c.settledFrame, newFrame)) {
-            c.settledFrame = newFrame;
-            return;
+        if (c.settled && c.settledVersion == c.timelineVersion) {
+            if (sameStill(*c.symbol, c.settledFrame, newFrame)) {
+                c.settledFrame = newFrame;
+                return;
+            }
+            if (samePlaced(*c.symbol, c.settledFrame, newFrame)) {
+                moveTweened(c, newFrame);
+                c.settledFrame = newFrame;
+                return;
+            }
         }
         placeChildrenAnew(c, newFrame);
+    }
+    static bool samePlaced(const SymbolDef& def, int a, int b) {
+        return def.placedGroup[a - 1] == def.placedGroup[b - 1];
+    }
+    // The children are all that the frame before placed, and this one places the same: all
+    // that replaceChildren would do is set the tweened ones where their tweens are now.
+    [[gnu::noinline]] void moveTweened(const Clip& c, int newFrame) {
+        const SymbolDef& def = *c.symbol;
+        auto move = [&](ClipId k) {
+            Clip* kc = live(k);
+            if (!kc || kc->timelineParent != c.id) return;
+            const Placement& pl = def.children[kc->placement];
+            if (pl.tweenTo) setTransform(*kc, pl.at(newFrame, def.totalFrames()));
+        };
+        for (ClipId k : c.children) move(k);
+        for (ClipId k : adopted) move(k);
     }
     [[gnu::noinline]] void placeChildrenAnew(Clip& clip, int newFrame) {
         Clip* c = &clip;
