@@ -78,8 +78,9 @@ void Level::update() {
 bool Level::grabTest(const Item& item, const GrabPoints& g) const {
     const ClipRef body = item.body();
     // The box first, once for the three points: most items lie far from the tongs, and
-    // three hit tests would look the clip and its box up three times (7 % of a tick).
-    const std::optional<Box> reach = body.hitBox();
+    // three hit tests would look the clip and its box up three times (7 % of a tick). Asked
+    // of the stage itself, as the item loop's overlap test is, where it is inlined.
+    const std::optional<Box> reach = stage().hitBox(body.id());
     if (!reach) return false;
     for (Point p : g.p)
         if (reach->contains(p) && body.hitTest(p)) return true;
@@ -99,8 +100,8 @@ void Level::grab(ClipRef clip, const Claw& c) {
 }
 
 bool Level::returnTest(ClipRef clip, const Claw& c, TongsHome& tongs) const {
-    if (!tongs.known) tongs = {true, c.tongs.overlaps(c.body)};
-    return tongs.touching || clip.overlaps(c.body);
+    if (!tongs.known) tongs = {true, stage().boundsOverlap(c.tongs.id(), c.body.id())};
+    return tongs.touching || stage().boundsOverlap(clip.id(), c.body.id());
 }
 
 void Level::carry(ClipRef clip, const Claw& c, const GrabPoints& g) {
@@ -121,7 +122,7 @@ void Level::carry(ClipRef clip, const Claw& c, const GrabPoints& g) {
 
 void Level::borderTest(const Claw& c) {
     for (const ChildLookup& border : lookups_.borders) {
-        if (border.in(self()).overlaps(c.tongs)) {
+        if (stage().boundsOverlap(border.in(self()).id(), c.tongs.id())) {
             TraukimoGreitis = kEmptyBack;
             c.machine.gotoAndPlay("vynioja");
             return;

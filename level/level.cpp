@@ -72,7 +72,13 @@ void Level::Gogo() {
 
 void Level::timerStep() {
     Timeris -= 1;
-    lookups_.time.in(self()).setText(pointsText(Timeris / kTicksPerSecond));
+    // The seconds shown change once a second: the text is written then, or into a new field.
+    const int seconds = Timeris / kTicksPerSecond;
+    const ClipRef time = lookups_.time.in(self());
+    if (time.id() != timeShown_.field || seconds != timeShown_.seconds) {
+        time.setText(pointsText(seconds));
+        timeShown_ = {time.id(), seconds};
+    }
     if (Timeris < 1) Stop();
 }
 

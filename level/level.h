@@ -105,6 +105,10 @@ private:
 
     const LevelRow& row_;
     Lookups lookups_;
+    struct TimeShown {
+        ClipId field;
+        int seconds = 0;
+    } timeShown_;         // what timerStep last wrote, and where
     int startScore_ = 0;  // the points the level began with, for the board's stars
     RunState spare_;      // stands in when the level is shown outside a campaign
 };

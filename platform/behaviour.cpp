@@ -1,13 +1,15 @@
 #include "platform/behaviour.h"
 
-#include "platform/clip_ref.h"
+#include "platform/stage.h"
 
 namespace bc {
 
-ClipRef Behaviour::self() const { return ClipRef(&stage_, self_); }
+Behaviour::Behaviour(Stage& stage, ClipId self)
+    : stage_(stage), clips_(stage.ref(self).table()), self_(self) {}
 
 void BehaviourRegistry::add(std::string symbol, BehaviourFactory factory) {
     factories_[std::move(symbol)] = std::move(factory);
+    ++version_;
 }
 
 const BehaviourFactory* BehaviourRegistry::find(std::string_view symbol) const {

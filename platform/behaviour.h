@@ -1,5 +1,6 @@
 #pragma once
 // Game classes attach behaviour to symbols: fields, operations and frame scripts.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -14,6 +15,7 @@ namespace bc {
 
 class Stage;
 class ClipRef;
+class ClipTable;
 
 using FieldValue = std::variant<bool, int, double, std::string, std::vector<std::string>>;
 
@@ -38,7 +40,7 @@ BehaviourKind kindOf() {
 
 class Behaviour {
 public:
-    Behaviour(Stage& stage, ClipId self) : stage_(stage), self_(self) {}
+    Behaviour(Stage& stage, ClipId self);
     virtual ~Behaviour() = default;
     Behaviour(const Behaviour&) = delete;
     Behaviour& operator=(const Behaviour&) = delete;
@@ -53,10 +55,11 @@ public:
 
     Stage& stage() const { return stage_; }
     ClipId id() const { return self_; }
-    ClipRef self() const;
+    inline ClipRef self() const;  // defined with ClipRef, inline: items ask it every tick
 
 private:
     Stage& stage_;
+    const ClipTable* clips_;  // the stage's, for self()
     ClipId self_;
 };
 
@@ -81,9 +84,12 @@ public:
         add(std::move(symbol), [](Stage& s, ClipId id) { return std::make_unique<B>(s, id); });
     }
     const BehaviourFactory* find(std::string_view symbol) const;
+    // Bumped by every add, so that answers kept from find can be known to hold still.
+    std::uint64_t version() const { return version_; }
 
 private:
     std::map<std::string, BehaviourFactory, std::less<>> factories_;
+    std::uint64_t version_ = 1;
 };
 
 }  // namespace bc

@@ -8,23 +8,23 @@
 
 #include "platform/behaviour.h"
 #include "platform/clip_id.h"
+#include "platform/clip_table.h"
 #include "platform/geometry.h"
 
 namespace bc {
 
 class Stage;
-struct Clip;
-class Behaviour;
 
 class ClipRef {
 public:
     ClipRef() = default;
-    ClipRef(Stage* stage, ClipId id) : stage_(stage), id_(id) {}
+    ClipRef(const ClipTable* table, ClipId id) : table_(table), id_(id) {}
 
     explicit operator bool() const { return get() != nullptr; }
     ClipId id() const { return id_; }
-    Stage* stage() const { return stage_; }
-    Clip* get() const;
+    Stage* stage() const { return table_ ? table_->stage() : nullptr; }
+    const ClipTable* table() const { return table_; }
+    Clip* get() const { return table_ ? table_->get(id_) : nullptr; }
 
     // ---- tree
     std::string name() const;
@@ -32,7 +32,10 @@ public:
     ClipRef child(std::string_view name) const;  // first child with that instance name
     ClipRef path(std::string_view slashPath) const;
     ClipRef parent(int levels = 1) const;
-    Behaviour* behaviour() const;
+    Behaviour* behaviour() const {
+        Clip* c = get();
+        return c ? c->behaviour.get() : nullptr;
+    }
     // The behaviour as class or interface B, when it answers for B (Behaviour::as).
     template <class B>
     B* as() const {
@@ -47,18 +50,39 @@ public:
     void gotoAndPlay(std::string_view label) const;
     void play() const;
     void stop() const;
-    int currentFrame() const;
-    int totalFrames() const;
-    bool playing() const;
+    int currentFrame() const {
+        Clip* c = get();
+        return c ? c->frame : 0;
+    }
+    int totalFrames() const {
+        Clip* c = get();
+        return c ? c->totalFrames() : 0;
+    }
+    bool playing() const {
+        Clip* c = get();
+        return c && c->playing;
+    }
     std::string frameLabel() const;    // label of the current frame, empty when none
     std::string currentLabel() const;  // most recent label at or before it, empty when none
 
     // ---- display
-    bool visible() const;
+    bool visible() const {
+        Clip* c = get();
+        return c && c->visible;
+    }
     void setVisible(bool v) const;
-    double x() const;
-    double y() const;
-    double rotation() const;
+    double x() const {
+        Clip* c = get();
+        return c ? c->transform.x : 0;
+    }
+    double y() const {
+        Clip* c = get();
+        return c ? c->transform.y : 0;
+    }
+    double rotation() const {
+        Clip* c = get();
+        return c ? c->transform.rotation : 0;
+    }
     void setX(double v) const;
     void setY(double v) const;
     void setPosition(Point p) const;
@@ -79,9 +103,11 @@ public:
     void setText(std::string text) const;
 
 private:
-    Stage* stage_ = nullptr;
+    const ClipTable* table_ = nullptr;
     ClipId id_;
 };
+
+ClipRef Behaviour::self() const { return ClipRef(clips_, self_); }
 
 // A child found by instance name, as ClipRef::child finds it, looked up again only when the
 // parent or its child list has changed since: for code that asks for the same child every
@@ -89,9 +115,17 @@ private:
 class ChildLookup {
 public:
     explicit ChildLookup(std::string_view name) : name_(name) {}
-    ClipRef in(const ClipRef& parent) const;
+    ClipRef in(const ClipRef& parent) const {
+        const Clip* p = parent.get();
+        if (!p) return {};
+        if (parent.id() != parent_ || p->childrenVersion != version_) lookUp(parent, *p);
+        if (!found_.valid()) return {};
+        return {parent.table(), found_};
+    }
 
 private:
+    void lookUp(const ClipRef& parent, const Clip& p) const;
+
     std::string name_;
     mutable ClipId parent_;
     mutable std::uint32_t version_ = 0;

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <deque>
 #include <span>
+#include <unordered_map>
 
 #include "platform/insertion_sort.h"
 
@@ -58,7 +59,7 @@ struct FrameEntry {
 }  // namespace
 
 struct Stage::Impl {
-    Impl(Stage& s, const BehaviourRegistry& b) : stage(s), behaviours(b), slots(s.slots_) {}
+    Impl(Stage& s, const BehaviourRegistry& b) : stage(s), behaviours(b), slots(s.table_.slots) {}
 
     Stage& stage;
     const BehaviourRegistry& behaviours;
@@ -79,9 +80,11 @@ struct Stage::Impl {
     // Reused by every tick, so a tick allocates nothing once they have grown.
     std::vector<ClipId> playing;
     // The playing clips depend on the tree, its order and whether each clip plays: bumped
-    // whenever any of those changes, and `playing` is kept while it is what was collected.
+    // whenever the tree or its order changes or a clip starts, and `playing` is kept while
+    // it is what was collected, less the clips that stopped.
     std::uint64_t playingVersion = 1;
     std::uint64_t collectedVersion = 0;
+    bool stoppedSinceCollected = false;  // clips in `playing` may have stopped since
     std::vector<FrameEntry> entered;
     bool ticking = false;
     ClipId focus;
@@ -93,7 +96,8 @@ struct Stage::Impl {
         if (s.generation != id.generation || !s.clip) return nullptr;
         return s.clip.get();
     }
-    Clip* live(ClipId id) const {
+    // Inlined everywhere: the compiler left it a call, and a tick asks it some hundred times.
+    [[gnu::always_inline]] Clip* live(ClipId id) const {
         Clip* c = raw(id);
         return c && !c->released ? c : nullptr;
     }
@@ -249,8 +253,11 @@ struct Stage::Impl {
     }
 
     void noteAdoption(Clip& c) {
+        // Adopted and last already (a button kept on top every tick): nothing would change.
+        const bool adoptedNow = c.timelineParent.valid() && c.parent != c.timelineParent;
+        if (adoptedNow && !adopted.empty() && adopted.back() == c.id) return;
         adopted.erase(std::remove(adopted.begin(), adopted.end(), c.id), adopted.end());
-        if (c.timelineParent.valid() && c.parent != c.timelineParent) adopted.push_back(c.id);
+        if (adoptedNow) adopted.push_back(c.id);
     }
 
     int frontDepth(const Clip& parent) const {
@@ -273,7 +280,13 @@ struct Stage::Impl {
     void setPlaying(Clip& c, bool play) {
         if (c.playing == play) return;
         c.playing = play;
-        if (c.symbol && c.symbol->frames.size() > 1) ++playingVersion;  // others never advance
+        if (!c.symbol || c.symbol->frames.size() <= 1) return;  // others never advance
+        // A start can put a clip anywhere among those a tick advances; a stop only takes one
+        // out, which the next tick does without walking the tree again.
+        if (play)
+            ++playingVersion;
+        else
+            stoppedSinceCollected = true;
     }
 
     // ---- creation and frames
@@ -298,22 +311,53 @@ struct Stage::Impl {
         if (def && def->text) c.text = TextField{*def->text};
         if (Clip* p = live(parent)) insertByDepth(*p, c);
         if (def) {
-            if (const BehaviourFactory* f = behaviours.find(def->name)) {
-                c.behaviour = (*f)(stage, id);
-            }
+            if (const BehaviourFactory* f = factoryOf(*def)) c.behaviour = (*f)(stage, id);
         }
         placeChildren(id, 1);
         enter(id, 1);
         return id;
     }
 
+    // The registry's factory for each symbol made, so that a clip made again and again (a
+    // lamp lit on every other frame) is not looked up by name each time; kept while the
+    // registry is as it was.
+    const BehaviourFactory* factoryOf(const SymbolDef& def) {
+        if (factoriesVersion != behaviours.version()) {
+            factories.clear();
+            factoriesVersion = behaviours.version();
+        }
+        auto [it, added] = factories.try_emplace(&def, nullptr);
+        if (added) it->second = behaviours.find(def.name);
+        return it->second;
+    }
+    std::unordered_map<const SymbolDef*, const BehaviourFactory*> factories;
+    std::uint64_t factoriesVersion = 0;
+
     // Lists placeChildren works on, one set per level of nesting (creating a child places
     // the child's children), kept so that a frame advance allocates nothing.
     struct PlaceLists {
         std::vector<ClipId> timeline;
-        std::vector<int> kept;         // names, as the first placement of each
-        std::vector<int> keptUnnamed;  // placements of unnamed children
         std::vector<int> fresh;
+        // By name (as the first placement of each) and by placement, marked with the stamp
+        // of the run that set them, so that no run clears them: the first placement of each
+        // name on the new frame, the names kept and the unnamed placements kept.
+        std::uint32_t stamp = 0;
+        std::vector<std::uint32_t> onFrameStamp, keptStamp, keptUnnamedStamp;
+        std::vector<int> onFrameAt;
+        void start(std::size_t placements) {
+            if (onFrameStamp.size() < placements) {
+                onFrameStamp.resize(placements, 0);
+                keptStamp.resize(placements, 0);
+                keptUnnamedStamp.resize(placements, 0);
+                onFrameAt.resize(placements, -1);
+            }
+            if (++stamp == 0) {  // wrapped: no stamp of an earlier run may match again
+                std::fill(onFrameStamp.begin(), onFrameStamp.end(), 0);
+                std::fill(keptStamp.begin(), keptStamp.end(), 0);
+                std::fill(keptUnnamedStamp.begin(), keptUnnamedStamp.end(), 0);
+                stamp = 1;
+            }
+        }
     };
 
     // The placements covering a frame, in their order in the symbol (SymbolLibrary::add
@@ -355,16 +399,42 @@ struct Stage::Impl {
     }
     // A live clip: the stage frees none before its outermost event ends, so the reference
     // holds while its children are placed.
-    void placeChildren(Clip& clip, int newFrame) {
+    // The two answers that need nothing done come first, inlined into every frame advance.
+    void placeChildren(Clip& c, int newFrame) {
+        // Only the symbol's own placements make timeline children: none, nothing to do.
+        if (!c.symbol || c.symbol->children.empty()) return;
+        if (c.settled && c.settledVersion == c.timelineVersion) {
+            if (sameStill(*c.symbol, c.settledFrame, newFrame)) {
+                c.settledFrame = newFrame;
+                return;
+            }
+            if (samePlaced(*c.symbol, c.settledFrame, newFrame)) {
+                moveTweened(c, newFrame);
+                c.settledFrame = newFrame;
+                return;
+            }
+        }
+        placeChildrenAnew(c, newFrame);
+    }
+    static bool samePlaced(const SymbolDef& def, int a, int b) {
+        return def.placedGroup[a - 1] == def.placedGroup[b - 1];
+    }
+    // The children are all that the frame before placed, and this one places the same: all
+    // that replaceChildren would do is set the tweened ones where their tweens are now.
+    [[gnu::noinline]] void moveTweened(const Clip& c, int newFrame) {
+        const SymbolDef& def = *c.symbol;
+        auto move = [&](ClipId k) {
+            Clip* kc = live(k);
+            if (!kc || kc->timelineParent != c.id) return;
+            const Placement& pl = def.children[kc->placement];
+            if (pl.tweenTo) setTransform(*kc, pl.at(newFrame, def.totalFrames()));
+        };
+        for (ClipId k : c.children) move(k);
+        for (ClipId k : adopted) move(k);
+    }
+    [[gnu::noinline]] void placeChildrenAnew(Clip& clip, int newFrame) {
         Clip* c = &clip;
         const ClipId id = c->id;
-        // Only the symbol's own placements make timeline children: none, nothing to do.
-        if (!c->symbol || c->symbol->children.empty()) return;
-        if (c->settled && c->settledVersion == c->timelineVersion &&
-            sameStill(*c->symbol, c->settledFrame, newFrame)) {
-            c->settledFrame = newFrame;
-            return;
-        }
         // Settled afterwards only if nothing but this run made or released timeline children.
         const std::uint32_t start = ++c->timelineVersion;
         const std::uint32_t own = replaceChildren(id, newFrame);
@@ -401,6 +471,15 @@ struct Stage::Impl {
                 if (def.children[j].name == kc.name) return nameOf[j];
             return -1;
         };
+        // The first placement of each name on the new frame, looked up by name key below.
+        lists.start(def.children.size());
+        const std::uint32_t stamp = lists.stamp;
+        for (int i : onFrame) {
+            const int key = nameOf[i];
+            if (lists.onFrameStamp[key] == stamp) continue;
+            lists.onFrameStamp[key] = stamp;
+            lists.onFrameAt[key] = i;
+        }
         auto placedAt = [&](const Clip& kc) -> int {
             if (kc.name.empty()) {
                 const int i = kc.placement;
@@ -410,14 +489,13 @@ struct Stage::Impl {
                 return lasts ? i : -1;
             }
             const int key = nameKey(kc);
-            for (int i : onFrame)
-                if (nameOf[i] == key) return i;
-            return -1;
+            return key >= 0 && lists.onFrameStamp[key] == stamp ? lists.onFrameAt[key] : -1;
         };
-        std::vector<int>& kept = lists.kept;
-        std::vector<int>& keptUnnamed = lists.keptUnnamed;
-        kept.clear();
-        keptUnnamed.clear();
+        auto keep = [&](std::vector<std::uint32_t>& marks, int at) {
+            const bool already = marks[at] == stamp;
+            marks[at] = stamp;
+            return already;
+        };
         timelineChildren(*c, lists.timeline);
         for (ClipId k : lists.timeline) {
             Clip* kc = live(k);
@@ -435,22 +513,17 @@ struct Stage::Impl {
                 kc->placement = p;
             }
             if (kc->name.empty())
-                keptUnnamed.push_back(p);
+                keep(lists.keptUnnamedStamp, p);
             else
-                kept.push_back(nameOf[p]);
+                keep(lists.keptStamp, nameOf[p]);
         }
         std::vector<int>& fresh = lists.fresh;
         fresh.clear();
         for (int i : onFrame) {
             const Placement& p = def.children[i];
-            if (p.name.empty()) {
-                if (std::find(keptUnnamed.begin(), keptUnnamed.end(), i) != keptUnnamed.end())
-                    continue;
-                keptUnnamed.push_back(i);
-            } else {
-                if (std::find(kept.begin(), kept.end(), nameOf[i]) != kept.end()) continue;
-                kept.push_back(nameOf[i]);
-            }
+            if (keep(p.name.empty() ? lists.keptUnnamedStamp : lists.keptStamp,
+                     p.name.empty() ? i : nameOf[i]))
+                continue;
             fresh.push_back(i);
         }
         if (fresh.empty()) return changes;
@@ -899,22 +972,10 @@ struct Stage::Impl {
         return placed;
     }
 
-    // A stage box that holds the clip's bounds and hit box whatever frames its subtree
-    // shows, while the subtree is as its timelines placed it: false when that does not
-    // hold. Strokes may reach out of the extent by twice their half width (the bounds' pad,
-    // then the hit box's), the hit box has its own slack, and the margin is far above the
-    // rounding between this and the exact bounds; so a test the box rules out is one the
-    // exact bounds would also rule out.
-    // Null when no such box holds; the box kept otherwise (empty for a subtree that bounds
-    // nothing).
-    const std::optional<Box>* outerBox(const Clip& c) const {
-        const GeometryCache& g = c.geometry;
-        if (!g.outerValid) return outerBoxAnew(c);
-        if (!g.outerKnown || !(c.asPlacedKnown ? c.asPlaced : isAsPlaced(c))) return nullptr;
-        return &g.outer;
-    }
-    const std::optional<Box>* outerBoxAnew(const Clip& c) const {
-        if (!c.symbol) return nullptr;
+    // The outer box (Stage::outerBox) worked out for the clip's stage matrix: false for a clip
+    // without a symbol.
+    bool outerBoxAnew(const Clip& c) const {
+        if (!c.symbol) return false;
         GeometryCache& g = c.geometry;
         const Matrix& m = world(c);
         const SymbolExtent& e = stage.library_.extent(*c.symbol);
@@ -929,15 +990,7 @@ struct Stage::Impl {
             g.outer = Box{b.x0 - pad, b.y0 - pad, b.x1 + pad, b.y1 + pad};
         }
         g.outerValid = true;
-        return outerBox(c);
-    }
-
-    // The exact bounds when they are at hand, else the outer box when it holds, else the
-    // exact bounds worked out: a box the bounds lie in, had as cheaply as it can be.
-    const std::optional<Box>& roughBounds(const Clip& c) const {
-        if (c.geometry.boundsValid) return c.geometry.bounds;
-        if (const std::optional<Box>* outer = outerBox(c)) return *outer;
-        return bounded(c).bounds;
+        return true;
     }
 
     // Works out every descendant too, as stillKnown promises.
@@ -1088,13 +1141,13 @@ std::optional<Box> Stage::stageBounds(ClipId id) const {
     return impl_->bounded(*c).bounds;
 }
 
-std::optional<Box> Stage::hitBox(ClipId id) const {
-    const Clip* c = get(id);
-    if (!c) return std::nullopt;
-    // The exact hit box when it is at hand; else the outer box, which holds every hit too.
-    if (!c->geometry.boundsValid)
-        if (const std::optional<Box>* outer = impl_->outerBox(*c)) return *outer;
-    return impl_->bounded(*c).treeHit;
+bool Stage::outerBoxAnew(const Clip& c) const { return impl_->outerBoxAnew(c); }
+bool Stage::asPlaced(const Clip& c) const { return impl_->isAsPlaced(c); }
+const std::optional<Box>& Stage::exactBounds(const Clip& c) const {
+    return impl_->bounded(c).bounds;
+}
+const std::optional<Box>& Stage::exactHitBox(const Clip& c) const {
+    return impl_->bounded(c).treeHit;
 }
 
 bool Stage::hitTest(ClipId id, Point p) const {
@@ -1102,20 +1155,10 @@ bool Stage::hitTest(ClipId id, Point p) const {
     if (!c) return false;
     // A point outside the outer box misses, without the bounds worked out again.
     if (!c->geometry.boundsValid) {
-        const std::optional<Box>* outer = impl_->outerBox(*c);
+        const std::optional<Box>* outer = outerBox(*c);
         if (outer && !(*outer && (*outer)->contains(p))) return false;
     }
     return impl_->hits(*c, p);
-}
-
-bool Stage::boundsOverlap(ClipId a, ClipId b) const {
-    const Clip* ca = get(a);
-    const Clip* cb = get(b);
-    if (!ca || !cb) return false;
-    // Most things tested lie far apart: boxes they lie in answer those without the exact
-    // bounds, which decide the rest.
-    if (!overlaps(impl_->roughBounds(*ca), impl_->roughBounds(*cb))) return false;
-    return overlaps(impl_->bounded(*ca).bounds, impl_->bounded(*cb).bounds);
 }
 
 void Stage::setText(ClipId id, std::string text) {
@@ -1193,7 +1236,18 @@ void Stage::tick() {
     if (nested || impl_->collectedVersion != impl_->playingVersion) {
         playing.clear();
         if (const Clip* t = get(top_)) impl_->collectPlaying(*t, playing);
-        if (!nested) impl_->collectedVersion = impl_->playingVersion;
+        if (!nested) {
+            impl_->collectedVersion = impl_->playingVersion;
+            impl_->stoppedSinceCollected = false;
+        }
+    } else if (impl_->stoppedSinceCollected) {
+        // The same tree and no clip started: what a new walk would collect is the list less
+        // the clips that stopped, in the same order.
+        std::erase_if(playing, [this](ClipId id) {
+            const Clip* c = get(id);
+            return !c || !c->playing;
+        });
+        impl_->stoppedSinceCollected = false;
     }
     impl_->each(impl_->ticks, [](Subscription& s) {
         if (s.handler) s.handler();

@@ -12,6 +12,7 @@
 #include "platform/behaviour.h"
 #include "platform/clip.h"
 #include "platform/clip_ref.h"
+#include "platform/clip_table.h"
 #include "platform/services.h"
 #include "platform/symbol.h"
 
@@ -31,14 +32,9 @@ public:
     ClipRef start(std::string_view symbol, std::string_view name);
 
     // ---- lookup
-    Clip* get(ClipId id) { return const_cast<Clip*>(std::as_const(*this).get(id)); }
-    const Clip* get(ClipId id) const {  // nullptr once released
-        if (!id.valid() || id.index >= slots_.size()) return nullptr;
-        const Slot& s = slots_[id.index];
-        if (s.generation != id.generation || !s.clip || s.clip->released) return nullptr;
-        return s.clip.get();
-    }
-    ClipRef ref(ClipId id) { return ClipRef(this, id); }
+    Clip* get(ClipId id) { return table_.get(id); }
+    const Clip* get(ClipId id) const { return table_.get(id); }  // nullptr once released
+    ClipRef ref(ClipId id) { return ClipRef(&table_, id); }
     ClipId top() const { return top_; }  // the top of the display; its children are screens
     // Slash-separated instance names from the top of the display, e.g. "AppRoot/menustart".
     ClipRef find(std::string_view path);
@@ -69,8 +65,25 @@ public:
     std::optional<Box> stageBounds(ClipId id) const;  // content and descendants; hidden count
     bool hitTest(ClipId id, Point stagePoint) const;  // shape-accurate; hidden count
     // A stage box that every point hitTest would accept lies in (nullopt: none would).
-    std::optional<Box> hitBox(ClipId id) const;
-    bool boundsOverlap(ClipId a, ClipId b) const;
+    // Inline, with boundsOverlap: the level asks both for every item on every tick, and
+    // nearly always the boxes kept answer.
+    std::optional<Box> hitBox(ClipId id) const {
+        const Clip* c = get(id);
+        if (!c) return std::nullopt;
+        // The exact hit box when it is at hand; else the outer box, which holds every hit too.
+        if (!c->geometry.boundsValid)
+            if (const std::optional<Box>* outer = outerBox(*c)) return *outer;
+        return exactHitBox(*c);
+    }
+    bool boundsOverlap(ClipId a, ClipId b) const {
+        const Clip* ca = get(a);
+        const Clip* cb = get(b);
+        if (!ca || !cb) return false;
+        // Most things tested lie far apart: boxes they lie in answer those without the exact
+        // bounds, which decide the rest.
+        if (!overlaps(roughBounds(*ca), roughBounds(*cb))) return false;
+        return overlaps(exactBounds(*ca), exactBounds(*cb));
+    }
     void setText(ClipId id, std::string text);
 
     // ---- subscriptions. (owner, name) identifies a handler on a source: subscribing it
@@ -122,12 +135,36 @@ public:
     void release(ClipId id);
 
 private:
-    struct Slot {
-        std::unique_ptr<Clip> clip;
-        std::uint32_t generation = 1;
-    };
+    // A stage box that holds the clip's bounds and hit box whatever frames its subtree
+    // shows, while the subtree is as its timelines placed it: false when that does not
+    // hold. Strokes may reach out of the extent by twice their half width (the bounds' pad,
+    // then the hit box's), the hit box has its own slack, and the margin is far above the
+    // rounding between this and the exact bounds; so a test the box rules out is one the
+    // exact bounds would also rule out.
+    // Null when no such box holds; the box kept otherwise (empty for a subtree that bounds
+    // nothing).
+    const std::optional<Box>* outerBox(const Clip& c) const {
+        const GeometryCache& g = c.geometry;
+        if (!g.outerValid && !outerBoxAnew(c)) return nullptr;
+        if (!g.outerKnown || !(c.asPlacedKnown ? c.asPlaced : asPlaced(c))) return nullptr;
+        return &g.outer;
+    }
+    // The exact bounds when they are at hand, else the outer box when it holds, else the
+    // exact bounds worked out: a box the bounds lie in, had as cheaply as it can be.
+    const std::optional<Box>& roughBounds(const Clip& c) const {
+        if (c.geometry.boundsValid) return c.geometry.bounds;
+        if (const std::optional<Box>* outer = outerBox(c)) return *outer;
+        return exactBounds(c);
+    }
+    // What the cache does not hold yet, worked out.
+    bool outerBoxAnew(const Clip& c) const;  // false for a clip without a symbol
+    bool asPlaced(const Clip& c) const;      // Clip::asPlaced, known afterwards
+    const std::optional<Box>& exactBounds(const Clip& c) const;
+    const std::optional<Box>& exactHitBox(const Clip& c) const;
+
+    using Slot = ClipTable::Slot;
     struct Impl;
-    std::vector<Slot> slots_;  // indexed by ClipId::index
+    ClipTable table_{*this};
     std::unique_ptr<Impl> impl_;
     const SymbolLibrary& library_;
     Services& services_;

@@ -307,6 +307,7 @@ void SymbolLibrary::add(SymbolDef def) {
     def.placedOn.clear();
     def.placedFrom.assign(1, 0);
     def.stillGroup.clear();
+    def.placedGroup.clear();
     def.nameOf.clear();
     if (!def.children.empty()) {
         const int total = def.totalFrames();
@@ -320,14 +321,15 @@ void SymbolLibrary::add(SymbolDef def) {
             def.placedFrom.push_back(static_cast<std::uint32_t>(def.placedOn.size()));
             // Most frames place what the one before placed; frames apart that place the same
             // are left in groups of their own, which only costs a look at their children.
+            const bool samePlaced =
+                f > 1 && std::equal(def.placedOn.begin() + def.placedFrom[f - 2],
+                                    def.placedOn.begin() + def.placedFrom[f - 1],
+                                    def.placedOn.begin() + def.placedFrom[f - 1],
+                                    def.placedOn.begin() + def.placedFrom[f]);
             int group = tween ? 0 : f;
-            if (group && f > 1 && def.stillGroup.back() != 0 &&
-                std::equal(def.placedOn.begin() + def.placedFrom[f - 2],
-                           def.placedOn.begin() + def.placedFrom[f - 1],
-                           def.placedOn.begin() + def.placedFrom[f - 1],
-                           def.placedOn.begin() + def.placedFrom[f]))
-                group = def.stillGroup.back();
+            if (group && samePlaced && def.stillGroup.back() != 0) group = def.stillGroup.back();
             def.stillGroup.push_back(group);
+            def.placedGroup.push_back(samePlaced ? def.placedGroup.back() : f);
         }
         trim(def.placedOn);
         def.nameOf.resize(def.children.size());

@@ -204,6 +204,9 @@ struct SymbolDef {
     std::vector<int> placedOn;
     std::vector<std::uint32_t> placedFrom;
     std::vector<int> stillGroup;
+    // The same, tweens or not: frames in a row that place the same placements share their
+    // first frame. Moving between two of them moves only the tweened children.
+    std::vector<int> placedGroup;
     // For each placement, the first placement of the same instance name, so that names
     // compare as numbers (by SymbolLibrary::add; empty before).
     std::vector<int> nameOf;
