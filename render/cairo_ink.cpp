@@ -1,13 +1,5 @@
 #include "render/cairo_ink.h"
 
-#if __has_include(<sys/mman.h>) && __has_include(<unistd.h>)
-#include <sys/mman.h>
-#include <unistd.h>
-#define BIRDCLAW_MAPPED_PIXELS 1
-#else
-#define BIRDCLAW_MAPPED_PIXELS 0
-#endif
-
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -16,14 +8,6 @@
 namespace bc {
 
 namespace {
-
-#if BIRDCLAW_MAPPED_PIXELS
-constexpr std::size_t kMapFrom = 16 * 1024;
-std::size_t pages(std::size_t bytes) {
-    static const std::size_t page = std::size_t(sysconf(_SC_PAGESIZE));
-    return (bytes + page - 1) / page * page;
-}
-#endif
 
 const cairo_user_data_key_t kPixelsKey{};
 void releasePixels(void* p) {
@@ -34,36 +18,14 @@ void releasePixels(void* p) {
 }  // namespace
 
 BitmapPixels BitmapPixels::allocate(std::size_t bytes) {
-#if BIRDCLAW_MAPPED_PIXELS
-    if (bytes >= kMapFrom) {
-        void* p =
-            mmap(nullptr, pages(bytes), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (p != MAP_FAILED) return {static_cast<unsigned char*>(p), pages(bytes)};
-    }
-#endif
-    return {static_cast<unsigned char*>(std::malloc(bytes)), 0};
+    return {static_cast<unsigned char*>(std::malloc(bytes))};
 }
 
 void BitmapPixels::shrink(std::size_t bytes) {
-#if BIRDCLAW_MAPPED_PIXELS
-    if (mapped) {
-        const std::size_t keep = pages(bytes);
-        if (keep < mapped && munmap(data + keep, mapped - keep) == 0) mapped = keep;
-        return;
-    }
-#endif
     if (void* smaller = std::realloc(data, bytes)) data = static_cast<unsigned char*>(smaller);
 }
 
-void BitmapPixels::release() {
-#if BIRDCLAW_MAPPED_PIXELS
-    if (mapped) {
-        munmap(data, mapped);
-        return;
-    }
-#endif
-    std::free(data);
-}
+void BitmapPixels::release() { std::free(data); }
 
 cairo_surface_t* surfaceOwning(BitmapPixels pixels, int w, int h) {
     if (!pixels.data) return nullptr;

@@ -18,12 +18,11 @@ struct InkBox {
 // The box around the pixels of an ARGB32 image surface that are not clear (empty: none).
 InkBox inkBox(cairo_surface_t* s);
 
-// A cached bitmap's pixels. Those of a few pages or more are mapped on their own: cached
-// bitmaps come and go all the time, and pushed out from among the heap's blocks they would
-// leave holes that stay resident, where mapped ones hand their pages straight back.
+// A cached bitmap's pixels, from the heap. (Mapping the larger ones on their own saved
+// 0.35 MB of resident holes, but sprites come and go every frame at 1920x1080, and the
+// mappings' page faults cost a sixth of a full redraw there.)
 struct BitmapPixels {
     unsigned char* data = nullptr;  // null: none could be had
-    std::size_t mapped = 0;         // bytes mapped; 0: from malloc
 
     static BitmapPixels allocate(std::size_t bytes);
     void shrink(std::size_t bytes);  // keeps the first `bytes`
