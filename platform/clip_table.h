@@ -21,9 +21,14 @@ public:
 
     Stage* stage() const { return stage_; }
     Clip* get(ClipId id) const {  // nullptr once released
+        Clip* c = raw(id);
+        return c && !c->released ? c : nullptr;
+    }
+    // Released clips too, until the stage frees them.
+    Clip* raw(ClipId id) const {
         if (!id.valid() || id.index >= slots.size()) return nullptr;
         const Slot& s = slots[id.index];
-        if (s.generation != id.generation || !s.clip || s.clip->released) return nullptr;
+        if (s.generation != id.generation || !s.clip) return nullptr;
         return s.clip.get();
     }
 

@@ -37,6 +37,14 @@ inline bool overlaps(const Box& a, const Box& b) {
 inline bool overlaps(const std::optional<Box>& a, const std::optional<Box>& b) {
     return a && b && overlaps(*a, *b);
 }
+// Grows box to hold b too (none: nothing to hold).
+inline void unite(std::optional<Box>& box, const std::optional<Box>& b) {
+    if (!b) return;
+    if (box)
+        box->include(*b);
+    else
+        box = b;
+}
 
 // x' = a*x + c*y + tx ; y' = b*x + d*y + ty
 struct Matrix {

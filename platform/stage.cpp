@@ -90,17 +90,9 @@ struct Stage::Impl {
     ClipId focus;
 
     // ---- storage
-    Clip* raw(ClipId id) const {
-        if (!id.valid() || id.index >= slots.size()) return nullptr;
-        const Slot& s = slots[id.index];
-        if (s.generation != id.generation || !s.clip) return nullptr;
-        return s.clip.get();
-    }
+    Clip* raw(ClipId id) const { return stage.table_.raw(id); }
     // Inlined everywhere: the compiler left it a call, and a tick asks it some hundred times.
-    [[gnu::always_inline]] Clip* live(ClipId id) const {
-        Clip* c = raw(id);
-        return c && !c->released ? c : nullptr;
-    }
+    [[gnu::always_inline]] Clip* live(ClipId id) const { return stage.table_.get(id); }
 
     ClipId allocate() {
         std::uint32_t index;
@@ -721,14 +713,6 @@ struct Stage::Impl {
     Matrix stageMatrix(ClipId id) const {
         const Clip* c = raw(id);
         return c ? world(*c) : Matrix{};
-    }
-
-    static void unite(std::optional<Box>& box, const std::optional<Box>& b) {
-        if (!b) return;
-        if (box)
-            box->include(*b);
-        else
-            box = b;
     }
 
     // A clip's text box as the matrix places it; none for a clip without text.

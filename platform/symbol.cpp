@@ -360,17 +360,6 @@ void SymbolLibrary::complete() const {
     }
 }
 
-namespace {
-
-void include(std::optional<Box>& into, const Box& b) {
-    if (into)
-        into->include(b);
-    else
-        into = b;
-}
-
-}  // namespace
-
 const SymbolExtent& SymbolLibrary::extent(const SymbolDef& def) const {
     using State = SymbolDef::ExtentState;
     if (def.extentState_ == State::Made && def.extentIn_ == this) return def.extent_;
@@ -385,11 +374,11 @@ const SymbolExtent& SymbolLibrary::extent(const SymbolDef& def) const {
     for (const ShapeSpan& span : def.shapes) {
         const ShapeGeometry& g = span.geometry();
         if (!g.box || !shapeBounds(span.shape, g, Matrix{})) continue;
-        include(e.box, *g.box);
+        unite(e.box, *g.box);
         if (span.shape.stroke.visible() && span.shape.strokeWidth > 0)
             e.strokeHalf = std::max(e.strokeHalf, span.shape.strokeWidth / 2);
     }
-    if (def.text) include(e.box, def.text->box);
+    if (def.text) unite(e.box, def.text->box);
     const int total = def.totalFrames();
     for (const Placement& p : def.children) {
         // A name the library does not have may be added to it later: no box holds then.
@@ -410,7 +399,7 @@ const SymbolExtent& SymbolLibrary::extent(const SymbolDef& def) const {
         const int last = p.tweenTo ? std::min(total, p.last <= 0 ? total : p.last) : first;
         for (int f = first; f <= last && p.covers(f, total); ++f) {
             const Matrix m = p.at(f, total).matrix();
-            include(e.box, seenThrough(*inner.box, m));
+            unite(e.box, seenThrough(*inner.box, m));
             e.strokeHalf = std::max(e.strokeHalf, inner.strokeHalf * stretchOf(m));
         }
     }

@@ -58,7 +58,7 @@ struct Ahead {
         const int total = def.totalFrames();
         for (const Placement& p : def.children) {
             if (!p.covers(1, total) || !p.visible) continue;
-            if (const SymbolDef* child = stage.library().find(p.symbol))
+            if (const SymbolDef* child = stage.library().symbolOf(p))
                 placed(*child, m * p.at(1, total).matrix(), depth + 1);
         }
     }
@@ -74,7 +74,7 @@ void drawAhead(const Stage& stage, DrawList& out, std::size_t maxTexts) {
                      [](const Coming& a, const Coming& b) { return a.distance < b.distance; });
     for (const Coming& c : ahead.coming) {
         if (ahead.full()) break;
-        if (const SymbolDef* def = stage.library().find(c.placement->symbol))
+        if (const SymbolDef* def = stage.library().symbolOf(*c.placement))
             ahead.placed(*def, c.parent * c.placement->at(c.frame, c.total).matrix(), 0);
     }
 }

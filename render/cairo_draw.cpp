@@ -88,14 +88,18 @@ bool reaches(const Box& b, std::span<const Box> regions) {
 
 }  // namespace
 
-void cairoDraw(cairo_t* cr, const DrawList& list, std::span<const Box> regions, std::size_t first,
-               std::size_t end, const std::vector<SpriteUse>* sprites, TextSprites* texts) {
-    cairo_save(cr);
+void setDrawingState(cairo_t* cr) {
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     // Curves flattened to within a third of a pixel look as smooth and cost less.
     cairo_set_tolerance(cr, 0.33);
+}
+
+void cairoDraw(cairo_t* cr, const DrawList& list, std::span<const Box> regions, std::size_t first,
+               std::size_t end, const std::vector<SpriteUse>* sprites, TextSprites* texts) {
+    cairo_save(cr);
+    setDrawingState(cr);
     cairo_matrix_t view;
     cairo_get_matrix(cr, &view);
     const auto& commands = list.commands();
@@ -105,7 +109,7 @@ void cairoDraw(cairo_t* cr, const DrawList& list, std::span<const Box> regions, 
         while (sprites && next < sprites->size() && (*sprites)[next].first < i) ++next;
         if (sprites && next < sprites->size() && (*sprites)[next].first == i) {
             const SpriteUse& s = (*sprites)[next++];
-            if (reaches(s.stage, regions)) {
+            if (s.surface && reaches(s.stage, regions)) {  // null: nothing inked
                 cairo_identity_matrix(cr);
                 cairo_set_source_surface(cr, s.surface, s.x, s.y);
                 cairo_paint(cr);

@@ -15,6 +15,10 @@ namespace bc {
 struct SpriteUse;
 class TextSprites;
 
+// The joins, caps, fill rule and curve tolerance every drawing of the list is made with:
+// a bitmap drawn apart matches the canvas only when drawn with the same.
+void setDrawingState(cairo_t* cr);
+
 // Draws commands [first, end) of the list in cr's current user space, which stands for
 // stage coordinates scaled to the device. With regions, only the commands that reach into
 // one of them are drawn (the caller clips to them); with none, all are. Sprites, in the

@@ -4,43 +4,17 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 namespace bc {
 
 namespace {
 
-const cairo_user_data_key_t kPixelsKey{};
-void releasePixels(void* p) {
-    static_cast<BitmapPixels*>(p)->release();
-    delete static_cast<BitmapPixels*>(p);
-}
+struct InkBox {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // [x0, x1) by [y0, y1), in pixels; x1 <= x0: none
+};
 
-}  // namespace
-
-BitmapPixels BitmapPixels::allocate(std::size_t bytes) {
-    return {static_cast<unsigned char*>(std::malloc(bytes))};
-}
-
-void BitmapPixels::shrink(std::size_t bytes) {
-    if (void* smaller = std::realloc(data, bytes)) data = static_cast<unsigned char*>(smaller);
-}
-
-void BitmapPixels::release() { std::free(data); }
-
-cairo_surface_t* surfaceOwning(BitmapPixels pixels, int w, int h) {
-    if (!pixels.data) return nullptr;
-    cairo_surface_t* s =
-        cairo_image_surface_create_for_data(pixels.data, CAIRO_FORMAT_ARGB32, w, h, 4 * w);
-    auto* owned = new BitmapPixels(pixels);
-    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS ||
-        cairo_surface_set_user_data(s, &kPixelsKey, owned, releasePixels) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(s);
-        releasePixels(owned);
-        return nullptr;
-    }
-    return s;
-}
-
+// The box around the pixels of s that are not clear.
 InkBox inkBox(cairo_surface_t* s) {
     const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
     const int stride = cairo_image_surface_get_stride(s);
@@ -59,6 +33,38 @@ InkBox inkBox(cairo_surface_t* s) {
         b.y1 = y + 1;
     }
     return b;
+}
+
+const cairo_user_data_key_t kPixelsKey{};
+
+}  // namespace
+
+cairo_surface_t* inkedPart(cairo_surface_t* s, int& dx, int& dy) {
+    cairo_surface_flush(s);
+    const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+    const auto [x0, y0, x1, y1] = inkBox(s);
+    dx = dy = 0;
+    if (x1 <= x0) return nullptr;
+    if (x0 == 0 && y0 == 0 && x1 == w && y1 == h) return cairo_surface_reference(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    const std::size_t row = 4 * std::size_t(x1 - x0);
+    auto* pixels = static_cast<unsigned char*>(std::malloc(row * std::size_t(y1 - y0)));
+    if (!pixels) return cairo_surface_reference(s);
+    for (int y = y0; y < y1; ++y)
+        std::memcpy(pixels + std::size_t(y - y0) * row,
+                    data + std::size_t(y) * stride + 4 * std::size_t(x0), row);
+    cairo_surface_t* out = cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_ARGB32, x1 - x0,
+                                                               y1 - y0, int(row));
+    if (cairo_surface_status(out) != CAIRO_STATUS_SUCCESS ||
+        cairo_surface_set_user_data(out, &kPixelsKey, pixels, std::free) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(out);
+        std::free(pixels);
+        return cairo_surface_reference(s);
+    }
+    dx = x0;
+    dy = y0;
+    return out;
 }
 
 }  // namespace bc

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <cstring>
 
 #include "render/cairo_draw.h"
 #include "render/cairo_ink.h"
@@ -59,47 +57,6 @@ std::uint64_t signature(const DrawList& list, const DrawNode& node, const Matrix
     return s.h;
 }
 
-// The node's commands drawn in a w x h box at (x0, y0) on the canvas, in pixels of the
-// box's inked part alone (ink: where it lies in the box), rows packed; no data when the
-// pixels cannot be had. The box is drawn whole and its inked part moved to the front of the
-// same memory, the rest handed back: no second copy is ever held.
-BitmapPixels drawn(const DrawList& list, const DrawNode& node, int x0, int y0, int w, int h,
-                   double scaleX, double scaleY, InkBox& ink) {
-    const int stride = 4 * w;
-    BitmapPixels pixels = BitmapPixels::allocate(std::size_t(stride) * h);
-    if (!pixels.data) return pixels;
-    cairo_surface_t* s =
-        cairo_image_surface_create_for_data(pixels.data, CAIRO_FORMAT_ARGB32, w, h, stride);
-    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(s);
-        pixels.release();
-        return {};
-    }
-    cairo_t* cr = cairo_create(s);
-    // Cleared by cairo, so that cairo knows it is clear and draws on it as on a bitmap of
-    // its own making (which it fills differently, to the last bit).
-    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-    cairo_paint(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-    // The same pixel grid as on the canvas, so a sprite copied where it was made is the
-    // picture drawn there directly.
-    cairo_translate(cr, -x0, -y0);
-    cairo_scale(cr, scaleX, scaleY);
-    cairoDraw(cr, list, {}, node.first, node.end);
-    cairo_destroy(cr);
-    cairo_surface_flush(s);
-    ink = inkBox(s);
-    cairo_surface_destroy(s);
-    // Nothing shows: a clear pixel stands for the commands all the same.
-    if (ink.empty()) ink = {0, 0, 1, 1};
-    const std::size_t row = 4 * std::size_t(ink.width());
-    for (int y = ink.y0; y < ink.y1; ++y)
-        std::memmove(pixels.data + std::size_t(y - ink.y0) * row,
-                     pixels.data + std::size_t(y) * stride + 4 * std::size_t(ink.x0), row);
-    pixels.shrink(row * std::size_t(ink.height()));
-    return pixels;
-}
-
 }  // namespace
 
 void SpriteCache::clear() {
@@ -133,21 +90,26 @@ SpriteCache::Sprite* SpriteCache::make(std::uint64_t key, const DrawList& list,
     int w = int(std::ceil(box.x1 * scaleX)) - x0, h = int(std::ceil(box.y1 * scaleY)) - y0;
     if (w <= 0 || h <= 0) return nullptr;
     makeRoom(std::size_t(w) * std::size_t(h), layer);
-    InkBox ink;
-    BitmapPixels pixels = drawn(list, node, x0, y0, w, h, scaleX, scaleY, ink);
-    cairo_surface_t* s = surfaceOwning(pixels, ink.width(), ink.height());
-    if (!s) return nullptr;
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(s);
+        return nullptr;
+    }
+    cairo_t* cr = cairo_create(s);
+    // The same pixel grid as on the canvas, so a sprite copied where it was made is the
+    // picture drawn there directly.
+    cairo_translate(cr, -x0, -y0);
+    cairo_scale(cr, scaleX, scaleY);
+    cairoDraw(cr, list, {}, node.first, node.end);
+    cairo_destroy(cr);
+    int inkX = 0, inkY = 0;
+    cairo_surface_t* ink = inkedPart(s, inkX, inkY);
+    cairo_surface_destroy(s);
     (layer ? layerPixels_ : pixels_) += std::size_t(w) * std::size_t(h);
     Sprite& sprite = sprites_[key];
-    sprite = {s,
-              x0 - scaleX * node.matrix.tx,
-              y0 - scaleY * node.matrix.ty,
-              w,
-              h,
-              ink.x0,
-              ink.y0,
-              frame_,
-              layer};
+    sprite = {
+        ink,  x0 - scaleX * node.matrix.tx, y0 - scaleY * node.matrix.ty, w, h, inkX, inkY, frame_,
+        layer};
     return &sprite;
 }
 

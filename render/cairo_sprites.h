@@ -17,10 +17,10 @@
 namespace bc {
 
 struct SpriteUse {
-    std::uint32_t first = 0, end = 0;  // the commands it stands for
-    cairo_surface_t* surface = nullptr;
-    int x = 0, y = 0;  // the surface's top-left on the canvas, in pixels
-    Box stage;         // the stage-space box it was drawn in
+    std::uint32_t first = 0, end = 0;    // the commands it stands for
+    cairo_surface_t* surface = nullptr;  // null: nothing inked, nothing to copy
+    int x = 0, y = 0;                    // the surface's top-left on the canvas, in pixels
+    Box stage;                           // the stage-space box it was drawn in
 };
 
 class SpriteCache {
@@ -56,7 +56,7 @@ public:
 
 private:
     struct Sprite {
-        cairo_surface_t* surface = nullptr;  // the inked part of the box
+        cairo_surface_t* surface = nullptr;  // the inked part of the box (null: none)
         double offsetX = 0, offsetY = 0;     // the box's top-left from the node's origin, in pixels
         int w = 0, h = 0;                    // the box, which budgets count
         int inkX = 0, inkY = 0;              // the surface's top-left in the box

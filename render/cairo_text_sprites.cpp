@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
+#include "render/cairo_draw.h"
 #include "render/cairo_ink.h"
 #include "render/cairo_signature.h"
 #include "render/cairo_text.h"
@@ -21,34 +21,6 @@ std::uint64_t lookOf(const DrawList& list, const DrawText& t, const cairo_matrix
 }
 
 double fractionOf(double v) { return v - std::floor(v); }
-
-// The inked part of a freshly drawn bitmap as a bitmap of its own (null when nothing is
-// inked), its top-left at (dx, dy) in the drawn one.
-cairo_surface_t* inked(cairo_surface_t* s, int& dx, int& dy) {
-    const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
-    const int stride = cairo_image_surface_get_stride(s);
-    const unsigned char* data = cairo_image_surface_get_data(s);
-    const auto [x0, y0, x1, y1] = inkBox(s);
-    dx = x0;
-    dy = y0;
-    if (x1 <= x0) return nullptr;
-    if (x0 == 0 && y0 == 0 && x1 == w && y1 == h) return cairo_surface_reference(s);
-    const std::size_t row = 4 * std::size_t(x1 - x0);
-    BitmapPixels pixels = BitmapPixels::allocate(row * std::size_t(y1 - y0));
-    if (!pixels.data) {
-        dx = dy = 0;
-        return cairo_surface_reference(s);
-    }
-    for (int y = y0; y < y1; ++y)
-        std::memcpy(pixels.data + std::size_t(y - y0) * row,
-                    data + std::size_t(y) * stride + 4 * std::size_t(x0), row);
-    cairo_surface_t* out = surfaceOwning(pixels, x1 - x0, y1 - y0);
-    if (!out) {
-        dx = dy = 0;
-        return cairo_surface_reference(s);
-    }
-    return out;
-}
 
 }  // namespace
 
@@ -150,14 +122,11 @@ TextSprites::Sprite* TextSprites::make(std::uint64_t key, const DrawList& list, 
     m.x0 -= box.left;
     m.y0 -= box.top;
     cairo_set_matrix(cr, &m);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_tolerance(cr, 0.33);
+    setDrawingState(cr);
     cairoDrawText(cr, list, t);
     cairo_destroy(cr);
-    cairo_surface_flush(s);
     int inkX = 0, inkY = 0;
-    cairo_surface_t* ink = inked(s, inkX, inkY);
+    cairo_surface_t* ink = inkedPart(s, inkX, inkY);
     cairo_surface_destroy(s);
     // Budgets count the whole box, so what is kept and what is pushed out is as it was
     // before bitmaps kept only their ink.

@@ -59,9 +59,7 @@ protected:
             cairo_matrix_init(&m, t.matrix.a, t.matrix.b, t.matrix.c, t.matrix.d,
                               t.matrix.tx - left, t.matrix.ty - top);
             cairo_set_matrix(inBox, &m);
-            cairo_set_line_join(inBox, CAIRO_LINE_JOIN_ROUND);
-            cairo_set_line_cap(inBox, CAIRO_LINE_CAP_ROUND);
-            cairo_set_tolerance(inBox, 0.33);
+            setDrawingState(inBox);
             cairoDrawText(inBox, list_, t);
             cairo_destroy(inBox);
             cairo_set_source_surface(cr, box, left, top);
