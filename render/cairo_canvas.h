@@ -60,6 +60,7 @@ public:
     // How many parts are kept drawn as sprites.
     std::size_t sprites() const { return sprites_.size(); }
     std::size_t spritePixels() const { return sprites_.pixels(); }
+    std::size_t spritesMade() const { return sprites_.made(); }
     // How many runs of outlined text are kept drawn.
     std::size_t textSprites() const { return texts_.size(); }
     std::size_t textSpritePixels() const { return texts_.pixels(); }

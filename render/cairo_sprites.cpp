@@ -77,6 +77,10 @@ void SpriteCache::makeRoom(std::size_t pixels, bool layer) {
                 oldest = it;
         // Those chosen for this frame stay, over budget or not.
         if (oldest->second.used == frame_) return;
+        if (!layer) {
+            lastUnused_ = frame_ - oldest->second.used;
+            if (oldest->second.reuses == 0) seen_[oldest->first] = {0, frame_, frame_};
+        }
         held -= std::size_t(oldest->second.w) * std::size_t(oldest->second.h);
         cairo_surface_destroy(oldest->second.surface);
         sprites_.erase(oldest);
@@ -106,6 +110,7 @@ SpriteCache::Sprite* SpriteCache::make(std::uint64_t key, const DrawList& list,
     cairo_surface_t* ink = inkedPart(s, inkX, inkY);
     cairo_surface_destroy(s);
     (layer ? layerPixels_ : pixels_) += std::size_t(w) * std::size_t(h);
+    ++made_;
     Sprite& sprite = sprites_[key];
     sprite = {
         ink,  x0 - scaleX * node.matrix.tx, y0 - scaleY * node.matrix.ty, w, h, inkX, inkY, frame_,
@@ -153,13 +158,19 @@ void SpriteCache::choose(const DrawList& list, double scaleX, double scaleY, std
             sprite = &it->second;
         } else {
             Seen& seen = seen_[key];
+            // Made only when it will last until it is seen again: drawing a part costs less
+            // than making it a sprite each time.
+            const bool lasts =
+                layer || ((!seen.wasted || frame_ - seen.wasted > kDrawnAfterWaste) &&
+                          frame_ - seen.frame < lastUnused_);
             seen.frame = frame_;
-            if (++seen.times >= (layer ? kStillBeforeLayer : kSeenBeforeUse)) {
+            if (++seen.times >= (layer ? kStillBeforeLayer : kSeenBeforeUse) && lasts) {
                 sprite = make(key, list, node, box, scaleX, scaleY, layer);
                 seen_.erase(key);
             }
         }
         if (!sprite) continue;
+        if (sprite->used != frame_) ++sprite->reuses;
         sprite->used = frame_;
         int x = int(std::lround(scaleX * node.matrix.tx + sprite->offsetX));
         int y = int(std::lround(scaleY * node.matrix.ty + sprite->offsetY));

@@ -31,13 +31,16 @@ public:
     // uses some 150,000 of them; more kept saves little drawing for its memory.
     static constexpr std::size_t kPixelBudget = 700000;
     static constexpr double kCanvases = 1;
-    static constexpr int kSeenBeforeUse = 2;  // a part drawn once may never return
+    // A part drawn once or twice may never return: a pulse passes each size twice, the
+    // second time at once near its peak.
+    static constexpr int kSeenBeforeUse = 3;
     // Larger parts (the land and what grows on it) are kept only where they stand still,
     // at their own place: their own budget, in canvases, and a few updates seen there first.
     // (A level shows a third of a canvas of them at once.)
     static constexpr double kLayerCanvases = 0.75;
     static constexpr int kStillBeforeLayer = 8;
-    static constexpr std::uint32_t kLayerCommands = 4;  // fewer cost little to draw
+    static constexpr std::uint32_t kLayerCommands = 4;       // fewer cost little to draw
+    static constexpr std::uint64_t kDrawnAfterWaste = 1024;  // updates
 
     SpriteCache() = default;
     ~SpriteCache() { clear(); }
@@ -52,6 +55,7 @@ public:
     void choose(const DrawList& list, double scaleX, double scaleY, std::size_t from,
                 std::span<const std::uint32_t> holes, std::vector<SpriteUse>& out);
     std::size_t size() const { return sprites_.size(); }
+    std::size_t made() const { return made_; }  // since the start
     std::size_t pixels() const { return pixels_ + layerPixels_; }
 
 private:
@@ -62,10 +66,14 @@ private:
         int inkX = 0, inkY = 0;              // the surface's top-left in the box
         std::uint64_t used = 0;
         bool layer = false;
+        int reuses = 0;  // the frames it was copied in after the one it was made in
     };
     struct Seen {
         int times = 0;
         std::uint64_t frame = 0;
+        // When its sprite was pushed out before it came back (0: never): most often a pose
+        // of a part in motion, back only a swing later. It is drawn for a while after that.
+        std::uint64_t wasted = 0;
     };
     Sprite* make(std::uint64_t key, const DrawList& list, const DrawNode& node, const Box& box,
                  double scaleX, double scaleY, bool layer);
@@ -74,7 +82,11 @@ private:
     std::unordered_map<std::uint64_t, Sprite> sprites_;
     std::unordered_map<std::uint64_t, Seen> seen_;
     std::uint64_t frame_ = 0;
+    // How long the sprite pushed out last had gone unused: a part seen again only after
+    // longer would be pushed out before its next return.
+    std::uint64_t lastUnused_ = UINT64_MAX;
     std::size_t pixels_ = 0, layerPixels_ = 0;
+    std::size_t made_ = 0;
     std::size_t budget_ = kPixelBudget, layerBudget_ = 0;
 };
 

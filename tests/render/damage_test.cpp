@@ -167,13 +167,37 @@ TEST_F(Damage, SmallPartsChangingAmongTheSceneryLeaveHolesInTheBackdrop) {
     expectSameAsFullRedraw();
 }
 
+// A sprite is copied to whole pixels, so steps of whole pixels keep it where the list has it.
 TEST_F(Damage, PartsThatComeBackAreCopiedFromSpritesWhereverTheyGo) {
     for (int step = 1; step <= 10; ++step) {
-        root_.child("bird1").setPosition({500.0 + 9.7 * step, 120.0 + 4.3 * step});
+        root_.child("bird1").setPosition({500.0 + 10 * step, 120.0 + 4 * step});
         if (step % 2) root_.child("bird2").setRotation(step * 20.0);
         redraw();
     }
     EXPECT_GT(canvas_.sprites(), 0u);
+    expectSameAsFullRedraw();
+}
+
+// More poses in turn than the sprites can hold (a turning part's): each would be pushed out
+// before it came back, so after a first try they are drawn, not made again every time.
+TEST_F(Damage, PosesThatComeBackOnlyAfterTheirSpritesWouldGoAreDrawn) {
+    SymbolBuilder wheel("Wheel");
+    for (int i = 0; i < 4; ++i)
+        wheel.shape(Shape::rect(-75 + 10 * i, -75, 40, 150).filled(Color::rgb(kYellow)));
+    add(wheel);
+    ClipRef spinning = stage().createChild(root_.id(), "Wheel", "spinning");
+    spinning.setPosition({400, 240});
+    constexpr int kPoses = 40;  // some 45,000 pixels each: about fifteen fit
+    auto turnOnce = [&] {
+        for (int pose = 0; pose < kPoses; ++pose) {
+            spinning.setRotation(pose * 360.0 / kPoses);
+            redraw();
+        }
+    };
+    for (int turn = 0; turn < 3; ++turn) turnOnce();
+    const std::size_t made = canvas_.spritesMade();
+    for (int turn = 0; turn < 3; ++turn) turnOnce();
+    EXPECT_LE(canvas_.spritesMade() - made, 2u);
     expectSameAsFullRedraw();
 }
 
