@@ -63,6 +63,7 @@ void SpriteCache::clear() {
     for (auto& [key, sprite] : sprites_) cairo_surface_destroy(sprite.surface);
     sprites_.clear();
     seen_.clear();
+    wasted_.clear();
     pixels_ = layerPixels_ = 0;
 }
 
@@ -79,7 +80,7 @@ void SpriteCache::makeRoom(std::size_t pixels, bool layer) {
         if (oldest->second.used == frame_) return;
         if (!layer) {
             lastUnused_ = frame_ - oldest->second.used;
-            if (oldest->second.reuses == 0) seen_[oldest->first] = {0, frame_, frame_};
+            if (oldest->second.reuses == 0) wasted_[oldest->second.group] = frame_;
         }
         held -= std::size_t(oldest->second.w) * std::size_t(oldest->second.h);
         cairo_surface_destroy(oldest->second.surface);
@@ -115,6 +116,7 @@ SpriteCache::Sprite* SpriteCache::make(std::uint64_t key, const DrawList& list,
     sprite = {
         ink,  x0 - scaleX * node.matrix.tx, y0 - scaleY * node.matrix.ty, w, h, inkX, inkY, frame_,
         layer};
+    sprite.group = node.group;
     return &sprite;
 }
 
@@ -160,8 +162,9 @@ void SpriteCache::choose(const DrawList& list, double scaleX, double scaleY, std
             Seen& seen = seen_[key];
             // Made only when it will last until it is seen again: drawing a part costs less
             // than making it a sprite each time.
+            auto waste = wasted_.find(node.group);
             const bool lasts =
-                layer || ((!seen.wasted || frame_ - seen.wasted > kDrawnAfterWaste) &&
+                layer || ((waste == wasted_.end() || frame_ - waste->second > kDrawnAfterWaste) &&
                           frame_ - seen.frame < lastUnused_);
             seen.frame = frame_;
             if (++seen.times >= (layer ? kStillBeforeLayer : kSeenBeforeUse) && lasts) {
@@ -181,8 +184,11 @@ void SpriteCache::choose(const DrawList& list, double scaleX, double scaleY, std
         inEnd = node.end;
     }
     // Parts not seen for a while are forgotten.
-    if (frame_ % 256 == 0)
+    if (frame_ % 256 == 0) {
         std::erase_if(seen_, [this](const auto& e) { return e.second.frame + 256 < frame_; });
+        std::erase_if(wasted_,
+                      [this](const auto& e) { return e.second + kDrawnAfterWaste < frame_; });
+    }
 }
 
 }  // namespace bc

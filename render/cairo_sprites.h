@@ -39,7 +39,9 @@ public:
     // (A level shows a third of a canvas of them at once.)
     static constexpr double kLayerCanvases = 0.75;
     static constexpr int kStillBeforeLayer = 8;
-    static constexpr std::uint32_t kLayerCommands = 4;       // fewer cost little to draw
+    static constexpr std::uint32_t kLayerCommands = 4;  // fewer cost little to draw
+    // A part whose sprite was pushed out before it came back is drawn for a while after
+    // that (most often it moves in poses that each come back only a swing later, or never).
     static constexpr std::uint64_t kDrawnAfterWaste = 1024;  // updates
 
     SpriteCache() = default;
@@ -66,14 +68,12 @@ private:
         int inkX = 0, inkY = 0;              // the surface's top-left in the box
         std::uint64_t used = 0;
         bool layer = false;
-        int reuses = 0;  // the frames it was copied in after the one it was made in
+        int reuses = 0;           // the frames it was copied in after the one it was made in
+        std::uint64_t group = 0;  // the node it was made for
     };
     struct Seen {
         int times = 0;
         std::uint64_t frame = 0;
-        // When its sprite was pushed out before it came back (0: never): most often a pose
-        // of a part in motion, back only a swing later. It is drawn for a while after that.
-        std::uint64_t wasted = 0;
     };
     Sprite* make(std::uint64_t key, const DrawList& list, const DrawNode& node, const Box& box,
                  double scaleX, double scaleY, bool layer);
@@ -81,6 +81,7 @@ private:
 
     std::unordered_map<std::uint64_t, Sprite> sprites_;
     std::unordered_map<std::uint64_t, Seen> seen_;
+    std::unordered_map<std::uint64_t, std::uint64_t> wasted_;  // node group: when
     std::uint64_t frame_ = 0;
     // How long the sprite pushed out last had gone unused: a part seen again only after
     // longer would be pushed out before its next return.
