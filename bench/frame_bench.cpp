@@ -7,7 +7,7 @@
 #include "app/script/session.h"
 #include "bench/window_frame.h"
 #include "render/cairo_canvas.h"
-#include "render/cairo_text_ahead.h"
+#include "render/cairo_ahead.h"
 #include "render/stage_draw.h"
 #include "render/stage_size.h"
 
@@ -21,7 +21,7 @@ int campaignFrame(bc::HeadlessSession& s) { return s.find("AppRoot/Zaidimas").cu
 struct ToTheMarket {
     std::unique_ptr<bc::HeadlessSession> session;
     bc::CairoCanvas canvas;
-    bc::TextAhead ahead;
+    bc::AheadOfNeed ahead;
     bc::DrawList before, market;
 
     explicit ToTheMarket(bool spare = true) {

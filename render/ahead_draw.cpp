@@ -25,9 +25,11 @@ struct Ahead {
     const Stage& stage;
     DrawList& out;
     std::size_t maxTexts;
+    bool shapes;
     std::vector<Coming> coming;
+    std::size_t texts = 0;
 
-    bool full() const { return out.size() >= maxTexts; }
+    bool full() const { return texts >= maxTexts || out.size() >= kMostAheadCommands; }
 
     // The live tree, as drawStage walks it but for drawn motion: a clip that moves of its
     // own as it is drawn stands elsewhere than its transform says, and so does what it holds.
@@ -54,21 +56,33 @@ struct Ahead {
     // A symbol as a new clip of it shows on its first frame.
     void placed(const SymbolDef& def, const Matrix& m, int depth) {
         if (full() || depth > kDeepest || !def.motions.empty()) return;
-        if (def.text) out.addText(*def.text, def.text->text, m);
         const int total = def.totalFrames();
+        if (shapes) {
+            out.beginNode(0, m);
+            // A symbol drawn in a loop of its frames shows one of its own choosing.
+            if (def.drawLoop.first <= 0)
+                for (const ShapeSpan& span : def.shapes)
+                    if (span.covers(1, total)) out.addShape(span.shape, m);
+        }
+        if (def.text) {
+            const std::size_t before = out.size();
+            out.addText(*def.text, def.text->text, m);
+            texts += out.size() - before;
+        }
         for (const Placement& p : def.children) {
             if (!p.covers(1, total) || !p.visible) continue;
             if (const SymbolDef* child = stage.library().symbolOf(p))
                 placed(*child, m * p.at(1, total).matrix(), depth + 1);
         }
+        if (shapes) out.endNode();
     }
 };
 
 }  // namespace
 
-void drawAhead(const Stage& stage, DrawList& out, std::size_t maxTexts) {
+void drawAhead(const Stage& stage, DrawList& out, std::size_t maxTexts, bool shapes) {
     out.clear();
-    Ahead ahead{stage, out, maxTexts, {}};
+    Ahead ahead{stage, out, maxTexts, shapes, {}};
     if (const Clip* top = stage.get(stage.top())) ahead.live(*top, Matrix{});
     std::stable_sort(ahead.coming.begin(), ahead.coming.end(),
                      [](const Coming& a, const Coming& b) { return a.distance < b.distance; });

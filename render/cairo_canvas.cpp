@@ -132,6 +132,12 @@ std::size_t CairoCanvas::prepare(const DrawList& ahead, std::size_t from, int ru
     return next;
 }
 
+std::size_t CairoCanvas::prepareSprites(const DrawList& ahead, std::size_t from, int count) {
+    if (!surface_) return ahead.nodes().size();
+    if (from == 0) sprites_.nextAheadPass();
+    return sprites_.prepare(ahead, scaleX_, scaleY_, from, count);
+}
+
 void CairoCanvas::drawBackdrop(const DrawList& list) {
     if (!backdropSurface_) backdropSurface_ = imageSurface(width_, height_);
     if (!backdropSurface_) {

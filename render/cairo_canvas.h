@@ -55,11 +55,16 @@ public:
     // answers the command to go on from (ahead.size() once through); from 0 starts a new pass,
     // whose bitmaps push out only those that earlier passes made and nothing drew.
     std::size_t prepare(const DrawList& ahead, std::size_t from, int runs);
+    // The same for the small parts of `ahead` that updates would copy from sprites, from
+    // node `from` on, until `count` were made; answers the node to go on from
+    // (ahead.nodes().size() once through). From 0 starts a new pass, as above.
+    std::size_t prepareSprites(const DrawList& ahead, std::size_t from, int count);
     // How many leading commands the backdrop holds (0: none).
     std::size_t backdropCommands() const { return backdrop_.count(); }
     // How many parts are kept drawn as sprites.
     std::size_t sprites() const { return sprites_.size(); }
     std::size_t spritePixels() const { return sprites_.pixels(); }
+    std::size_t spritePixelsAhead() const { return sprites_.aheadPixels(); }
     std::size_t spritesMade() const { return sprites_.made(); }
     // How many runs of outlined text are kept drawn.
     std::size_t textSprites() const { return texts_.size(); }

@@ -61,7 +61,10 @@ std::uint64_t signature(const DrawList& list, const DrawNode& node, const Matrix
 
 void SpriteCache::clear() {
     for (auto& [key, sprite] : sprites_) cairo_surface_destroy(sprite.surface);
+    for (auto& [key, sprite] : aheads_) cairo_surface_destroy(sprite.surface);
     sprites_.clear();
+    aheads_.clear();
+    aheadPixels_ = 0;
     seen_.clear();
     wasted_.clear();
     pixels_ = layerPixels_ = 0;
@@ -82,23 +85,22 @@ void SpriteCache::makeRoom(std::size_t pixels, bool layer) {
             lastUnused_ = frame_ - oldest->second.used;
             if (oldest->second.reuses == 0) wasted_[oldest->second.group] = frame_;
         }
-        held -= std::size_t(oldest->second.w) * std::size_t(oldest->second.h);
+        held -= oldest->second.area();
         cairo_surface_destroy(oldest->second.surface);
         sprites_.erase(oldest);
     }
 }
 
-SpriteCache::Sprite* SpriteCache::make(std::uint64_t key, const DrawList& list,
-                                       const DrawNode& node, const Box& box, double scaleX,
-                                       double scaleY, bool layer) {
+std::optional<SpriteCache::Sprite> SpriteCache::draw(const DrawList& list, const DrawNode& node,
+                                                     const Box& box, double scaleX, double scaleY,
+                                                     bool layer) {
     int x0 = int(std::floor(box.x0 * scaleX)), y0 = int(std::floor(box.y0 * scaleY));
     int w = int(std::ceil(box.x1 * scaleX)) - x0, h = int(std::ceil(box.y1 * scaleY)) - y0;
-    if (w <= 0 || h <= 0) return nullptr;
-    makeRoom(std::size_t(w) * std::size_t(h), layer);
+    if (w <= 0 || h <= 0) return std::nullopt;
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(s);
-        return nullptr;
+        return std::nullopt;
     }
     cairo_t* cr = cairo_create(s);
     // The same pixel grid as on the canvas, so a sprite copied where it was made is the
@@ -107,81 +109,189 @@ SpriteCache::Sprite* SpriteCache::make(std::uint64_t key, const DrawList& list,
     cairo_scale(cr, scaleX, scaleY);
     cairoDraw(cr, list, {}, node.first, node.end);
     cairo_destroy(cr);
-    int inkX = 0, inkY = 0;
-    cairo_surface_t* ink = inkedPart(s, inkX, inkY);
+    Sprite sprite;
+    sprite.surface = inkedPart(s, sprite.inkX, sprite.inkY);
     cairo_surface_destroy(s);
-    (layer ? layerPixels_ : pixels_) += std::size_t(w) * std::size_t(h);
-    ++made_;
-    Sprite& sprite = sprites_[key];
-    sprite = {
-        ink,  x0 - scaleX * node.matrix.tx, y0 - scaleY * node.matrix.ty, w, h, inkX, inkY, frame_,
-        layer};
+    sprite.offsetX = x0 - scaleX * node.matrix.tx;
+    sprite.offsetY = y0 - scaleY * node.matrix.ty;
+    sprite.w = w;
+    sprite.h = h;
+    sprite.used = frame_;
+    sprite.layer = layer;
     sprite.group = node.group;
-    return &sprite;
+    ++made_;
+    return sprite;
+}
+
+SpriteCache::Sprite* SpriteCache::make(std::uint64_t key, const DrawList& list,
+                                       const DrawNode& node, const Box& box, double scaleX,
+                                       double scaleY, bool layer) {
+    makeRoom(area(box, scaleX, scaleY), layer);
+    std::optional<Sprite> sprite = draw(list, node, box, scaleX, scaleY, layer);
+    if (!sprite) return nullptr;
+    (layer ? layerPixels_ : pixels_) += sprite->area();
+    return &(sprites_[key] = *sprite);
+}
+
+std::optional<SpriteCache::Candidate> SpriteCache::candidate(const DrawList& list,
+                                                             const DrawNode& node, double scaleX,
+                                                             double scaleY) const {
+    if (node.end - node.first < 2) return std::nullopt;
+    const auto& commands = list.commands();
+    Candidate c;
+    c.box = commands[node.first].bounds;
+    for (std::uint32_t i = node.first + 1; i < node.end; ++i) c.box.include(commands[i].bounds);
+    const Box& box = c.box;
+    c.layer = box.width() * scaleX > kMaxSide || box.height() * scaleY > kMaxSide;
+    if (c.layer && (node.end - node.first < kLayerCommands || box.x0 * scaleX < -kMaxSide ||
+                    box.y0 * scaleY < -kMaxSide ||
+                    box.width() * scaleX * box.height() * scaleY > layerBudget_ / 2))
+        return std::nullopt;
+    std::optional<Matrix> inverse = node.matrix.inverse();
+    if (!inverse) return std::nullopt;
+    c.key = signature(list, node, *inverse, scaleX, scaleY);
+    if (c.layer) {
+        // Only where it is: a copy elsewhere would land between pixels.
+        Signature where;
+        where.add(c.key);
+        where.rounded(scaleX * node.matrix.tx);
+        where.rounded(scaleY * node.matrix.ty);
+        c.key = where.h;
+    }
+    return c;
+}
+
+std::size_t SpriteCache::area(const Box& box, double scaleX, double scaleY) {
+    const double w = std::ceil(box.x1 * scaleX) - std::floor(box.x0 * scaleX);
+    const double h = std::ceil(box.y1 * scaleY) - std::floor(box.y0 * scaleY);
+    return w > 0 && h > 0 ? std::size_t(w) * std::size_t(h) : 0;
+}
+
+bool SpriteCache::makeRoomAhead(std::size_t pixels) {
+    while (aheadPixels_ + pixels > aheadBudget_) {
+        auto stale = aheads_.end();
+        for (auto it = aheads_.begin(); it != aheads_.end(); ++it)
+            if (it->second.pass < pass_ &&
+                (stale == aheads_.end() || it->second.pass < stale->second.pass))
+                stale = it;
+        if (stale == aheads_.end()) return false;
+        aheadPixels_ -= stale->second.area();
+        cairo_surface_destroy(stale->second.surface);
+        aheads_.erase(stale);
+    }
+    return true;
+}
+
+std::size_t SpriteCache::prepare(const DrawList& list, double scaleX, double scaleY,
+                                 std::size_t from, int count) {
+    setScale(scaleX, scaleY);
+    const auto& nodes = list.nodes();
+    std::size_t i = from;
+    for (; i < nodes.size() && count > 0; ++i) {
+        // Of a node with children, only its own commands: what its children show (a price,
+        // a name) its code may yet change.
+        const DrawNode node = ownPart(list, i);
+        std::optional<Candidate> c = candidate(list, node, scaleX, scaleY);
+        if (!c || sprites_.contains(c->key)) continue;
+        if (auto it = aheads_.find(c->key); it != aheads_.end()) {
+            it->second.pass = pass_;
+            continue;
+        }
+        const std::size_t pixels = area(c->box, scaleX, scaleY);
+        if (pixels > aheadBudget_ / 2) continue;  // a whole scene, say
+        if (!makeRoomAhead(pixels)) return nodes.size();
+        std::optional<Sprite> sprite = draw(list, node, c->box, scaleX, scaleY, c->layer);
+        if (!sprite) continue;
+        sprite->pass = pass_;
+        aheadPixels_ += sprite->area();
+        aheads_[c->key] = *sprite;
+        --count;
+    }
+    return i;
+}
+
+void SpriteCache::setScale(double scaleX, double scaleY) {
+    const double canvas = kDrawWidth * scaleX * kDrawHeight * scaleY;
+    budget_ = std::max(kPixelBudget, std::size_t(kCanvases * canvas));
+    layerBudget_ = std::size_t(kLayerCanvases * canvas);
+    aheadBudget_ = std::size_t(kAheadCanvases * canvas);
+}
+
+DrawNode SpriteCache::ownPart(const DrawList& list, std::size_t k) {
+    const auto& nodes = list.nodes();
+    DrawNode part = nodes[k];
+    if (k + 1 < nodes.size() && nodes[k + 1].first < part.end) part.end = nodes[k + 1].first;
+    return part;
+}
+
+SpriteCache::Sprite* SpriteCache::pick(const DrawList& list, const DrawNode& part, double scaleX,
+                                       double scaleY) {
+    std::optional<Candidate> c = candidate(list, part, scaleX, scaleY);
+    if (!c) return nullptr;
+    if (auto it = sprites_.find(c->key); it != sprites_.end()) return &it->second;
+    if (auto ahead = aheads_.find(c->key); ahead != aheads_.end()) {
+        // Made ahead for this: from now on it is one of those shown.
+        Sprite made = ahead->second;
+        aheadPixels_ -= made.area();
+        aheads_.erase(ahead);
+        made.layer = c->layer;
+        makeRoom(made.area(), made.layer);
+        made.used = frame_;
+        made.group = part.group;
+        (made.layer ? layerPixels_ : pixels_) += made.area();
+        return &(sprites_[c->key] = made);
+    }
+    Seen& seen = seen_[c->key];
+    // Made only when it will last until it is seen again: drawing a part costs less than
+    // making it a sprite each time.
+    auto waste = wasted_.find(part.group);
+    const bool lasts =
+        c->layer || ((waste == wasted_.end() || frame_ - waste->second > kDrawnAfterWaste) &&
+                     frame_ - seen.frame < lastUnused_);
+    seen.frame = frame_;
+    if (++seen.times < (c->layer ? kStillBeforeLayer : kSeenBeforeUse) || !lasts) return nullptr;
+    seen_.erase(c->key);
+    return make(c->key, list, part, c->box, scaleX, scaleY, c->layer);
 }
 
 void SpriteCache::choose(const DrawList& list, double scaleX, double scaleY, std::size_t from,
                          std::span<const std::uint32_t> holes, std::vector<SpriteUse>& out) {
     out.clear();
     ++frame_;
-    const double canvas = kDrawWidth * scaleX * kDrawHeight * scaleY;
-    budget_ = std::max(kPixelBudget, std::size_t(kCanvases * canvas));
-    layerBudget_ = std::size_t(kLayerCanvases * canvas);
-    const auto& commands = list.commands();
+    setScale(scaleX, scaleY);
+    // Commands before `from` are the backdrop's: a part there is drawn only if all of it
+    // is holes.
+    auto usable = [&](const DrawNode& part) {
+        if (part.end - part.first < 2) return false;
+        if (part.first >= from) return true;
+        auto lo = std::lower_bound(holes.begin(), holes.end(), part.first);
+        auto hi = std::lower_bound(lo, holes.end(), part.end);
+        return std::uint32_t(hi - lo) == part.end - part.first;
+    };
     std::uint32_t inFirst = 0, inEnd = 0;  // the sprite chosen last: its nodes are in it
-    for (const DrawNode& node : list.nodes()) {
+    const auto& nodes = list.nodes();
+    for (std::size_t k = 0; k < nodes.size(); ++k) {
+        const DrawNode& node = nodes[k];
         if (!out.empty() && node.first >= inFirst && node.end <= inEnd) continue;
-        if (node.end - node.first < 2) continue;
-        if (node.first < from) {
-            auto lo = std::lower_bound(holes.begin(), holes.end(), node.first);
-            auto hi = std::lower_bound(lo, holes.end(), node.end);
-            if (std::uint32_t(hi - lo) != node.end - node.first) continue;
+        // The node whole, or else its own commands before its children's (a card whose
+        // price its code writes).
+        DrawNode part = node;
+        Sprite* sprite = usable(part) ? pick(list, part, scaleX, scaleY) : nullptr;
+        if (!sprite) {
+            part = ownPart(list, k);
+            if (part.end == node.end || !usable(part)) continue;
+            sprite = pick(list, part, scaleX, scaleY);
+            if (!sprite) continue;
         }
-        Box box = commands[node.first].bounds;
-        for (std::uint32_t i = node.first + 1; i < node.end; ++i) box.include(commands[i].bounds);
-        bool layer = box.width() * scaleX > kMaxSide || box.height() * scaleY > kMaxSide;
-        if (layer && (node.end - node.first < kLayerCommands || box.x0 * scaleX < -kMaxSide ||
-                      box.y0 * scaleY < -kMaxSide ||
-                      box.width() * scaleX * box.height() * scaleY > layerBudget_ / 2))
-            continue;
-        std::optional<Matrix> inverse = node.matrix.inverse();
-        if (!inverse) continue;
-        std::uint64_t key = signature(list, node, *inverse, scaleX, scaleY);
-        if (layer) {
-            // Only where it is: a copy elsewhere would land between pixels.
-            Signature where;
-            where.add(key);
-            where.rounded(scaleX * node.matrix.tx);
-            where.rounded(scaleY * node.matrix.ty);
-            key = where.h;
-        }
-        Sprite* sprite = nullptr;
-        if (auto it = sprites_.find(key); it != sprites_.end()) {
-            sprite = &it->second;
-        } else {
-            Seen& seen = seen_[key];
-            // Made only when it will last until it is seen again: drawing a part costs less
-            // than making it a sprite each time.
-            auto waste = wasted_.find(node.group);
-            const bool lasts =
-                layer || ((waste == wasted_.end() || frame_ - waste->second > kDrawnAfterWaste) &&
-                          frame_ - seen.frame < lastUnused_);
-            seen.frame = frame_;
-            if (++seen.times >= (layer ? kStillBeforeLayer : kSeenBeforeUse) && lasts) {
-                sprite = make(key, list, node, box, scaleX, scaleY, layer);
-                seen_.erase(key);
-            }
-        }
-        if (!sprite) continue;
         if (sprite->used != frame_) ++sprite->reuses;
         sprite->used = frame_;
-        int x = int(std::lround(scaleX * node.matrix.tx + sprite->offsetX));
-        int y = int(std::lround(scaleY * node.matrix.ty + sprite->offsetY));
+        int x = int(std::lround(scaleX * part.matrix.tx + sprite->offsetX));
+        int y = int(std::lround(scaleY * part.matrix.ty + sprite->offsetY));
         out.push_back(
-            {node.first, node.end, sprite->surface, x + sprite->inkX, y + sprite->inkY,
+            {part.first, part.end, sprite->surface, x + sprite->inkX, y + sprite->inkY,
              Box{x / scaleX, y / scaleY, (x + sprite->w) / scaleX, (y + sprite->h) / scaleY}});
-        inFirst = node.first;
-        inEnd = node.end;
+        inFirst = part.first;
+        inEnd = part.end;
     }
     // Parts not seen for a while are forgotten.
     if (frame_ % 256 == 0) {

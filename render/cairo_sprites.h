@@ -4,10 +4,15 @@
 // spends more on setting up each shape than on its pixels. Only the inked part of the box
 // a part is drawn in is kept, but budgets count the whole box: which parts come from
 // bitmaps shows in the picture, and stays as it was when whole boxes were kept.
+//
+// Sprites can also be made ahead of need, for the parts of a screen that may show soon:
+// those wait in a budget of their own, so that what shows now never pushes them out nor
+// they it, and join the others once drawn.
 #include <cairo.h>
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -26,10 +31,10 @@ struct SpriteUse {
 class SpriteCache {
 public:
     static constexpr int kMaxSide = 256;  // canvas pixels
-    // All sprites together: 700,000 pixels, or a whole canvas where that is more (at
+    // All sprites together: 500,000 pixels, or a whole canvas where that is more (at
     // 1920x1080 a bird's wingbeats would push each other out of less). A frame at 800x480
     // uses some 150,000 of them; more kept saves little drawing for its memory.
-    static constexpr std::size_t kPixelBudget = 700000;
+    static constexpr std::size_t kPixelBudget = 500000;
     static constexpr double kCanvases = 1;
     // A part drawn once or twice may never return: a pulse passes each size twice, the
     // second time at once near its peak.
@@ -43,6 +48,9 @@ public:
     // A part whose sprite was pushed out before it came back is drawn for a while after
     // that (most often it moves in poses that each come back only a swing later, or never).
     static constexpr std::uint64_t kDrawnAfterWaste = 1024;  // updates
+    // Made ahead and not drawn yet, in canvases: the parts of the next screen or two, each
+    // at most half of it (a market's, its cloud among them, take half a canvas).
+    static constexpr double kAheadCanvases = 0.6;
 
     SpriteCache() = default;
     ~SpriteCache() { clear(); }
@@ -56,9 +64,20 @@ public:
     // drawn each time.
     void choose(const DrawList& list, double scaleX, double scaleY, std::size_t from,
                 std::span<const std::uint32_t> holes, std::vector<SpriteUse>& out);
-    std::size_t size() const { return sprites_.size(); }
+    // Ahead of need, in passes over what may show next (as drawAhead lists it, the likeliest
+    // first): makes the sprites choose would make for the list's nodes from node `from` on,
+    // until `count` were made; answers the node to go on from (nodes().size() once through
+    // or when the budget is full). Room is made by dropping what earlier passes made and
+    // nothing drew.
+    void nextAheadPass() { ++pass_; }
+    std::size_t prepare(const DrawList& list, double scaleX, double scaleY, std::size_t from,
+                        int count);
+
+    std::size_t size() const { return sprites_.size() + aheads_.size(); }
     std::size_t made() const { return made_; }  // since the start
-    std::size_t pixels() const { return pixels_ + layerPixels_; }
+    std::size_t pixels() const { return pixels_ + layerPixels_ + aheadPixels_; }
+    // Of those, made ahead and not drawn yet.
+    std::size_t aheadPixels() const { return aheadPixels_; }
 
 private:
     struct Sprite {
@@ -70,16 +89,37 @@ private:
         bool layer = false;
         int reuses = 0;           // the frames it was copied in after the one it was made in
         std::uint64_t group = 0;  // the node it was made for
+        std::uint64_t pass = 0;   // made ahead: the last ahead pass that wanted it
+        std::size_t area() const { return std::size_t(w) * std::size_t(h); }
+    };
+    // A node that may be kept as a sprite: its key and the box it is drawn in.
+    struct Candidate {
+        std::uint64_t key = 0;
+        Box box;
+        bool layer = false;
     };
     struct Seen {
         int times = 0;
         std::uint64_t frame = 0;
     };
+    // Node k's own commands, before its first child's.
+    static DrawNode ownPart(const DrawList& list, std::size_t k);
+    // The sprite for part: one kept, one made ahead for it, or one made now if it has been
+    // seen often enough; nullptr for none.
+    Sprite* pick(const DrawList& list, const DrawNode& part, double scaleX, double scaleY);
+    std::optional<Candidate> candidate(const DrawList& list, const DrawNode& node, double scaleX,
+                                       double scaleY) const;
+    static std::size_t area(const Box& box, double scaleX, double scaleY);  // as draw makes it
+    std::optional<Sprite> draw(const DrawList& list, const DrawNode& node, const Box& box,
+                               double scaleX, double scaleY, bool layer);
     Sprite* make(std::uint64_t key, const DrawList& list, const DrawNode& node, const Box& box,
                  double scaleX, double scaleY, bool layer);
     void makeRoom(std::size_t pixels, bool layer);
+    bool makeRoomAhead(std::size_t pixels);
+    void setScale(double scaleX, double scaleY);
 
     std::unordered_map<std::uint64_t, Sprite> sprites_;
+    std::unordered_map<std::uint64_t, Sprite> aheads_;  // made ahead, not drawn yet
     std::unordered_map<std::uint64_t, Seen> seen_;
     std::unordered_map<std::uint64_t, std::uint64_t> wasted_;  // node group: when
     std::uint64_t frame_ = 0;
@@ -88,7 +128,9 @@ private:
     std::uint64_t lastUnused_ = UINT64_MAX;
     std::size_t pixels_ = 0, layerPixels_ = 0;
     std::size_t made_ = 0;
-    std::size_t budget_ = kPixelBudget, layerBudget_ = 0;
+    std::uint64_t pass_ = 0;
+    std::size_t aheadPixels_ = 0;
+    std::size_t budget_ = kPixelBudget, layerBudget_ = 0, aheadBudget_ = 0;
 };
 
 }  // namespace bc

@@ -184,9 +184,9 @@ int GameWindow::run() {
                              (lastPresent - started) * 1000);
             firstFrame = false;
             // What is left of the frame, until the next one is due.
-            textAhead_.spare(stage(), canvas_);
+            ahead_.spare(stage(), canvas_);
         } else {
-            textAhead_.spare(stage(), canvas_);
+            ahead_.spare(stage(), canvas_);
             // Nothing moved: sleep until the next tick or the next event.
             double wait = paused ? 0.05 : clock_.secondsToNextTick();
             if (SDL_WaitEventTimeout(&e, int(wait * 1000) + 1)) input_->handle(e);

@@ -22,8 +22,8 @@
 #include "app/desktop/services/window_options.h"
 #include "app/desktop/services_overlay.h"
 #include "app/script/recorder.h"
+#include "render/cairo_ahead.h"
 #include "render/cairo_canvas.h"
-#include "render/cairo_text_ahead.h"
 #include "render/draw_list.h"
 #include "render/motion.h"
 
@@ -77,7 +77,7 @@ private:
     std::unique_ptr<ServicesOverlay> servicesOverlay_;
     SdlWindow window_;
     CairoCanvas canvas_;
-    TextAhead textAhead_;  // the next screens' text, outlined in the frames' spare time
+    AheadOfNeed ahead_;  // the next screens' text and parts, drawn in the frames' spare time
     FixedClock clock_;
     MotionSmoother motion_;
     DrawList list_;

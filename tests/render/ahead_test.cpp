@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "render/ahead_draw.h"
-#include "render/cairo_text_ahead.h"
+#include "render/cairo_ahead.h"
 #include "tests/render/fixture.h"
 
 namespace bc::testing {
@@ -133,7 +133,7 @@ TEST_F(Ahead, TheNextScreenIsCopiedFromWhatSpareTimeOutlinedAndLooksTheSame) {
     CairoCanvas prepared, plain;
     prepared.resize(kDrawWidth, kDrawHeight);
     plain.resize(kDrawWidth, kDrawHeight);
-    TextAhead ahead;
+    AheadOfNeed ahead;
     for (int frame = 0; frame < 4; ++frame) {
         drawBoth(prepared, plain);
         ahead.spare(stage(), prepared);
@@ -183,6 +183,47 @@ TEST_F(Ahead, WhatIsMadeAheadKeepsToItsBudgetAndPushesOutNothingShown) {
     canvas.invalidate();
     canvas.update(list_);
     EXPECT_EQ(canvas.textSprites(), made);
+}
+
+// The next screen's small parts are drawn into sprites in spare time too: its first frame
+// copies them and makes none of its own, and looks as if drawn directly.
+TEST_F(RenderTest, TheNextScreensPartsAreDrawnAheadAndCopiedOnItsFirstFrame) {
+    SymbolBuilder root("Screens");
+    root.frames(2).stopAt(1);
+    root.place(placement("level", "Blank", 1, at(0, 0), 1, 1));
+    root.place(placement("market", "Stall", 1, at(0, 0), 2, 2));
+    add(root);
+    SymbolBuilder blank("Blank");
+    blank.shape(Shape::rect(0, 0, 800, 480).filled(Color::rgb(0x204060)));
+    add(blank);
+    SymbolBuilder stall("Stall");
+    stall.shape(Shape::rect(0, 0, 800, 480).filled(Color::rgb(0x604020)));
+    for (int i = 0; i < 3; ++i)
+        stall.place(placement("good", "Good", i + 1, at(150 + 200 * i, 240.5)));
+    add(stall);
+    SymbolBuilder good("Good");  // small, of several shapes
+    good.shape(Shape::circle(0, 0, 30).filled(Color::rgb(kYellow)).stroked(Color::rgb(kBlack), 3));
+    good.shape(Shape::rect(-12, -12, 24, 24).filled(Color::rgb(kRed)));
+    good.shape(Shape::circle(8, -8, 5).filled(Color::rgb(kWhite)));
+    add(good);
+    ClipRef screens = start("Screens");
+    CairoCanvas canvas;
+    canvas.resize(kDrawWidth, kDrawHeight);
+    AheadOfNeed ahead;
+    for (int frame = 0; frame < 4; ++frame) {
+        drawStage(stage(), list_);
+        canvas.update(list_);
+        ahead.spare(stage(), canvas);
+    }
+    const std::size_t waiting = canvas.spritePixelsAhead();
+    ASSERT_GT(waiting, 0u);
+    const std::size_t made = canvas.spritesMade();
+    screens.gotoAndStop(2);
+    drawStage(stage(), list_);
+    canvas.update(list_);
+    EXPECT_EQ(canvas.spritesMade(), made);
+    EXPECT_EQ(canvas.spritePixelsAhead(), 0u) << "the goods joined those shown";
+    EXPECT_EQ(pixelsUnlikeAFullRedraw(canvas, list_), 0);
 }
 
 }  // namespace

@@ -1,8 +1,5 @@
 // Redrawing only what changed: equal lists draw nothing again, a change is redrawn within
 // the region it touches, and the picture always equals a full redraw.
-#include <cairo.h>
-
-#include "render/cairo_draw.h"
 #include "tests/render/fixture.h"
 
 namespace bc::testing {
@@ -58,32 +55,10 @@ protected:
         drawStage(stage(), list_);
         return canvas_.update(list_);
     }
-    // The canvas equals the list drawn straight from scratch, pixel for pixel but for the
-    // last bit of a gradient, which pixman steps along each run of pixels from where it
-    // starts, and of edges composited through a sprite.
+    // The canvas equals the list drawn straight from scratch (but for last bits).
     void expectSameAsFullRedraw() {
-        cairo_surface_t* full =
-            cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kDrawWidth, kDrawHeight);
-        cairo_t* cr = cairo_create(full);
-        cairo_set_source_rgb(cr, 0, 0, 0);
-        cairo_paint(cr);
-        cairoDraw(cr, list_);
-        cairo_destroy(cr);
-        cairo_surface_flush(full);
-        const unsigned char* data = cairo_image_surface_get_data(full);
-        int stride = cairo_image_surface_get_stride(full);
-        int differing = 0;
         std::string first;
-        for (int y = 0; y < kDrawHeight; ++y)
-            for (int x = 0; x < kDrawWidth; ++x) {
-                std::uint32_t v;
-                std::memcpy(&v, data + y * stride + 4 * x, 4);
-                Rgb want{int((v >> 16) & 0xff), int((v >> 8) & 0xff), int(v & 0xff)};
-                if (!close(want, pixelAt(canvas_, x, y), 2) && differing++ == 0)
-                    first = "first at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
-            }
-        cairo_surface_destroy(full);
-        EXPECT_EQ(differing, 0) << first;
+        EXPECT_EQ(pixelsUnlikeAFullRedraw(canvas_, list_, &first), 0) << first;
     }
     ClipRef root_;
 };
@@ -198,6 +173,28 @@ TEST_F(Damage, PosesThatComeBackOnlyAfterTheirSpritesWouldGoAreDrawn) {
     const std::size_t made = canvas_.spritesMade();
     for (int turn = 0; turn < 3; ++turn) turnOnce();
     EXPECT_LE(canvas_.spritesMade() - made, 2u);
+    expectSameAsFullRedraw();
+}
+
+// A part whose child keeps changing (a card and the price its code writes) is still copied
+// from a sprite: its own shapes, apart from the child's.
+TEST_F(Damage, APartWhoseChildChangesKeepsItsOwnShapesInASprite) {
+    for (const char* other : {"near", "far", "turning", "label", "bird1", "bird2", "hills"})
+        root_.child(other).setVisible(false);
+    SymbolBuilder card("Card");
+    card.shape(Shape::roundRect(-60, -40, 120, 80, 12).filled(Color::rgb(kBlue)));
+    card.shape(
+        Shape::circle(0, -10, 20).filled(Color::rgb(kYellow)).stroked(Color::rgb(kBlack), 2));
+    card.shape(Shape::rect(-40, 20, 80, 14).filled(Color::rgb(kRed)));
+    card.place(placement("price", "Label", 1, at(-30, 18)));
+    add(card);
+    ClipRef shown = stage().createChild(root_.id(), "Card", "card");
+    shown.setPosition({250, 300});
+    for (int step = 1; step <= 6; ++step) {
+        shown.child("price").setText(std::to_string(step * 7) + "$");
+        redraw();
+    }
+    EXPECT_EQ(canvas_.sprites(), 1u);
     expectSameAsFullRedraw();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A stage on tiny symbols of the tests' own, drawn into an 800×480 canvas whose pixels the
 // tests read back at stage points.
+#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -13,6 +14,7 @@
 #include "platform/headless_services.h"
 #include "platform/stage.h"
 #include "render/cairo_canvas.h"
+#include "render/cairo_draw.h"
 #include "render/stage_draw.h"
 #include "render/stage_size.h"
 
@@ -45,6 +47,34 @@ inline Rgb pixelAt(const CairoCanvas& canvas, int x, int y) {
     std::uint32_t v;
     std::memcpy(&v, row + 4 * x, 4);
     return {int((v >> 16) & 0xff), int((v >> 8) & 0xff), int(v & 0xff)};
+}
+
+// How many pixels of the canvas differ from the list drawn straight from scratch, but for
+// the last bit of a gradient, which pixman steps along each run of pixels from where it
+// starts, and of edges composited through a sprite; `first` tells where the first is.
+inline int pixelsUnlikeAFullRedraw(const CairoCanvas& canvas, const DrawList& list,
+                                   std::string* first = nullptr) {
+    cairo_surface_t* full =
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kDrawWidth, kDrawHeight);
+    cairo_t* cr = cairo_create(full);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_paint(cr);
+    cairoDraw(cr, list);
+    cairo_destroy(cr);
+    cairo_surface_flush(full);
+    const unsigned char* data = cairo_image_surface_get_data(full);
+    const int stride = cairo_image_surface_get_stride(full);
+    int differing = 0;
+    for (int y = 0; y < kDrawHeight; ++y)
+        for (int x = 0; x < kDrawWidth; ++x) {
+            std::uint32_t v;
+            std::memcpy(&v, data + y * stride + 4 * x, 4);
+            Rgb want{int((v >> 16) & 0xff), int((v >> 8) & 0xff), int(v & 0xff)};
+            if (!close(want, pixelAt(canvas, x, y), 2) && differing++ == 0 && first)
+                *first = "first at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+        }
+    cairo_surface_destroy(full);
+    return differing;
 }
 
 inline Transform at(double x, double y, double rotation = 0, double sx = 1, double sy = 1) {
