@@ -25,11 +25,11 @@ struct Ahead {
     const Stage& stage;
     DrawList& out;
     std::size_t maxTexts;
-    bool shapes;
+    std::size_t shapes;  // most commands, with shapes; 0: text only
     std::vector<Coming> coming;
     std::size_t texts = 0;
 
-    bool full() const { return texts >= maxTexts || out.size() >= kMostAheadCommands; }
+    bool full() const { return texts >= maxTexts || (shapes && out.size() >= shapes); }
 
     // The live tree, as drawStage walks it but for drawn motion: a clip that moves of its
     // own as it is drawn stands elsewhere than its transform says, and so does what it holds.
@@ -80,7 +80,7 @@ struct Ahead {
 
 }  // namespace
 
-void drawAhead(const Stage& stage, DrawList& out, std::size_t maxTexts, bool shapes) {
+void drawAhead(const Stage& stage, DrawList& out, std::size_t maxTexts, std::size_t shapes) {
     out.clear();
     Ahead ahead{stage, out, maxTexts, shapes, {}};
     if (const Clip* top = stage.get(stage.top())) ahead.live(*top, Matrix{});

@@ -5,15 +5,16 @@
 namespace bc {
 
 void AheadOfNeed::spare(const Stage& stage, CairoCanvas& canvas) {
-    const bool through = next_ >= ahead_.size() && nextSprite_ >= ahead_.nodes().size();
+    const bool through = next_ >= texts_.size() && nextSprite_ >= parts_.nodes().size();
     if (++frames_ >= kFramesBetweenLooks && through) {
-        drawAhead(stage, ahead_, kMostRuns, true);
+        drawAhead(stage, texts_, kMostRuns);
+        drawAhead(stage, parts_, kMostRuns, kMostPartCommands);
         next_ = nextSprite_ = 0;
         frames_ = 0;
     }
-    if (next_ < ahead_.size()) next_ = canvas.prepare(ahead_, next_, kRunsPerFrame);
-    if (nextSprite_ < ahead_.nodes().size())
-        nextSprite_ = canvas.prepareSprites(ahead_, nextSprite_, kSpritesPerFrame);
+    if (next_ < texts_.size()) next_ = canvas.prepare(texts_, next_, kRunsPerFrame);
+    if (nextSprite_ < parts_.nodes().size())
+        nextSprite_ = canvas.prepareSprites(parts_, nextSprite_, kSpritesPerFrame);
 }
 
 }  // namespace bc

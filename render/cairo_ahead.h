@@ -20,6 +20,9 @@ public:
     static constexpr int kRunsPerFrame = 2;
     static constexpr int kSpritesPerFrame = 2;
     static constexpr std::size_t kMostRuns = 256;
+    // The parts are listed for the nearest screen or two only: a list of a few screens'
+    // shapes would take a megabyte.
+    static constexpr std::size_t kMostPartCommands = 512;
     // Frames between two looks at what may show next (the walk costs a little).
     static constexpr int kFramesBetweenLooks = 60;
 
@@ -27,9 +30,10 @@ public:
     void spare(const Stage& stage, CairoCanvas& canvas);
 
 private:
-    DrawList ahead_;
-    std::size_t next_ = 0;        // the first command of ahead_ not yet gone through
-    std::size_t nextSprite_ = 0;  // the first node of ahead_ not yet gone through
+    DrawList texts_;              // the next screens' text
+    DrawList parts_;              // the nearest screens' shapes and text, a node for each part
+    std::size_t next_ = 0;        // the first command of texts_ not yet gone through
+    std::size_t nextSprite_ = 0;  // the first node of parts_ not yet gone through
     int frames_ = kFramesBetweenLooks;
 };
 
