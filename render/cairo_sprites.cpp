@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "render/cairo_ahead_room.h"
 #include "render/cairo_draw.h"
 #include "render/cairo_ink.h"
 #include "render/cairo_signature.h"
@@ -167,21 +168,6 @@ std::size_t SpriteCache::area(const Box& box, double scaleX, double scaleY) {
     return w > 0 && h > 0 ? std::size_t(w) * std::size_t(h) : 0;
 }
 
-bool SpriteCache::makeRoomAhead(std::size_t pixels) {
-    while (aheadPixels_ + pixels > aheadBudget_) {
-        auto stale = aheads_.end();
-        for (auto it = aheads_.begin(); it != aheads_.end(); ++it)
-            if (it->second.pass < pass_ &&
-                (stale == aheads_.end() || it->second.pass < stale->second.pass))
-                stale = it;
-        if (stale == aheads_.end()) return false;
-        aheadPixels_ -= stale->second.area();
-        cairo_surface_destroy(stale->second.surface);
-        aheads_.erase(stale);
-    }
-    return true;
-}
-
 std::size_t SpriteCache::prepare(const DrawList& list, double scaleX, double scaleY,
                                  std::size_t from, int count) {
     setScale(scaleX, scaleY);
@@ -199,7 +185,7 @@ std::size_t SpriteCache::prepare(const DrawList& list, double scaleX, double sca
         }
         const std::size_t pixels = area(c->box, scaleX, scaleY);
         if (pixels > aheadBudget_ / 2) continue;  // a whole scene, say
-        if (!makeRoomAhead(pixels)) return nodes.size();
+        if (!makeRoomAhead(aheads_, aheadPixels_, aheadBudget_, pass_, pixels)) return nodes.size();
         std::optional<Sprite> sprite = draw(list, node, c->box, scaleX, scaleY, c->layer);
         if (!sprite) continue;
         sprite->pass = pass_;
@@ -234,7 +220,6 @@ SpriteCache::Sprite* SpriteCache::pick(const DrawList& list, const DrawNode& par
         Sprite made = ahead->second;
         aheadPixels_ -= made.area();
         aheads_.erase(ahead);
-        made.layer = c->layer;
         makeRoom(made.area(), made.layer);
         made.used = frame_;
         made.group = part.group;

@@ -3,7 +3,9 @@
 // a board's button) drawn once into bitmaps of their own and copied after that: cairo
 // spends more on setting up each shape than on its pixels. Only the inked part of the box
 // a part is drawn in is kept, but budgets count the whole box: which parts come from
-// bitmaps shows in the picture, and stays as it was when whole boxes were kept.
+// bitmaps shows in the picture, and stays as it was when whole boxes were kept. A part is
+// what a node draws, or when that keeps changing, what the node draws itself before its
+// children (a card whose price its code writes).
 //
 // Sprites can also be made ahead of need, for the parts of a screen that may show soon:
 // those wait in a budget of their own, so that what shows now never pushes them out nor
@@ -49,7 +51,8 @@ public:
     // that (most often it moves in poses that each come back only a swing later, or never).
     static constexpr std::uint64_t kDrawnAfterWaste = 1024;  // updates
     // Made ahead and not drawn yet, in canvases: the parts of the next screen or two, each
-    // at most half of it (a market's, its cloud among them, take half a canvas).
+    // at most half of that (a market's, its cloud among them, take a little over half a
+    // canvas).
     static constexpr double kAheadCanvases = 0.6;
 
     SpriteCache() = default;
@@ -115,7 +118,6 @@ private:
     Sprite* make(std::uint64_t key, const DrawList& list, const DrawNode& node, const Box& box,
                  double scaleX, double scaleY, bool layer);
     void makeRoom(std::size_t pixels, bool layer);
-    bool makeRoomAhead(std::size_t pixels);
     void setScale(double scaleX, double scaleY);
 
     std::unordered_map<std::uint64_t, Sprite> sprites_;

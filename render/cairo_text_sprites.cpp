@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "render/cairo_ahead_room.h"
 #include "render/cairo_draw.h"
 #include "render/cairo_ink.h"
 #include "render/cairo_signature.h"
@@ -57,19 +58,6 @@ void TextSprites::makeRoom(std::size_t pixels) {
         });
         drop(sprites_, oldest, pixels_);
     }
-}
-
-bool TextSprites::makeRoomAhead(std::size_t pixels) {
-    while (aheadPixels_ + pixels > aheadBudget_) {
-        auto stale = aheads_.end();
-        for (auto it = aheads_.begin(); it != aheads_.end(); ++it)
-            if (it->second.pass < pass_ &&
-                (stale == aheads_.end() || it->second.pass < stale->second.pass))
-                stale = it;
-        if (stale == aheads_.end()) return false;
-        drop(aheads_, stale, aheadPixels_);
-    }
-    return true;
 }
 
 std::optional<TextSprites::PixelBox> TextSprites::pixelBox(const Box& stageBounds,
@@ -152,7 +140,7 @@ bool TextSprites::prepare(cairo_t* cr, const DrawList& list, const DrawText& t,
     }
     std::optional<PixelBox> box = pixelBox(stageBounds, view);
     if (!box || box->area() > budget_ / 2 || box->area() > aheadBudget_ ||
-        !makeRoomAhead(box->area()))
+        !makeRoomAhead(aheads_, aheadPixels_, aheadBudget_, pass_, box->area()))
         return false;
     return make(k.key, list, t, k.device, *box, true) != nullptr;
 }

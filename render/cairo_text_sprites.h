@@ -100,7 +100,6 @@ private:
     Sprite* make(std::uint64_t key, const DrawList& list, const DrawText& t,
                  const cairo_matrix_t& device, const PixelBox& box, bool ahead);
     void makeRoom(std::size_t pixels);
-    bool makeRoomAhead(std::size_t pixels);
     using Sprites = std::unordered_map<std::uint64_t, Sprite>;
     static void drop(Sprites& from, Sprites::iterator it, std::size_t& pixels);
 
