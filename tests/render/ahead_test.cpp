@@ -200,7 +200,14 @@ TEST_F(RenderTest, TheNextScreensPartsAreDrawnAheadAndCopiedOnItsFirstFrame) {
     stall.shape(Shape::rect(0, 0, 800, 480).filled(Color::rgb(0x604020)));
     for (int i = 0; i < 3; ++i)
         stall.place(placement("good", "Good", i + 1, at(150 + 200 * i, 240.5)));
+    stall.place(placement("cloud", "Cloud", 4, at(400, 80)));
     add(stall);
+    SymbolBuilder cloud("Cloud");  // larger than a moving part may be: kept where it stands
+    for (int i = 0; i < 5; ++i)
+        cloud.shape(Shape::circle(-120 + 60 * i, 10 * (i % 2), 40)
+                        .filled(Color::rgb(kWhite))
+                        .stroked(Color::rgb(kBlue), 2));
+    add(cloud);
     SymbolBuilder good("Good");  // small, of several shapes
     good.shape(Shape::circle(0, 0, 30).filled(Color::rgb(kYellow)).stroked(Color::rgb(kBlack), 3));
     good.shape(Shape::rect(-12, -12, 24, 24).filled(Color::rgb(kRed)));
@@ -222,7 +229,8 @@ TEST_F(RenderTest, TheNextScreensPartsAreDrawnAheadAndCopiedOnItsFirstFrame) {
     drawStage(stage(), list_);
     canvas.update(list_);
     EXPECT_EQ(canvas.spritesMade(), made);
-    EXPECT_EQ(canvas.spritePixelsAhead(), 0u) << "the goods joined those shown";
+    EXPECT_EQ(canvas.sprites(), 2u) << "the goods' and the cloud's";
+    EXPECT_EQ(canvas.spritePixelsAhead(), 0u) << "both joined those shown";
     EXPECT_EQ(pixelsUnlikeAFullRedraw(canvas, list_), 0);
 }
 
