@@ -3,7 +3,7 @@
 // text drawAhead lists are outlined into the canvas's bitmaps (or, not outlined, have their
 // glyphs made), and a few of its small parts are drawn into sprites, the nearest screens
 // first, so that the first frame of a screen copies them rather than drawing them.
-// The list is made again now and then, once the canvas has gone through it.
+// The lists are made again now and then, once the canvas has gone through them.
 #include <cstddef>
 
 #include "render/cairo_canvas.h"
