@@ -162,7 +162,7 @@ TEST_F(Damage, PosesThatComeBackOnlyAfterTheirSpritesWouldGoAreDrawn) {
     add(wheel);
     ClipRef spinning = stage().createChild(root_.id(), "Wheel", "spinning");
     spinning.setPosition({400, 240});
-    constexpr int kPoses = 40;  // some 45,000 pixels each: about fifteen fit
+    constexpr int kPoses = 40;  // some 45,000 pixels each: about eleven fit
     auto turnOnce = [&] {
         for (int pose = 0; pose < kPoses; ++pose) {
             spinning.setRotation(pose * 360.0 / kPoses);
