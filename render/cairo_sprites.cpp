@@ -95,8 +95,7 @@ void SpriteCache::makeRoom(std::size_t pixels, bool layer) {
 std::optional<SpriteCache::Sprite> SpriteCache::draw(const DrawList& list, const DrawNode& node,
                                                      const Box& box, double scaleX, double scaleY,
                                                      bool layer) {
-    int x0 = int(std::floor(box.x0 * scaleX)), y0 = int(std::floor(box.y0 * scaleY));
-    int w = int(std::ceil(box.x1 * scaleX)) - x0, h = int(std::ceil(box.y1 * scaleY)) - y0;
+    const auto [x0, y0, w, h] = onGrid(box, scaleX, scaleY);
     if (w <= 0 || h <= 0) return std::nullopt;
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
@@ -162,10 +161,14 @@ std::optional<SpriteCache::Candidate> SpriteCache::candidate(const DrawList& lis
     return c;
 }
 
+SpriteCache::GridBox SpriteCache::onGrid(const Box& box, double scaleX, double scaleY) {
+    const int x0 = int(std::floor(box.x0 * scaleX)), y0 = int(std::floor(box.y0 * scaleY));
+    return {x0, y0, int(std::ceil(box.x1 * scaleX)) - x0, int(std::ceil(box.y1 * scaleY)) - y0};
+}
+
 std::size_t SpriteCache::area(const Box& box, double scaleX, double scaleY) {
-    const double w = std::ceil(box.x1 * scaleX) - std::floor(box.x0 * scaleX);
-    const double h = std::ceil(box.y1 * scaleY) - std::floor(box.y0 * scaleY);
-    return w > 0 && h > 0 ? std::size_t(w) * std::size_t(h) : 0;
+    const GridBox g = onGrid(box, scaleX, scaleY);
+    return g.w > 0 && g.h > 0 ? std::size_t(g.w) * std::size_t(g.h) : 0;
 }
 
 std::size_t SpriteCache::prepare(const DrawList& list, double scaleX, double scaleY,

@@ -112,7 +112,12 @@ private:
     Sprite* pick(const DrawList& list, const DrawNode& part, double scaleX, double scaleY);
     std::optional<Candidate> candidate(const DrawList& list, const DrawNode& node, double scaleX,
                                        double scaleY) const;
-    static std::size_t area(const Box& box, double scaleX, double scaleY);  // as draw makes it
+    // The whole canvas pixels a box is drawn in, and how many.
+    struct GridBox {
+        int x0 = 0, y0 = 0, w = 0, h = 0;
+    };
+    static GridBox onGrid(const Box& box, double scaleX, double scaleY);
+    static std::size_t area(const Box& box, double scaleX, double scaleY);
     std::optional<Sprite> draw(const DrawList& list, const DrawNode& node, const Box& box,
                                double scaleX, double scaleY, bool layer);
     Sprite* make(std::uint64_t key, const DrawList& list, const DrawNode& node, const Box& box,
