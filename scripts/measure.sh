@@ -99,4 +99,4 @@ print(f"|{'-' * (w + 2)}|{'-' * (v + 2)}|--------|")
 for name, value, target in rows:
     print(f"| {name.ljust(w)} | {value.ljust(v)} | {target} |")
 PY
-grep -h 'first frame' "$tmp/err" || true
+grep -h 'first frame\|frames shown' "$tmp/err" || true

@@ -1,6 +1,8 @@
 #include "app/desktop/game_window.h"
 
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 #include "app/desktop/heap_limits.h"
 #include "app/sound/music_choice.h"
@@ -125,8 +127,10 @@ int GameWindow::run() {
     }
 
     bool firstFrame = true;
+    long framesShown = 0;
     double last = now();
     double lastPresent = 0;
+    double lastShownAt = last;
     double lastHandBack = last;
     while (!ended()) {
         if (options_.eachFrame) options_.eachFrame(stage().tickCount());
@@ -142,12 +146,21 @@ int GameWindow::run() {
         }
         for (Overlay* o : overlays_) o->advance(elapsed);
 
+        // The game's time runs from one frame's showing to the next: where the window keeps
+        // the display's rate itself, this frame's is when it is due, however early the
+        // loop woke to make it.
+        const double period = 1.0 / window_.refreshRate();
+        const double shownAt = window_.waitsForRefresh() ? t : pacer_.frameDue(t);
+        const double gameElapsed = shownAt - lastShownAt;
+        lastShownAt = shownAt;
+
         bool paused = input_->gamePaused();
         if (input_->presence().away()) {
             clock_.reset();
         } else {
             if (script_) script_->runDue();
-            for (int due = clock_.advance(elapsed); due > 0 && !ended(); --due) {
+            clock_.keepToDisplay(window_.refreshRate());
+            for (int due = clock_.advance(gameElapsed); due > 0 && !ended(); --due) {
                 // Under an advert the game gets no ticks, but a script's waits go on in
                 // real time, so a script never hangs behind a card it cannot close.
                 if (paused && script_)
@@ -174,15 +187,22 @@ int GameWindow::run() {
         window_.prepare(canvas_);
         std::optional<PixelRect> changed = canvas_.take(list_);
         if (input_->takePresentRequest() || changed) {
-            // Without vsync, keep to the display's rate rather than spinning.
-            double wait = lastPresent + window_.refreshPeriod() - now();
-            if (wait > 0.001) SDL_Delay(Uint32(wait * 1000));
+            if (window_.waitsForRefresh()) {
+                // In case the driver does not wait after all: never faster than the display.
+                double wait = lastPresent + period - now();
+                if (wait > 0.001) SDL_Delay(Uint32(wait * 1000));
+            } else {
+                double wait = shownAt - now();
+                if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+                pacer_.shown(period);
+            }
             window_.present(canvas_, changed);
             lastPresent = now();
             if (firstFrame && options_.reportTiming)
                 std::fprintf(stderr, "birdclaw: first frame after %.1f ms\n",
                              (lastPresent - started) * 1000);
             firstFrame = false;
+            ++framesShown;
             // What is left of the frame, until the next one is due.
             ahead_.spare(stage(), canvas_);
         } else {
@@ -193,6 +213,9 @@ int GameWindow::run() {
         }
     }
     recorder_.flush();
+    if (options_.reportTiming)
+        std::fprintf(stderr, "birdclaw: %ld frames shown in %.1f s\n", framesShown,
+                     now() - started);
     return 0;
 }
 

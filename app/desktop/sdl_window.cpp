@@ -74,6 +74,8 @@ bool SdlWindow::open(const char* title, std::string& error) {
         error = std::string("cannot draw in the window: ") + SDL_GetError();
         return false;
     }
+    waitsForRefresh_ =
+        SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     return true;
 }
 
@@ -132,12 +134,12 @@ Point SdlWindow::fractionToStage(double fx, double fy) const {
     return letterbox().toStage(fx * ow, fy * oh);
 }
 
-double SdlWindow::refreshPeriod() const {
+int SdlWindow::refreshRate() const {
     SDL_DisplayMode mode;
     int display = SDL_GetWindowDisplayIndex(window_);
     if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
-        return 1.0 / mode.refresh_rate;
-    return 1.0 / 60;
+        return mode.refresh_rate;
+    return 60;
 }
 
 bool SdlWindow::present(const CairoCanvas& canvas, const std::optional<PixelRect>& changed) {

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "app/common/fixed_clock.h"
 #include "app/common/game.h"
 #include "app/controls/controls.h"
 #include "app/controls/stick.h"
-#include "app/desktop/fixed_clock.h"
 #include "app/desktop/focus_ring.h"
 #include "app/desktop/overlay.h"
 #include "app/desktop/pause_note.h"
@@ -90,7 +90,7 @@ private:
     std::map<int, controls::Stick> sticks_;
     desktop::PauseNote pauseNote_{"Tap or click to play on"};
     std::vector<desktop::Overlay*> overlays_;
-    desktop::FixedClock clock_;
+    FixedClock clock_;
     MotionSmoother motion_;
     DrawList list_;
     CanvasCommands canvas_;
