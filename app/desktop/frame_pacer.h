@@ -1,7 +1,8 @@
 #pragma once
-// Where showing a frame does not wait for the display's refresh, the game keeps the rate
-// itself: a frame is due a refresh period after the last one shown, whenever the loop woke
-// to make it, so that every frame stays on screen as long as the clock counts for it.
+// The frames' rate: a frame is due a refresh period after the last one shown, whenever the
+// loop woke to make it, so that every frame stays on screen as long as the clock counts for
+// it. Showing a frame may wait for the display's refresh too, or (without a graphics card)
+// not at all.
 namespace bc::desktop {
 
 class FramePacer {

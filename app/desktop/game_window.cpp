@@ -146,11 +146,10 @@ int GameWindow::run() {
         }
         for (Overlay* o : overlays_) o->advance(elapsed);
 
-        // The game's time runs from one frame's showing to the next: where the window keeps
-        // the display's rate itself, this frame's is when it is due, however early the
-        // loop woke to make it.
+        // The game's time runs from one frame's showing to the next: this frame's is when
+        // it is due, however early the loop woke to make it.
         const double period = 1.0 / window_.refreshRate();
-        const double shownAt = window_.waitsForRefresh() ? t : pacer_.frameDue(t);
+        const double shownAt = pacer_.frameDue(t);
         const double gameElapsed = shownAt - lastShownAt;
         lastShownAt = shownAt;
 
@@ -187,15 +186,10 @@ int GameWindow::run() {
         window_.prepare(canvas_);
         std::optional<PixelRect> changed = canvas_.take(list_);
         if (input_->takePresentRequest() || changed) {
-            if (window_.waitsForRefresh()) {
-                // In case the driver does not wait after all: never faster than the display.
-                double wait = lastPresent + period - now();
-                if (wait > 0.001) SDL_Delay(Uint32(wait * 1000));
-            } else {
-                double wait = shownAt - now();
-                if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
-                pacer_.shown(period);
-            }
+            // Never faster than the display, whether or not showing waits for it.
+            double wait = shownAt - now();
+            if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+            pacer_.shown(period);
             window_.present(canvas_, changed);
             lastPresent = now();
             if (firstFrame && options_.reportTiming)

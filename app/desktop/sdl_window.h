@@ -36,9 +36,6 @@ public:
     Point fractionToStage(double fx, double fy) const;
     // Refreshes a second of the display the window is on (60 where it does not say).
     int refreshRate() const;
-    // Whether showing a frame waits for the display's refresh (vsync): without it, the
-    // game keeps the display's rate itself.
-    bool waitsForRefresh() const { return waitsForRefresh_; }
 
     // Readies the canvas for this frame at the letterbox's size: drawing straight into the
     // window's pixels where they are laid out as cairo's, else into its own memory.
@@ -61,7 +58,6 @@ private:
     // and whether the canvas draws in the surface itself this frame.
     int shownW_ = 0, shownH_ = 0, shownCanvasW_ = 0, shownCanvasH_ = 0;
     bool inSurface_ = false;
-    bool waitsForRefresh_ = false;
     const void* shownPixels_ = nullptr;  // only compared, to tell a new surface
     std::vector<SDL_Rect> rects_;
     bool fullscreen_ = false;
