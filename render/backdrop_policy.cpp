@@ -47,27 +47,48 @@ std::size_t BackdropPolicy::steadyPart(const DrawList& list, const DrawList& oth
     return n;
 }
 
-bool BackdropPolicy::stillShown(const DrawList& list) const {
+std::size_t BackdropPolicy::shownPrefix(const DrawList& list) const {
     const auto& a = list.commands();
     const auto& b = shown_.commands();
-    if (a.size() < count_) return false;
+    const std::size_t n = std::min(count_, a.size());
     auto hole = holes_.begin();
-    for (std::size_t i = 0; i < count_; ++i) {
-        if (!lineUp(a[i], b[i])) return false;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (!lineUp(a[i], b[i])) return i;
         if (hole != holes_.end() && *hole == i) {
             ++hole;
             continue;
         }
-        if (!list.sameCommand(i, shown_, i)) return false;
+        if (!list.sameCommand(i, shown_, i)) return i;
     }
-    return holes_.empty() || holeShare(list, holes_) <= 2 * kHoleShare;
+    return n;
+}
+
+bool BackdropPolicy::stillShown(const DrawList& list) const {
+    return shownPrefix(list) == count_ &&
+           (holes_.empty() || holeShare(list, holes_) <= 2 * kHoleShare);
 }
 
 BackdropPolicy::Change BackdropPolicy::update(const DrawList& list, const DrawList* drawn) {
     Change change;
     if (count_ && !stillShown(list)) {
-        drop();
-        change.dropped = true;
+        // What still lines up has stood still all along: the backdrop keeps that much and is
+        // drawn again at once, rather than gone until the next steady stretch (a bird at rest
+        // in it that takes off would leave the land to be drawn every frame till then).
+        std::size_t keep = shownPrefix(list);
+        std::erase_if(holes_, [keep](std::uint32_t h) { return h >= keep; });
+        while (!holes_.empty() && holes_.back() + 1 == keep) {
+            holes_.pop_back();
+            --keep;
+        }
+        if (keep > 0 && keep < count_ &&
+            (holes_.empty() || holeShare(list, holes_) <= 2 * kHoleShare)) {
+            count_ = keep;
+            shown_.assignFirst(list, count_);
+            change.grown = true;
+        } else {
+            drop();
+            change.dropped = true;
+        }
     }
     if (drawn) {
         steadyPrefix_ = steadyPart(list, *drawn, steadyPrefix_, changed_);

@@ -30,7 +30,9 @@ public:
 
     struct Change {
         bool dropped = false;  // the list no longer starts with what the backdrop shows
-        bool grown = false;    // the backdrop is to be drawn afresh with count() commands
+        // The backdrop is to be drawn afresh with count() commands: more of them, or fewer
+        // where the list stopped starting with all it showed.
+        bool grown = false;
     };
 
     explicit BackdropPolicy(bool withHoles = false) : withHoles_(withHoles) {}
@@ -53,6 +55,8 @@ private:
     // changed ones (added to changed, kept in order) while there may be more holes.
     std::size_t steadyPart(const DrawList& list, const DrawList& other, std::size_t limit,
                            std::vector<std::uint32_t>& changed) const;
+    // How many of the backdrop's commands the list still starts with (holes aside).
+    std::size_t shownPrefix(const DrawList& list) const;
     bool stillShown(const DrawList& list) const;
     // The share of the stage that commands `holes` of list cover, as the areas they are
     // redrawn in.

@@ -199,17 +199,21 @@ void CairoCanvas::redrawHoles(cairo_t* cr, const DrawList& list) {
         auto r = toPixels(b);
         if (!r) continue;
         Box stage{r->x / scaleX_, r->y / scaleY_, (r->x + r->w) / scaleX_, (r->y + r->h) / scaleY_};
-        if (std::none_of(regions_.begin(), regions_.end(),
-                         [&](const Box& a) { return overlaps(stage, a); }))
-            continue;  // nothing redrawn there this time
+        // Only where this frame redraws: a command meeting none of those places (the land
+        // below a cloud the rope passes) is passed over.
+        meets_.clear();
+        for (const Box& a : regions_)
+            if (overlaps(stage, a))
+                meets_.push_back({std::max(stage.x0, a.x0), std::max(stage.y0, a.y0),
+                                  std::min(stage.x1, a.x1), std::min(stage.y1, a.y1)});
+        if (meets_.empty()) continue;  // nothing redrawn there this time
         cairo_save(cr);
         cairo_rectangle(cr, r->x, r->y, r->w, r->h);
         cairo_clip(cr);
         cairo_set_source_rgb(cr, 0, 0, 0);
         cairo_paint(cr);
         cairo_scale(cr, scaleX_, scaleY_);
-        cairoDraw(cr, list, std::span<const Box>(&stage, 1), 0, backdrop_.count(), &spriteUses_,
-                  &texts_);
+        cairoDraw(cr, list, meets_, 0, backdrop_.count(), &spriteUses_, &texts_);
         cairo_restore(cr);
     }
 }

@@ -97,6 +97,7 @@ private:
     std::vector<PixelRect> areas_;  // what the last update redrew, in pixels
     std::vector<Box> regions_;      // the same in stage units
     std::vector<Box> holeRegions_;  // the backdrop's holes, in stage units
+    std::vector<Box> meets_;        // where one of them is redrawn this frame
     SpriteCache sprites_;
     std::vector<SpriteUse> spriteUses_;
     TextSprites texts_;  // kept across screen changes, dropped with the scale

@@ -116,7 +116,11 @@ TEST_F(Damage, StillSceneryGoesIntoTheBackdropAndStillLooksRight) {
     expectSameAsFullRedraw();
     root_.child("near").setX(160);  // the backdrop no longer shows the list
     redraw();
-    EXPECT_EQ(canvas_.backdropCommands(), 0u);
+    EXPECT_EQ(canvas_.backdropCommands(), 1u) << "what still lines up, the sky, stays in it";
+    expectSameAsFullRedraw();
+    root_.child("near").setX(170);
+    redraw();
+    EXPECT_EQ(canvas_.backdropCommands(), 1u);
     expectSameAsFullRedraw();
 }
 
@@ -138,7 +142,7 @@ TEST_F(Damage, SmallPartsChangingAmongTheSceneryLeaveHolesInTheBackdrop) {
     expectSameAsFullRedraw();
     root_.child("near").setX(160);  // scenery moved: the backdrop no longer shows the list
     redraw();
-    EXPECT_EQ(canvas_.backdropCommands(), 0u);
+    EXPECT_EQ(canvas_.backdropCommands(), 1u) << "only the sky drawn before it, with no holes";
     expectSameAsFullRedraw();
 }
 
