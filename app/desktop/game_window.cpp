@@ -30,7 +30,7 @@ DesktopHooks hooks(const WindowOptions& o, script::Recorder& recorder, OpenerNot
 GameWindow::GameWindow(WindowOptions options)
     : options_(std::move(options)),
       services_(options_.settings, audio_, hooks(options_, recorder_, openerNote_)),
-      clock_(kTicksPerSecond) {
+      timing_(kTicksPerSecond) {
     overlays_.push_back(&pauseNote_);
     overlays_.push_back(&openerNote_);
 }
@@ -130,7 +130,6 @@ int GameWindow::run() {
     long framesShown = 0;
     double last = now();
     double lastPresent = 0;
-    double lastShownAt = last;
     double lastHandBack = last;
     while (!ended()) {
         if (options_.eachFrame) options_.eachFrame(stage().tickCount());
@@ -146,20 +145,12 @@ int GameWindow::run() {
         }
         for (Overlay* o : overlays_) o->advance(elapsed);
 
-        // The game's time runs from one frame's showing to the next: this frame's is when
-        // it is due, however early the loop woke to make it.
-        const double period = 1.0 / window_.refreshRate();
-        const double shownAt = pacer_.frameDue(t);
-        const double gameElapsed = shownAt - lastShownAt;
-        lastShownAt = shownAt;
-
         bool paused = input_->gamePaused();
-        if (input_->presence().away()) {
-            clock_.reset();
-        } else {
+        const bool away = input_->presence().away();
+        const int due = timing_.begin(t, window_.refreshRate(), away);
+        if (!away) {
             if (script_) script_->runDue();
-            clock_.keepToDisplay(window_.refreshRate());
-            for (int due = clock_.advance(gameElapsed); due > 0 && !ended(); --due) {
+            for (int left = due; left > 0 && !ended(); --left) {
                 // Under an advert the game gets no ticks, but a script's waits go on in
                 // real time, so a script never hangs behind a card it cannot close.
                 if (paused && script_)
@@ -182,14 +173,13 @@ int GameWindow::run() {
         }
         if (ended()) break;
 
-        compose(list_, paused ? 1 : clock_.fraction());
+        compose(list_, paused ? 1 : timing_.fraction());
         window_.prepare(canvas_);
         std::optional<PixelRect> changed = canvas_.take(list_);
         if (input_->takePresentRequest() || changed) {
             // Never faster than the display, whether or not showing waits for it.
-            double wait = shownAt - now();
+            double wait = timing_.beforeShowing(now());
             if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
-            pacer_.shown(period);
             window_.present(canvas_, changed);
             lastPresent = now();
             if (firstFrame && options_.reportTiming)
@@ -202,7 +192,7 @@ int GameWindow::run() {
         } else {
             ahead_.spare(stage(), canvas_);
             // Nothing moved: sleep until the next tick or the next event.
-            double wait = paused ? 0.05 : clock_.secondsToNextTick();
+            double wait = timing_.idle(paused);
             if (SDL_WaitEventTimeout(&e, int(wait * 1000) + 1)) input_->handle(e);
         }
     }

@@ -8,11 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "app/common/fixed_clock.h"
 #include "app/common/game.h"
 #include "app/desktop/audio_output.h"
 #include "app/desktop/focus_ring.h"
-#include "app/desktop/frame_pacer.h"
+#include "app/desktop/frame_timing.h"
 #include "app/desktop/input_router.h"
 #include "app/desktop/opener_note.h"
 #include "app/desktop/overlay.h"
@@ -79,8 +78,7 @@ private:
     SdlWindow window_;
     CairoCanvas canvas_;
     AheadOfNeed ahead_;  // the next screens' text and parts, drawn in the frames' spare time
-    FixedClock clock_;
-    FramePacer pacer_;
+    FrameTiming timing_;
     MotionSmoother motion_;
     DrawList list_;
     PauseNote pauseNote_;

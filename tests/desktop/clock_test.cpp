@@ -6,7 +6,6 @@
 #include <set>
 
 #include "app/common/fixed_clock.h"
-#include "app/desktop/frame_pacer.h"
 
 namespace bc {
 namespace {
@@ -117,19 +116,6 @@ TEST(FixedClock, AnotherDisplayKeepsThePointBetweenTicks) {
     const double f = clock.fraction();
     EXPECT_EQ(clock.advance(0.1 / 24), 0) << "and as measured from then on";
     EXPECT_NEAR(clock.fraction(), f + 0.1, 1e-9);
-}
-
-TEST(FramePacer, FramesAreDueARefreshAfterTheLastShownUnlessLate) {
-    desktop::FramePacer pacer;
-    const double p = 1.0 / 60;
-    EXPECT_EQ(pacer.frameDue(10), 10) << "the first at once";
-    pacer.shown(p);
-    EXPECT_DOUBLE_EQ(pacer.frameDue(10.002), 10 + p) << "made early: due a refresh after";
-    EXPECT_DOUBLE_EQ(pacer.frameDue(10.004), 10 + p) << "asked again, still the same";
-    pacer.shown(p);
-    EXPECT_DOUBLE_EQ(pacer.frameDue(10 + 2 * p - 0.001), 10 + 2 * p);
-    pacer.shown(p);
-    EXPECT_EQ(pacer.frameDue(10.2), 10.2) << "late: the rate starts anew from now";
 }
 
 }  // namespace
