@@ -33,7 +33,7 @@ struct WindowOptions {
     DesktopOptions settings;
     std::string scriptText;             // the lines of settings.script, read by the caller
     std::optional<std::uint64_t> seed;  // empty: a new seed every run
-    bool reportTiming = false;          // say how long the first frame took
+    bool reportTiming = false;          // say how long the first frame took and how many were shown
     // Called once a frame, with the game's tick count, before the window reads its events
     // (tests feed SDL events here).
     std::function<void(std::uint64_t ticks)> eachFrame;

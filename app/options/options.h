@@ -21,7 +21,7 @@ struct Options {
     std::string script;                 // empty: none
     std::string record;                 // the window writes its session here
     bool stay = false;                  // keep the window open when the script ends
-    bool reportTiming = false;          // say how long the first frame took
+    bool reportTiming = false;          // say how long the first frame took and how many were shown
     bool trace = false;                 // the game's debug trace lines on standard error
     std::uint64_t games = 0;            // the fuzzer's number of games (0: its default)
     double seconds = 0;                 // the fuzzer's time limit (0: none)

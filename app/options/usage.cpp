@@ -26,7 +26,7 @@ const char* helpOf(Flag flag) {
         case Flag::Stay:
             return "with --script: keep the window open when the script ends";
         case Flag::ReportTiming:
-            return "say on standard error how long the first frame took";
+            return "say on standard error how long the first frame took and how many were shown";
         case Flag::Trace:
             return "write the game's debug trace lines to standard error";
         case Flag::Games:
