@@ -69,6 +69,9 @@ bool WebGame::frame(double now) {
     if (away()) {
         clock_.reset();
     } else {
+        // A page is not told its display's rate, so its time counts as measured (the
+        // animation frames' times fall on the display's refreshes anyway); and the Canvas
+        // keeps no poses for in-between positions to come back to.
         for (int due = clock_.advance(elapsed); due > 0 && !exited(); --due)
             if (!paused) tick();
     }
