@@ -39,32 +39,48 @@ const cairo_user_data_key_t kPixelsKey{};
 
 }  // namespace
 
-cairo_surface_t* inkedPart(cairo_surface_t* s, int& dx, int& dy) {
+std::optional<Inked> drawInked(int w, int h, const std::function<void(cairo_t*)>& draw) {
+    if (w <= 0 || h <= 0) return Inked{};
+    const std::size_t stride = 4 * std::size_t(w);
+    auto* pixels = static_cast<unsigned char*>(std::malloc(stride * std::size_t(h)));
+    if (!pixels) return std::nullopt;
+    cairo_surface_t* s =
+        cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_ARGB32, w, h, int(stride));
+    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(s);
+        std::free(pixels);
+        return std::nullopt;
+    }
+    cairo_t* cr = cairo_create(s);
+    // Cleared by cairo, so that cairo knows it is clear and draws on it as on a bitmap of
+    // its own making (which it fills differently, to the last bit).
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    draw(cr);
+    cairo_destroy(cr);
     cairo_surface_flush(s);
-    const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
     const auto [x0, y0, x1, y1] = inkBox(s);
-    dx = dy = 0;
-    if (x1 <= x0) return nullptr;
-    if (x0 == 0 && y0 == 0 && x1 == w && y1 == h) return cairo_surface_reference(s);
-    const int stride = cairo_image_surface_get_stride(s);
-    const unsigned char* data = cairo_image_surface_get_data(s);
+    cairo_surface_destroy(s);  // the pixels stay ours
+    if (x1 <= x0) {
+        std::free(pixels);
+        return Inked{};
+    }
     const std::size_t row = 4 * std::size_t(x1 - x0);
-    auto* pixels = static_cast<unsigned char*>(std::malloc(row * std::size_t(y1 - y0)));
-    if (!pixels) return cairo_surface_reference(s);
     for (int y = y0; y < y1; ++y)
-        std::memcpy(pixels + std::size_t(y - y0) * row,
-                    data + std::size_t(y) * stride + 4 * std::size_t(x0), row);
+        std::memmove(pixels + std::size_t(y - y0) * row,
+                     pixels + std::size_t(y) * stride + 4 * std::size_t(x0), row);
+    if (void* smaller = std::realloc(pixels, row * std::size_t(y1 - y0)))
+        pixels = static_cast<unsigned char*>(smaller);
     cairo_surface_t* out = cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_ARGB32, x1 - x0,
                                                                y1 - y0, int(row));
     if (cairo_surface_status(out) != CAIRO_STATUS_SUCCESS ||
         cairo_surface_set_user_data(out, &kPixelsKey, pixels, std::free) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(out);
         std::free(pixels);
-        return cairo_surface_reference(s);
+        return std::nullopt;
     }
-    dx = x0;
-    dy = y0;
-    return out;
+    return Inked{out, x0, y0};
 }
 
 }  // namespace bc

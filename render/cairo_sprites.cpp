@@ -97,21 +97,18 @@ std::optional<SpriteCache::Sprite> SpriteCache::draw(const DrawList& list, const
                                                      bool layer) {
     const auto [x0, y0, w, h] = onGrid(box, scaleX, scaleY);
     if (w <= 0 || h <= 0) return std::nullopt;
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(s);
-        return std::nullopt;
-    }
-    cairo_t* cr = cairo_create(s);
-    // The same pixel grid as on the canvas, so a sprite copied where it was made is the
-    // picture drawn there directly.
-    cairo_translate(cr, -x0, -y0);
-    cairo_scale(cr, scaleX, scaleY);
-    cairoDraw(cr, list, {}, node.first, node.end);
-    cairo_destroy(cr);
+    std::optional<Inked> ink = drawInked(w, h, [&](cairo_t* cr) {
+        // The same pixel grid as on the canvas, so a sprite copied where it was made is the
+        // picture drawn there directly.
+        cairo_translate(cr, -x0, -y0);
+        cairo_scale(cr, scaleX, scaleY);
+        cairoDraw(cr, list, {}, node.first, node.end);
+    });
+    if (!ink) return std::nullopt;
     Sprite sprite;
-    sprite.surface = inkedPart(s, sprite.inkX, sprite.inkY);
-    cairo_surface_destroy(s);
+    sprite.surface = ink->surface;
+    sprite.inkX = ink->x;
+    sprite.inkY = ink->y;
     sprite.offsetX = x0 - scaleX * node.matrix.tx;
     sprite.offsetY = y0 - scaleY * node.matrix.ty;
     sprite.w = w;

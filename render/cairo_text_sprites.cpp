@@ -99,23 +99,18 @@ TextSprites::Keyed TextSprites::keyed(cairo_t* cr, const DrawList& list, const D
 TextSprites::Sprite* TextSprites::make(std::uint64_t key, const DrawList& list, const DrawText& t,
                                        const cairo_matrix_t& device, const PixelBox& box,
                                        bool ahead) {
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, box.w, box.h);
-    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(s);
-        return nullptr;
-    }
-    cairo_t* cr = cairo_create(s);
-    // The canvas's pixel grid, so the copy is the run drawn in place.
-    cairo_matrix_t m = device;
-    m.x0 -= box.left;
-    m.y0 -= box.top;
-    cairo_set_matrix(cr, &m);
-    setDrawingState(cr);
-    cairoDrawText(cr, list, t);
-    cairo_destroy(cr);
-    int inkX = 0, inkY = 0;
-    cairo_surface_t* ink = inkedPart(s, inkX, inkY);
-    cairo_surface_destroy(s);
+    std::optional<Inked> drawn = drawInked(box.w, box.h, [&](cairo_t* cr) {
+        // The canvas's pixel grid, so the copy is the run drawn in place.
+        cairo_matrix_t m = device;
+        m.x0 -= box.left;
+        m.y0 -= box.top;
+        cairo_set_matrix(cr, &m);
+        setDrawingState(cr);
+        cairoDrawText(cr, list, t);
+    });
+    if (!drawn) return nullptr;
+    cairo_surface_t* ink = drawn->surface;
+    const int inkX = drawn->x, inkY = drawn->y;
     // Budgets count the whole box, so what is kept and what is pushed out is as it was
     // before bitmaps kept only their ink.
     (ahead ? aheadPixels_ : pixels_) += box.area();
