@@ -101,6 +101,7 @@ std::optional<PixelRect> CairoCanvas::take(DrawList& list) {
 
     if (drawnOnce_) {
         damageAreas(drawn_, list, damage_);
+        for (const Box& b : sprites_.turned()) addArea(damage_, b);
         for (const Box& b : damage_)
             if (auto r = toPixels(b)) areas_.push_back(*r);
     } else {

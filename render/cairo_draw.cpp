@@ -77,6 +77,21 @@ void drawPath(cairo_t* cr, const DrawList& list, const DrawPath& p) {
     }
 }
 
+void copyTurned(cairo_t* cr, const SpriteUse& s) {
+    cairo_save(cr);
+    cairo_rectangle(cr, s.withinX, s.withinY, s.withinW, s.withinH);
+    cairo_clip(cr);
+    cairo_pattern_t* pattern = cairo_pattern_create_for_surface(s.surface);
+    cairo_matrix_t from = s.place;
+    cairo_matrix_invert(&from);
+    cairo_pattern_set_matrix(pattern, &from);
+    cairo_pattern_set_filter(pattern, CAIRO_FILTER_BILINEAR);
+    cairo_set_source(cr, pattern);
+    cairo_paint(cr);
+    cairo_pattern_destroy(pattern);
+    cairo_restore(cr);
+}
+
 bool outlined(const DrawText& t) { return t.outline.a > 0 && t.outlineWidth > 0; }
 
 bool reaches(const Box& b, std::span<const Box> regions) {
@@ -111,8 +126,12 @@ void cairoDraw(cairo_t* cr, const DrawList& list, std::span<const Box> regions, 
             const SpriteUse& s = (*sprites)[next++];
             if (s.surface && reaches(s.stage, regions)) {  // null: nothing inked
                 cairo_identity_matrix(cr);
-                cairo_set_source_surface(cr, s.surface, s.x, s.y);
-                cairo_paint(cr);
+                if (s.turned) {
+                    copyTurned(cr, s);
+                } else {
+                    cairo_set_source_surface(cr, s.surface, s.x, s.y);
+                    cairo_paint(cr);
+                }
             }
             i = s.end - 1;
             continue;

@@ -24,14 +24,42 @@ void addPaint(Signature& s, const DrawList& list, const DrawPaint& p) {
     }
 }
 
+// The node's matrix on the canvas but for where it is: stage to canvas pixels.
+Matrix onCanvas(const Matrix& m, double scaleX, double scaleY) {
+    return {scaleX * m.a, scaleY * m.b, scaleX * m.c, scaleY * m.d, 0, 0};
+}
+
+// The rotation that stands a part seen through m (a matrix with no translation) upright.
+// Turning the part by an angle turns the vector this is taken from by as much, so a part
+// comes out upright the same at every angle; a mirrored part takes the other one.
+SpriteCache::Turn turnOf(const Matrix& m) {
+    double x = m.a + m.d, y = m.b - m.c;
+    const double mx = m.a - m.d, my = m.b + m.c;
+    if (x * x + y * y < mx * mx + my * my) {
+        x = mx;
+        y = my;
+    }
+    const double n = std::hypot(x, y);
+    if (n == 0) return {};
+    return {x / n, y / n};
+}
+
+// Canvas pixels to the upright part's, around the node's origin.
+Matrix uprightFrom(const SpriteCache::Turn& t) { return {t.cos, -t.sin, t.sin, t.cos, 0, 0}; }
+
 // What the node's commands look like seen from the node, and how the node stands on the
-// canvas but for where: the same signature draws the same pixels anywhere.
+// canvas but for where (and for its turn, if turned): the same signature draws the same
+// pixels anywhere.
 std::uint64_t signature(const DrawList& list, const DrawNode& node, const Matrix& inverse,
-                        double scaleX, double scaleY) {
+                        double scaleX, double scaleY,
+                        const std::optional<SpriteCache::Turn>& turn) {
     Signature s;
-    for (double v : {scaleX * node.matrix.a, scaleY * node.matrix.b, scaleX * node.matrix.c,
-                     scaleY * node.matrix.d})
-        s.rounded(v);
+    Matrix stands = onCanvas(node.matrix, scaleX, scaleY);
+    if (turn) {
+        stands = uprightFrom(*turn) * stands;
+        s.add(1);
+    }
+    for (double v : {stands.a, stands.b, stands.c, stands.d}) s.rounded(v);
     const auto& commands = list.commands();
     for (std::uint32_t i = node.first; i < node.end; ++i) {
         const DrawCommand& c = commands[i];
@@ -65,6 +93,7 @@ void SpriteCache::clear() {
     for (auto& [key, sprite] : aheads_) cairo_surface_destroy(sprite.surface);
     sprites_.clear();
     aheads_.clear();
+    turned_.clear();
     aheadPixels_ = 0;
     seen_.clear();
     wasted_.clear();
@@ -93,14 +122,21 @@ void SpriteCache::makeRoom(std::size_t pixels, bool layer) {
 }
 
 std::optional<SpriteCache::Sprite> SpriteCache::draw(const DrawList& list, const DrawNode& node,
-                                                     const Box& box, double scaleX, double scaleY,
-                                                     bool layer) {
-    const auto [x0, y0, w, h] = onGrid(box, scaleX, scaleY);
+                                                     const Candidate& c, double scaleX,
+                                                     double scaleY) {
+    const auto [x0, y0, w, h] = gridOf(c, node, scaleX, scaleY);
     if (w <= 0 || h <= 0) return std::nullopt;
     std::optional<Inked> ink = drawInked(w, h, [&](cairo_t* cr) {
         // The same pixel grid as on the canvas, so a sprite copied where it was made is the
         // picture drawn there directly.
         cairo_translate(cr, -x0, -y0);
+        if (c.turn) {
+            cairo_scale(cr, kTurnedDetail, kTurnedDetail);
+            const Matrix m = uprightFrom(*c.turn);
+            cairo_matrix_t upright{m.a, m.b, m.c, m.d, 0, 0};
+            cairo_transform(cr, &upright);
+            cairo_translate(cr, -scaleX * node.matrix.tx, -scaleY * node.matrix.ty);
+        }
         cairo_scale(cr, scaleX, scaleY);
         cairoDraw(cr, list, {}, node.first, node.end);
     });
@@ -109,30 +145,30 @@ std::optional<SpriteCache::Sprite> SpriteCache::draw(const DrawList& list, const
     sprite.surface = ink->surface;
     sprite.inkX = ink->x;
     sprite.inkY = ink->y;
-    sprite.offsetX = x0 - scaleX * node.matrix.tx;
-    sprite.offsetY = y0 - scaleY * node.matrix.ty;
+    sprite.offsetX = c.turn ? x0 : x0 - scaleX * node.matrix.tx;
+    sprite.offsetY = c.turn ? y0 : y0 - scaleY * node.matrix.ty;
     sprite.w = w;
     sprite.h = h;
     sprite.used = frame_;
-    sprite.layer = layer;
+    sprite.layer = c.layer;
+    sprite.turned = bool(c.turn);
     sprite.group = node.group;
     ++made_;
     return sprite;
 }
 
-SpriteCache::Sprite* SpriteCache::make(std::uint64_t key, const DrawList& list,
-                                       const DrawNode& node, const Box& box, double scaleX,
-                                       double scaleY, bool layer) {
-    makeRoom(area(box, scaleX, scaleY), layer);
-    std::optional<Sprite> sprite = draw(list, node, box, scaleX, scaleY, layer);
+SpriteCache::Sprite* SpriteCache::make(const DrawList& list, const DrawNode& node,
+                                       const Candidate& c, double scaleX, double scaleY) {
+    makeRoom(area(c, node, scaleX, scaleY), c.layer);
+    std::optional<Sprite> sprite = draw(list, node, c, scaleX, scaleY);
     if (!sprite) return nullptr;
-    (layer ? layerPixels_ : pixels_) += sprite->area();
-    return &(sprites_[key] = *sprite);
+    (c.layer ? layerPixels_ : pixels_) += sprite->area();
+    return &(sprites_[c.key] = *sprite);
 }
 
 std::optional<SpriteCache::Candidate> SpriteCache::candidate(const DrawList& list,
                                                              const DrawNode& node, double scaleX,
-                                                             double scaleY) const {
+                                                             double scaleY, bool turned) const {
     if (node.end - node.first < 2) return std::nullopt;
     const auto& commands = list.commands();
     Candidate c;
@@ -140,13 +176,16 @@ std::optional<SpriteCache::Candidate> SpriteCache::candidate(const DrawList& lis
     for (std::uint32_t i = node.first + 1; i < node.end; ++i) c.box.include(commands[i].bounds);
     const Box& box = c.box;
     c.layer = box.width() * scaleX > kMaxSide || box.height() * scaleY > kMaxSide;
+    // A layer stays where it is; one turning is drawn as it is.
+    if (c.layer && turned) return std::nullopt;
     if (c.layer && (node.end - node.first < kLayerCommands || box.x0 * scaleX < -kMaxSide ||
                     box.y0 * scaleY < -kMaxSide ||
                     box.width() * scaleX * box.height() * scaleY > layerBudget_ / 2))
         return std::nullopt;
     std::optional<Matrix> inverse = node.matrix.inverse();
     if (!inverse) return std::nullopt;
-    c.key = signature(list, node, *inverse, scaleX, scaleY);
+    if (turned) c.turn = turnOf(onCanvas(node.matrix, scaleX, scaleY));
+    c.key = signature(list, node, *inverse, scaleX, scaleY, c.turn);
     if (c.layer) {
         // Only where it is: a copy elsewhere would land between pixels.
         Signature where;
@@ -163,8 +202,19 @@ SpriteCache::GridBox SpriteCache::onGrid(const Box& box, double scaleX, double s
     return {x0, y0, int(std::ceil(box.x1 * scaleX)) - x0, int(std::ceil(box.y1 * scaleY)) - y0};
 }
 
-std::size_t SpriteCache::area(const Box& box, double scaleX, double scaleY) {
-    const GridBox g = onGrid(box, scaleX, scaleY);
+SpriteCache::GridBox SpriteCache::gridOf(const Candidate& c, const DrawNode& node, double scaleX,
+                                         double scaleY) {
+    if (!c.turn) return onGrid(c.box, scaleX, scaleY);
+    // The part's box on the canvas, seen upright around the node's origin.
+    Matrix toUpright =
+        Matrix{kTurnedDetail, 0, 0, kTurnedDetail, 0, 0} * uprightFrom(*c.turn) *
+        Matrix{scaleX, 0, 0, scaleY, -scaleX * node.matrix.tx, -scaleY * node.matrix.ty};
+    return onGrid(seenThrough(c.box, toUpright), 1, 1);
+}
+
+std::size_t SpriteCache::area(const Candidate& c, const DrawNode& node, double scaleX,
+                              double scaleY) {
+    const GridBox g = gridOf(c, node, scaleX, scaleY);
     return g.w > 0 && g.h > 0 ? std::size_t(g.w) * std::size_t(g.h) : 0;
 }
 
@@ -177,16 +227,16 @@ std::size_t SpriteCache::prepare(const DrawList& list, double scaleX, double sca
         // Of a node with children, only its own commands: what its children show (a price,
         // a name) its code may yet change.
         const DrawNode node = ownPart(list, i);
-        std::optional<Candidate> c = candidate(list, node, scaleX, scaleY);
+        std::optional<Candidate> c = candidate(list, node, scaleX, scaleY, false);
         if (!c || sprites_.contains(c->key)) continue;
         if (auto it = aheads_.find(c->key); it != aheads_.end()) {
             it->second.pass = pass_;
             continue;
         }
-        const std::size_t pixels = area(c->box, scaleX, scaleY);
+        const std::size_t pixels = area(*c, node, scaleX, scaleY);
         if (pixels > aheadBudget_ / 2) continue;  // a whole scene, say
         if (!makeRoomAhead(aheads_, aheadPixels_, aheadBudget_, pass_, pixels)) return nodes.size();
-        std::optional<Sprite> sprite = draw(list, node, c->box, scaleX, scaleY, c->layer);
+        std::optional<Sprite> sprite = draw(list, node, *c, scaleX, scaleY);
         if (!sprite) continue;
         sprite->pass = pass_;
         aheadPixels_ += sprite->area();
@@ -210,10 +260,60 @@ DrawNode SpriteCache::ownPart(const DrawList& list, std::size_t k) {
     return part;
 }
 
+bool SpriteCache::turning(const DrawNode& part, double scaleX, double scaleY) {
+    const Turn turn = turnOf(onCanvas(part.matrix, scaleX, scaleY));
+    Angle& last = angles_[part.group];
+    if (last.frame != frame_) {
+        last.turning =
+            last.frame + 1 == frame_ && (turn.cos != last.turn.cos || turn.sin != last.turn.sin);
+        last.turn = turn;
+        last.frame = frame_;
+    }
+    return last.turning;
+}
+
+SpriteUse SpriteCache::use(const Sprite& sprite, const DrawNode& part, double scaleX,
+                           double scaleY) {
+    const int x = int(std::lround(scaleX * part.matrix.tx + sprite.offsetX));
+    const int y = int(std::lround(scaleY * part.matrix.ty + sprite.offsetY));
+    SpriteUse u;
+    u.first = part.first;
+    u.end = part.end;
+    u.surface = sprite.surface;
+    u.x = x + sprite.inkX;
+    u.y = y + sprite.inkY;
+    u.stage = Box{x / scaleX, y / scaleY, (x + sprite.w) / scaleX, (y + sprite.h) / scaleY};
+    return u;
+}
+
+SpriteUse SpriteCache::turnedUse(const Sprite& sprite, const DrawNode& part, const Box& box,
+                                 double scaleX, double scaleY) {
+    SpriteUse u;
+    u.first = part.first;
+    u.end = part.end;
+    u.surface = sprite.surface;
+    u.turned = true;
+    const Turn t = turnOf(onCanvas(part.matrix, scaleX, scaleY));
+    const double k = kTurnedDetail;
+    const double ox = (sprite.offsetX + sprite.inkX) / k, oy = (sprite.offsetY + sprite.inkY) / k;
+    cairo_matrix_init(&u.place, t.cos / k, t.sin / k, -t.sin / k, t.cos / k,
+                      t.cos * ox - t.sin * oy + scaleX * part.matrix.tx,
+                      t.sin * ox + t.cos * oy + scaleY * part.matrix.ty);
+    const GridBox within = onGrid(box, scaleX, scaleY);
+    u.withinX = within.x0;
+    u.withinY = within.y0;
+    u.withinW = within.w;
+    u.withinH = within.h;
+    u.stage = box;
+    return u;
+}
+
 SpriteCache::Sprite* SpriteCache::pick(const DrawList& list, const DrawNode& part, double scaleX,
-                                       double scaleY) {
-    std::optional<Candidate> c = candidate(list, part, scaleX, scaleY);
+                                       double scaleY, Box& box) {
+    std::optional<Candidate> c =
+        candidate(list, part, scaleX, scaleY, turning(part, scaleX, scaleY));
     if (!c) return nullptr;
+    box = c->box;
     if (auto it = sprites_.find(c->key); it != sprites_.end()) return &it->second;
     if (auto ahead = aheads_.find(c->key); ahead != aheads_.end()) {
         // Made ahead for this: from now on it is one of those shown.
@@ -236,12 +336,13 @@ SpriteCache::Sprite* SpriteCache::pick(const DrawList& list, const DrawNode& par
     seen.frame = frame_;
     if (++seen.times < (c->layer ? kStillBeforeLayer : kSeenBeforeUse) || !lasts) return nullptr;
     seen_.erase(c->key);
-    return make(c->key, list, part, c->box, scaleX, scaleY, c->layer);
+    return make(list, part, *c, scaleX, scaleY);
 }
 
 void SpriteCache::choose(const DrawList& list, double scaleX, double scaleY, std::size_t from,
                          std::span<const std::uint32_t> holes, std::vector<SpriteUse>& out) {
     out.clear();
+    turned_.clear();
     ++frame_;
     setScale(scaleX, scaleY);
     // Commands before `from` are the backdrop's: a part there is drawn only if all of it
@@ -261,26 +362,26 @@ void SpriteCache::choose(const DrawList& list, double scaleX, double scaleY, std
         // The node whole, or else its own commands before its children's (a card whose
         // price its code writes).
         DrawNode part = node;
-        Sprite* sprite = usable(part) ? pick(list, part, scaleX, scaleY) : nullptr;
+        Box box;
+        Sprite* sprite = usable(part) ? pick(list, part, scaleX, scaleY, box) : nullptr;
         if (!sprite) {
             part = ownPart(list, k);
             if (part.end == node.end || !usable(part)) continue;
-            sprite = pick(list, part, scaleX, scaleY);
+            sprite = pick(list, part, scaleX, scaleY, box);
             if (!sprite) continue;
         }
         if (sprite->used != frame_) ++sprite->reuses;
         sprite->used = frame_;
-        int x = int(std::lround(scaleX * part.matrix.tx + sprite->offsetX));
-        int y = int(std::lround(scaleY * part.matrix.ty + sprite->offsetY));
-        out.push_back(
-            {part.first, part.end, sprite->surface, x + sprite->inkX, y + sprite->inkY,
-             Box{x / scaleX, y / scaleY, (x + sprite->w) / scaleX, (y + sprite->h) / scaleY}});
+        out.push_back(sprite->turned ? turnedUse(*sprite, part, box, scaleX, scaleY)
+                                     : use(*sprite, part, scaleX, scaleY));
+        if (sprite->turned) turned_.push_back(box);
         inFirst = part.first;
         inEnd = part.end;
     }
     // Parts not seen for a while are forgotten.
     if (frame_ % 256 == 0) {
         std::erase_if(seen_, [this](const auto& e) { return e.second.frame + 256 < frame_; });
+        std::erase_if(angles_, [this](const auto& e) { return e.second.frame + 256 < frame_; });
         std::erase_if(wasted_,
                       [this](const auto& e) { return e.second + kDrawnAfterWaste < frame_; });
     }

@@ -7,6 +7,11 @@
 // what a node draws, or when that keeps changing, what the node draws itself before its
 // children (a card whose price its code writes).
 //
+// A part that turns from frame to frame (the claw on its swing, what it holds) would need a
+// bitmap for every angle it passes. It is drawn upright once instead, and turned as it is
+// copied, smoothly (bilinear). Only parts seen turning are, so that what stands still at a
+// slant keeps its crisp bitmap.
+//
 // Sprites can also be made ahead of need, for the parts of a screen that may show soon:
 // those wait in a budget of their own, so that what shows now never pushes them out nor
 // they it, and join the others once drawn.
@@ -28,6 +33,12 @@ struct SpriteUse {
     cairo_surface_t* surface = nullptr;  // null: nothing inked, nothing to copy
     int x = 0, y = 0;                    // the surface's top-left on the canvas, in pixels
     Box stage;                           // the stage-space box it was drawn in
+    // A turned copy: the surface's pixels to the canvas's, copied only within the whole
+    // canvas pixels `within` covers (where its commands are), so that it leaves nothing
+    // outside what the next frame's damage holds.
+    bool turned = false;
+    cairo_matrix_t place{1, 0, 0, 1, 0, 0};
+    int withinX = 0, withinY = 0, withinW = 0, withinH = 0;
 };
 
 class SpriteCache {
@@ -54,6 +65,14 @@ public:
     // at most half of that (a market's, its cloud among them, take a little over half a
     // canvas).
     static constexpr double kAheadCanvases = 0.6;
+    // A turned part is drawn upright at this many pixels to the canvas's each way, so that
+    // copying it turned smooths its edges about as drawing it there would.
+    static constexpr double kTurnedDetail = 1;
+
+    // The rotation from a part drawn upright to the part as the canvas shows it.
+    struct Turn {
+        double cos = 1, sin = 0;
+    };
 
     SpriteCache() = default;
     ~SpriteCache() { clear(); }
@@ -76,6 +95,10 @@ public:
     std::size_t prepare(const DrawList& list, double scaleX, double scaleY, std::size_t from,
                         int count);
 
+    // The stage boxes of the parts the last choice copied turned: the next frame draws
+    // them again, so that a part that stops turning shows as it is drawn, not as copied.
+    const std::vector<Box>& turned() const { return turned_; }
+
     std::size_t size() const { return sprites_.size() + aheads_.size(); }
     std::size_t made() const { return made_; }  // since the start
     std::size_t pixels() const { return pixels_ + layerPixels_ + aheadPixels_; }
@@ -85,14 +108,16 @@ public:
 private:
     struct Sprite {
         cairo_surface_t* surface = nullptr;  // the inked part of the box (null: none)
-        double offsetX = 0, offsetY = 0;     // the box's top-left from the node's origin, in pixels
-        int w = 0, h = 0;                    // the box, which budgets count
-        int inkX = 0, inkY = 0;              // the surface's top-left in the box
+        // The box's top-left from the node's origin, in pixels (upright, for a turned one).
+        double offsetX = 0, offsetY = 0;
+        int w = 0, h = 0;        // the box, which budgets count
+        int inkX = 0, inkY = 0;  // the surface's top-left in the box
         std::uint64_t used = 0;
         bool layer = false;
         int reuses = 0;           // the frames it was copied in after the one it was made in
         std::uint64_t group = 0;  // the node it was made for
         std::uint64_t pass = 0;   // made ahead: the last ahead pass that wanted it
+        bool turned = false;      // drawn upright, copied turned
         std::size_t area() const { return std::size_t(w) * std::size_t(h); }
     };
     // A node that may be kept as a sprite: its key and the box it is drawn in.
@@ -100,28 +125,47 @@ private:
         std::uint64_t key = 0;
         Box box;
         bool layer = false;
+        std::optional<Turn> turn;  // drawn upright
     };
     struct Seen {
         int times = 0;
         std::uint64_t frame = 0;
     };
+    // A node's turn in the last frame it was drawn, and whether it had turned since the one
+    // before.
+    struct Angle {
+        Turn turn;
+        std::uint64_t frame = 0;
+        bool turning = false;
+    };
     // Node k's own commands, before its first child's.
     static DrawNode ownPart(const DrawList& list, std::size_t k);
     // The sprite for part: one kept, one made ahead for it, or one made now if it has been
     // seen often enough; nullptr for none.
-    Sprite* pick(const DrawList& list, const DrawNode& part, double scaleX, double scaleY);
+    // The part's box goes to box.
+    Sprite* pick(const DrawList& list, const DrawNode& part, double scaleX, double scaleY,
+                 Box& box);
     std::optional<Candidate> candidate(const DrawList& list, const DrawNode& node, double scaleX,
-                                       double scaleY) const;
+                                       double scaleY, bool turned) const;
+    // Whether the part turned since the last frame (asked again in the same frame, the
+    // same answer).
+    bool turning(const DrawNode& part, double scaleX, double scaleY);
+    // How a sprite is copied for part: at whole pixels, or turned (box: the part's).
+    static SpriteUse use(const Sprite& sprite, const DrawNode& part, double scaleX, double scaleY);
+    static SpriteUse turnedUse(const Sprite& sprite, const DrawNode& part, const Box& box,
+                               double scaleX, double scaleY);
     // The whole canvas pixels a box is drawn in, and how many.
     struct GridBox {
         int x0 = 0, y0 = 0, w = 0, h = 0;
     };
     static GridBox onGrid(const Box& box, double scaleX, double scaleY);
-    static std::size_t area(const Box& box, double scaleX, double scaleY);
-    std::optional<Sprite> draw(const DrawList& list, const DrawNode& node, const Box& box,
-                               double scaleX, double scaleY, bool layer);
-    Sprite* make(std::uint64_t key, const DrawList& list, const DrawNode& node, const Box& box,
-                 double scaleX, double scaleY, bool layer);
+    // The pixels a candidate's sprite is drawn in (upright for a turned one), and how many.
+    static GridBox gridOf(const Candidate& c, const DrawNode& node, double scaleX, double scaleY);
+    static std::size_t area(const Candidate& c, const DrawNode& node, double scaleX, double scaleY);
+    std::optional<Sprite> draw(const DrawList& list, const DrawNode& node, const Candidate& c,
+                               double scaleX, double scaleY);
+    Sprite* make(const DrawList& list, const DrawNode& node, const Candidate& c, double scaleX,
+                 double scaleY);
     void makeRoom(std::size_t pixels, bool layer);
     void setScale(double scaleX, double scaleY);
 
@@ -129,6 +173,8 @@ private:
     std::unordered_map<std::uint64_t, Sprite> aheads_;  // made ahead, not drawn yet
     std::unordered_map<std::uint64_t, Seen> seen_;
     std::unordered_map<std::uint64_t, std::uint64_t> wasted_;  // node group: when
+    std::unordered_map<std::uint64_t, Angle> angles_;          // node group: its last turn
+    std::vector<Box> turned_;
     std::uint64_t frame_ = 0;
     // How long the sprite pushed out last had gone unused: a part seen again only after
     // longer would be pushed out before its next return.

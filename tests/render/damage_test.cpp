@@ -157,26 +157,83 @@ TEST_F(Damage, PartsThatComeBackAreCopiedFromSpritesWhereverTheyGo) {
     expectSameAsFullRedraw();
 }
 
-// More poses in turn than the sprites can hold (a turning part's): each would be pushed out
-// before it came back, so after a first try they are drawn, not made again every time.
+// More poses in turn than the sprites can hold (a part stretching): each would be
+// pushed out before it came back, so after a first try they are drawn, not made again every
+// time.
 TEST_F(Damage, PosesThatComeBackOnlyAfterTheirSpritesWouldGoAreDrawn) {
     SymbolBuilder wheel("Wheel");
     for (int i = 0; i < 4; ++i)
-        wheel.shape(Shape::rect(-75 + 10 * i, -75, 40, 150).filled(Color::rgb(kYellow)));
+        wheel.shape(Shape::rect(-120 + 20 * i, -75, 80, 150).filled(Color::rgb(kYellow)));
     add(wheel);
-    ClipRef spinning = stage().createChild(root_.id(), "Wheel", "spinning");
-    spinning.setPosition({400, 240});
-    constexpr int kPoses = 40;  // some 45,000 pixels each: about eleven fit
-    auto turnOnce = [&] {
+    ClipRef stretching = stage().createChild(root_.id(), "Wheel", "stretching");
+    stretching.setPosition({400, 240});
+    constexpr int kPoses = 40;  // some 30,000 pixels each: about fifteen fit
+    auto stretchOnce = [&] {
         for (int pose = 0; pose < kPoses; ++pose) {
-            spinning.setRotation(pose * 360.0 / kPoses);
+            stretching.setHeight(200 + pose);
             redraw();
         }
     };
-    for (int turn = 0; turn < 3; ++turn) turnOnce();
+    for (int round = 0; round < 3; ++round) stretchOnce();
     const std::size_t made = canvas_.spritesMade();
-    for (int turn = 0; turn < 3; ++turn) turnOnce();
+    for (int round = 0; round < 3; ++round) stretchOnce();
     EXPECT_LE(canvas_.spritesMade() - made, 2u);
+    expectSameAsFullRedraw();
+}
+
+// A part that turns (the claw on its swing) is drawn upright once and copied turned at every
+// angle after that, smoothing its edges a little; once it stops, it is drawn as it stands.
+class TurningPart : public Damage {
+protected:
+    void SetUp() override {
+        Damage::SetUp();
+        SymbolBuilder wheel("Wheel");
+        for (int i = 0; i < 4; ++i)
+            wheel.shape(Shape::rect(-75 + 10 * i, -75, 40, 150).filled(Color::rgb(kYellow)));
+        wheel.shape(
+            Shape::circle(0, 0, 12).filled(Color::rgb(kBlue)).stroked(Color::rgb(kBlack), 2));
+        add(wheel);
+        spinning_ = stage().createChild(root_.id(), "Wheel", "spinning");
+        spinning_.setPosition({400.3, 240.6});
+    }
+    void turn(int poses, double step) {
+        for (int pose = 0; pose < poses; ++pose) {
+            angle_ += step;
+            spinning_.setRotation(angle_);
+            redraw();
+        }
+    }
+    ClipRef spinning_;
+    double angle_ = 0;
+};
+
+TEST_F(TurningPart, IsDrawnUprightOnceAndCopiedTurnedAtEveryAngle) {
+    turn(8, 7.3);
+    const std::size_t made = canvas_.spritesMade();
+    turn(120, 7.3);  // two and a half turns, no angle twice
+    EXPECT_EQ(canvas_.spritesMade(), made);
+    const SmoothedEdges e = unlikeAFullRedrawButForEdges(canvas_, list_);
+    EXPECT_EQ(e.offEdges, 0) << "nothing out of place, nothing left behind";
+    EXPECT_GT(e.onEdges, 0) << "copied turned, not drawn";
+    EXPECT_LT(e.mean, 40);
+    EXPECT_LT(e.most, 160);
+}
+
+TEST_F(TurningPart, LooksAsDrawnOnceItStops) {
+    turn(30, -4.1);
+    ASSERT_GT(unlikeAFullRedrawButForEdges(canvas_, list_).onEdges, 0);
+    redraw();  // the same list: it stands still
+    expectSameAsFullRedraw();
+}
+
+TEST_F(TurningPart, ThatStandsStillAtASlantKeepsItsOwnSprite) {
+    spinning_.setPosition({300, 150});  // whole pixels, as sprites are copied
+    spinning_.setRotation(33);
+    for (int step = 1; step <= 6; ++step) {
+        spinning_.setX(300 + 9 * step);  // on the move, but not turning
+        redraw();
+    }
+    EXPECT_GT(canvas_.sprites(), 0u);
     expectSameAsFullRedraw();
 }
 

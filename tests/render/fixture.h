@@ -4,12 +4,14 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "platform/headless_services.h"
 #include "platform/stage.h"
@@ -49,11 +51,8 @@ inline Rgb pixelAt(const CairoCanvas& canvas, int x, int y) {
     return {int((v >> 16) & 0xff), int((v >> 8) & 0xff), int(v & 0xff)};
 }
 
-// How many pixels of the canvas differ from the list drawn straight from scratch, but for
-// the last bit of a gradient, which pixman steps along each run of pixels from where it
-// starts, and of edges composited through a sprite; `first` tells where the first is.
-inline int pixelsUnlikeAFullRedraw(const CairoCanvas& canvas, const DrawList& list,
-                                   std::string* first = nullptr) {
+// The list drawn straight from scratch, pixel by pixel, row after row.
+inline std::vector<Rgb> fullRedraw(const DrawList& list) {
     cairo_surface_t* full =
         cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kDrawWidth, kDrawHeight);
     cairo_t* cr = cairo_create(full);
@@ -64,17 +63,75 @@ inline int pixelsUnlikeAFullRedraw(const CairoCanvas& canvas, const DrawList& li
     cairo_surface_flush(full);
     const unsigned char* data = cairo_image_surface_get_data(full);
     const int stride = cairo_image_surface_get_stride(full);
-    int differing = 0;
+    std::vector<Rgb> out;
+    out.reserve(std::size_t(kDrawWidth) * kDrawHeight);
     for (int y = 0; y < kDrawHeight; ++y)
         for (int x = 0; x < kDrawWidth; ++x) {
             std::uint32_t v;
             std::memcpy(&v, data + y * stride + 4 * x, 4);
-            Rgb want{int((v >> 16) & 0xff), int((v >> 8) & 0xff), int(v & 0xff)};
-            if (!close(want, pixelAt(canvas, x, y), 2) && differing++ == 0 && first)
-                *first = "first at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+            out.push_back({int((v >> 16) & 0xff), int((v >> 8) & 0xff), int(v & 0xff)});
         }
     cairo_surface_destroy(full);
+    return out;
+}
+
+// How many pixels of the canvas differ from the list drawn straight from scratch, but for
+// the last bit of a gradient, which pixman steps along each run of pixels from where it
+// starts, and of edges composited through a sprite; `first` tells where the first is.
+inline int pixelsUnlikeAFullRedraw(const CairoCanvas& canvas, const DrawList& list,
+                                   std::string* first = nullptr) {
+    const std::vector<Rgb> full = fullRedraw(list);
+    int differing = 0;
+    for (int y = 0; y < kDrawHeight; ++y)
+        for (int x = 0; x < kDrawWidth; ++x)
+            if (!close(full[std::size_t(y) * kDrawWidth + x], pixelAt(canvas, x, y), 2) &&
+                differing++ == 0 && first)
+                *first = "first at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
     return differing;
+}
+
+// How the canvas differs from a full redraw where a part copied turned smooths its edges:
+// the pixels off every edge of the full redraw that differ (none, unless something is out
+// of place or left behind), and how much the edge pixels that differ do, on average and at
+// most, in steps of the channel that differs most.
+struct SmoothedEdges {
+    int offEdges = 0;
+    int onEdges = 0;
+    double mean = 0;
+    int most = 0;
+};
+
+inline SmoothedEdges unlikeAFullRedrawButForEdges(const CairoCanvas& canvas, const DrawList& list) {
+    const std::vector<Rgb> full = fullRedraw(list);
+    auto at = [&](int x, int y) { return full[std::size_t(y) * kDrawWidth + x]; };
+    auto onEdge = [&](int x, int y) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                const int nx = x + dx, ny = y + dy;
+                if (nx >= 0 && ny >= 0 && nx < kDrawWidth && ny < kDrawHeight &&
+                    !close(at(nx, ny), at(x, y), 2))
+                    return true;
+            }
+        return false;
+    };
+    SmoothedEdges out;
+    long sum = 0;
+    for (int y = 0; y < kDrawHeight; ++y)
+        for (int x = 0; x < kDrawWidth; ++x) {
+            const Rgb want = at(x, y), got = pixelAt(canvas, x, y);
+            if (close(want, got, 2)) continue;
+            if (!onEdge(x, y)) {
+                ++out.offEdges;
+                continue;
+            }
+            const int d = std::max(
+                {std::abs(want.r - got.r), std::abs(want.g - got.g), std::abs(want.b - got.b)});
+            ++out.onEdges;
+            sum += d;
+            out.most = std::max(out.most, d);
+        }
+    if (out.onEdges) out.mean = double(sum) / out.onEdges;
+    return out;
 }
 
 inline Transform at(double x, double y, double rotation = 0, double sx = 1, double sy = 1) {
