@@ -131,7 +131,6 @@ std::optional<SpriteCache::Sprite> SpriteCache::draw(const DrawList& list, const
         // picture drawn there directly.
         cairo_translate(cr, -x0, -y0);
         if (c.turn) {
-            cairo_scale(cr, kTurnedDetail, kTurnedDetail);
             const Matrix m = uprightFrom(*c.turn);
             cairo_matrix_t upright{m.a, m.b, m.c, m.d, 0, 0};
             cairo_transform(cr, &upright);
@@ -206,8 +205,8 @@ SpriteCache::GridBox SpriteCache::gridOf(const Candidate& c, const DrawNode& nod
                                          double scaleY) {
     if (!c.turn) return onGrid(c.box, scaleX, scaleY);
     // The part's box on the canvas, seen upright around the node's origin.
-    Matrix toUpright =
-        Matrix{kTurnedDetail, 0, 0, kTurnedDetail, 0, 0} * uprightFrom(*c.turn) *
+    const Matrix toUpright =
+        uprightFrom(*c.turn) *
         Matrix{scaleX, 0, 0, scaleY, -scaleX * node.matrix.tx, -scaleY * node.matrix.ty};
     return onGrid(seenThrough(c.box, toUpright), 1, 1);
 }
@@ -294,9 +293,8 @@ SpriteUse SpriteCache::turnedUse(const Sprite& sprite, const DrawNode& part, con
     u.surface = sprite.surface;
     u.turned = true;
     const Turn t = turnOf(onCanvas(part.matrix, scaleX, scaleY));
-    const double k = kTurnedDetail;
-    const double ox = (sprite.offsetX + sprite.inkX) / k, oy = (sprite.offsetY + sprite.inkY) / k;
-    cairo_matrix_init(&u.place, t.cos / k, t.sin / k, -t.sin / k, t.cos / k,
+    const double ox = sprite.offsetX + sprite.inkX, oy = sprite.offsetY + sprite.inkY;
+    cairo_matrix_init(&u.place, t.cos, t.sin, -t.sin, t.cos,
                       t.cos * ox - t.sin * oy + scaleX * part.matrix.tx,
                       t.sin * ox + t.cos * oy + scaleY * part.matrix.ty);
     const GridBox within = onGrid(box, scaleX, scaleY);

@@ -65,9 +65,6 @@ public:
     // at most half of that (a market's, its cloud among them, take a little over half a
     // canvas).
     static constexpr double kAheadCanvases = 0.6;
-    // A turned part is drawn upright at this many pixels to the canvas's each way, so that
-    // copying it turned smooths its edges about as drawing it there would.
-    static constexpr double kTurnedDetail = 1;
 
     // The rotation from a part drawn upright to the part as the canvas shows it.
     struct Turn {
