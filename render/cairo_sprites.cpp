@@ -24,6 +24,17 @@ void addPaint(Signature& s, const DrawList& list, const DrawPaint& p) {
     }
 }
 
+// Commands [first, end) are worth a bitmap of their own: several shapes, or one filled with
+// a gradient, which pixman works out pixel by pixel (the sun's takes as long as copying its
+// bitmap fifty times).
+bool worthKeeping(const DrawList& list, std::uint32_t first, std::uint32_t end) {
+    if (end - first != 1) return end - first > 1;
+    const DrawCommand& c = list.commands()[first];
+    if (c.kind != DrawCommand::Kind::Path) return false;
+    const Paint::Kind fill = list.path(c).fill.kind;
+    return fill == Paint::Kind::Linear || fill == Paint::Kind::Radial;
+}
+
 // The node's matrix on the canvas but for where it is: stage to canvas pixels.
 Matrix onCanvas(const Matrix& m, double scaleX, double scaleY) {
     return {scaleX * m.a, scaleY * m.b, scaleX * m.c, scaleY * m.d, 0, 0};
@@ -167,8 +178,9 @@ SpriteCache::Sprite* SpriteCache::make(const DrawList& list, const DrawNode& nod
 
 std::optional<SpriteCache::Candidate> SpriteCache::candidate(const DrawList& list,
                                                              const DrawNode& node, double scaleX,
-                                                             double scaleY, bool turned) const {
-    if (node.end - node.first < 2) return std::nullopt;
+                                                             double scaleY, bool turned,
+                                                             bool atItsPlace) const {
+    if (!worthKeeping(list, node.first, node.end)) return std::nullopt;
     const auto& commands = list.commands();
     Candidate c;
     c.box = commands[node.first].bounds;
@@ -185,7 +197,7 @@ std::optional<SpriteCache::Candidate> SpriteCache::candidate(const DrawList& lis
     if (!inverse) return std::nullopt;
     if (turned) c.turn = turnOf(onCanvas(node.matrix, scaleX, scaleY));
     c.key = signature(list, node, *inverse, scaleX, scaleY, c.turn);
-    if (c.layer) {
+    if (c.layer || atItsPlace) {
         // Only where it is: a copy elsewhere would land between pixels.
         Signature where;
         where.add(c.key);
@@ -226,7 +238,7 @@ std::size_t SpriteCache::prepare(const DrawList& list, double scaleX, double sca
         // Of a node with children, only its own commands: what its children show (a price,
         // a name) its code may yet change.
         const DrawNode node = ownPart(list, i);
-        std::optional<Candidate> c = candidate(list, node, scaleX, scaleY, false);
+        std::optional<Candidate> c = candidate(list, node, scaleX, scaleY, false, false);
         if (!c || sprites_.contains(c->key)) continue;
         if (auto it = aheads_.find(c->key); it != aheads_.end()) {
             it->second.pass = pass_;
@@ -307,9 +319,9 @@ SpriteUse SpriteCache::turnedUse(const Sprite& sprite, const DrawNode& part, con
 }
 
 SpriteCache::Sprite* SpriteCache::pick(const DrawList& list, const DrawNode& part, double scaleX,
-                                       double scaleY, Box& box) {
+                                       double scaleY, bool atItsPlace, Box& box) {
     std::optional<Candidate> c =
-        candidate(list, part, scaleX, scaleY, turning(part, scaleX, scaleY));
+        candidate(list, part, scaleX, scaleY, turning(part, scaleX, scaleY), atItsPlace);
     if (!c) return nullptr;
     box = c->box;
     if (auto it = sprites_.find(c->key); it != sprites_.end()) return &it->second;
@@ -343,14 +355,23 @@ void SpriteCache::choose(const DrawList& list, double scaleX, double scaleY, std
     turned_.clear();
     ++frame_;
     setScale(scaleX, scaleY);
-    // Commands before `from` are the backdrop's: a part there is drawn only if all of it
-    // is holes.
+    // Commands before `from` are the backdrop's, drawn only where the holes in it are
+    // redrawn: a part there is copied if all of it is holes, or if it is a lone shape (its
+    // gradient worked out once), and then only where it was drawn, as the backdrop around
+    // it was.
+    enum class Use { No, Anywhere, AtItsPlace };
     auto usable = [&](const DrawNode& part) {
-        if (part.end - part.first < 2) return false;
-        if (part.first >= from) return true;
+        if (!worthKeeping(list, part.first, part.end)) return Use::No;
+        if (part.first >= from) return Use::Anywhere;
         auto lo = std::lower_bound(holes.begin(), holes.end(), part.first);
         auto hi = std::lower_bound(lo, holes.end(), part.end);
-        return std::uint32_t(hi - lo) == part.end - part.first;
+        if (std::uint32_t(hi - lo) == part.end - part.first) return Use::Anywhere;
+        return part.end - part.first == 1 ? Use::AtItsPlace : Use::No;
+    };
+    auto pickFor = [&](const DrawNode& part, Box& box) -> Sprite* {
+        const Use use = usable(part);
+        if (use == Use::No) return nullptr;
+        return pick(list, part, scaleX, scaleY, use == Use::AtItsPlace, box);
     };
     std::uint32_t inFirst = 0, inEnd = 0;  // the sprite chosen last: its nodes are in it
     const auto& nodes = list.nodes();
@@ -361,11 +382,11 @@ void SpriteCache::choose(const DrawList& list, double scaleX, double scaleY, std
         // price its code writes).
         DrawNode part = node;
         Box box;
-        Sprite* sprite = usable(part) ? pick(list, part, scaleX, scaleY, box) : nullptr;
+        Sprite* sprite = pickFor(part, box);
         if (!sprite) {
             part = ownPart(list, k);
-            if (part.end == node.end || !usable(part)) continue;
-            sprite = pick(list, part, scaleX, scaleY, box);
+            if (part.end == node.end) continue;
+            sprite = pickFor(part, box);
             if (!sprite) continue;
         }
         if (sprite->used != frame_) ++sprite->reuses;

@@ -139,11 +139,12 @@ private:
     static DrawNode ownPart(const DrawList& list, std::size_t k);
     // The sprite for part: one kept, one made ahead for it, or one made now if it has been
     // seen often enough; nullptr for none.
-    // The part's box goes to box.
+    // The part's box goes to box. A part kept at its place is copied only where it was
+    // drawn.
     Sprite* pick(const DrawList& list, const DrawNode& part, double scaleX, double scaleY,
-                 Box& box);
+                 bool atItsPlace, Box& box);
     std::optional<Candidate> candidate(const DrawList& list, const DrawNode& node, double scaleX,
-                                       double scaleY, bool turned) const;
+                                       double scaleY, bool turned, bool atItsPlace) const;
     // Whether the part turned since the last frame (asked again in the same frame, the
     // same answer).
     bool turning(const DrawNode& part, double scaleX, double scaleY);

@@ -146,6 +146,41 @@ TEST_F(Damage, SmallPartsChangingAmongTheSceneryLeaveHolesInTheBackdrop) {
     expectSameAsFullRedraw();
 }
 
+// A lone shape filled with a gradient (the sun) is worked out once: where the holes around it
+// are redrawn, it is copied from a bitmap drawn where it stands, so it meets the backdrop
+// around it without a seam.
+TEST_F(Damage, ALoneGradientShapeInTheSceneryIsCopiedWhereTheHolesAreRedrawn) {
+    for (const char* other : {"near", "far", "turning", "label", "bird1", "bird2", "hills"})
+        root_.child(other).setVisible(false);
+    SymbolBuilder glow("Glow");
+    glow.shape(Shape::circle(0, 0, 40).filled(Color::rgb(kYellow, 0.3f)));
+    add(glow);
+    SymbolBuilder sun("Sun");
+    sun.shape(Shape::circle(0, 0, 24).radial({-6, -6}, 26,
+                                             {{0, Color::rgb(kWhite)}, {1, Color::rgb(kRed)}}));
+    add(sun);
+    // Two of them, between pixels apart: each is copied from its own.
+    std::vector<ClipRef> glows;
+    for (Point at : {Point{300.4, 200.7}, Point{520.9, 150.2}}) {
+        glows.push_back(stage().createChild(root_.id(), "Glow", "glow"));
+        glows.back().setPosition(at);
+        stage().createChild(root_.id(), "Sun", "sun").setPosition(at);
+    }
+    int step = 0;
+    auto pulse = [&](int updates) {
+        for (int i = 0; i < updates; ++i, ++step) {
+            for (const ClipRef& glow : glows) glow.setHeight(76 + step % 9);
+            redraw();
+        }
+    };
+    pulse(2 * CairoCanvas::kSteadyUpdates);
+    ASSERT_EQ(canvas_.backdropCommands(), list_.size()) << "the glows holes in it";
+    const std::size_t made = canvas_.spritesMade();
+    pulse(8);
+    EXPECT_EQ(canvas_.spritesMade() - made, 2u) << "one for each sun, where it stands";
+    expectSameAsFullRedraw();
+}
+
 // A sprite is copied to whole pixels, so steps of whole pixels keep it where the list has it.
 TEST_F(Damage, PartsThatComeBackAreCopiedFromSpritesWhereverTheyGo) {
     for (int step = 1; step <= 10; ++step) {
