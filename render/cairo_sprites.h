@@ -5,7 +5,8 @@
 // a part is drawn in is kept, but budgets count the whole box: which parts come from
 // bitmaps shows in the picture, and stays as it was when whole boxes were kept. A part is
 // what a node draws, or when that keeps changing, what the node draws itself before its
-// children (a card whose price its code writes).
+// children (a card whose price its code writes), and worth a bitmap when it is several
+// shapes or one filled with a gradient, which pixman works out pixel by pixel.
 //
 // A part that turns from frame to frame (the claw on its swing, what it holds) would need a
 // bitmap for every angle it passes. It is drawn upright once instead, and turned as it is
@@ -138,9 +139,8 @@ private:
     // Node k's own commands, before its first child's.
     static DrawNode ownPart(const DrawList& list, std::size_t k);
     // The sprite for part: one kept, one made ahead for it, or one made now if it has been
-    // seen often enough; nullptr for none.
-    // The part's box goes to box. A part kept at its place is copied only where it was
-    // drawn.
+    // seen often enough; nullptr for none. The part's box goes to box. A part kept at its
+    // place is copied only where it was drawn.
     Sprite* pick(const DrawList& list, const DrawNode& part, double scaleX, double scaleY,
                  bool atItsPlace, Box& box);
     std::optional<Candidate> candidate(const DrawList& list, const DrawNode& node, double scaleX,
