@@ -103,13 +103,13 @@ struct SmoothedEdges {
 
 inline SmoothedEdges unlikeAFullRedrawButForEdges(const CairoCanvas& canvas, const DrawList& list) {
     const std::vector<Rgb> full = fullRedraw(list);
-    auto at = [&](int x, int y) { return full[std::size_t(y) * kDrawWidth + x]; };
+    auto drawn = [&](int x, int y) { return full[std::size_t(y) * kDrawWidth + x]; };
     auto onEdge = [&](int x, int y) {
         for (int dy = -1; dy <= 1; ++dy)
             for (int dx = -1; dx <= 1; ++dx) {
                 const int nx = x + dx, ny = y + dy;
                 if (nx >= 0 && ny >= 0 && nx < kDrawWidth && ny < kDrawHeight &&
-                    !close(at(nx, ny), at(x, y), 2))
+                    !close(drawn(nx, ny), drawn(x, y), 2))
                     return true;
             }
         return false;
@@ -118,7 +118,7 @@ inline SmoothedEdges unlikeAFullRedrawButForEdges(const CairoCanvas& canvas, con
     long sum = 0;
     for (int y = 0; y < kDrawHeight; ++y)
         for (int x = 0; x < kDrawWidth; ++x) {
-            const Rgb want = at(x, y), got = pixelAt(canvas, x, y);
+            const Rgb want = drawn(x, y), got = pixelAt(canvas, x, y);
             if (close(want, got, 2)) continue;
             if (!onEdge(x, y)) {
                 ++out.offEdges;
