@@ -28,10 +28,11 @@ void setPaint(cairo_t* cr, const DrawList& list, const DrawPaint& p) {
         setColor(cr, p.color);
         return;
     }
+    const DrawGradient& g = list.gradient(p);
     cairo_pattern_t* pat =
         p.kind == Paint::Kind::Linear
-            ? cairo_pattern_create_linear(p.p0.x, p.p0.y, p.p1.x, p.p1.y)
-            : cairo_pattern_create_radial(p.p0.x, p.p0.y, p.r0, p.p1.x, p.p1.y, p.r1);
+            ? cairo_pattern_create_linear(g.p0.x, g.p0.y, g.p1.x, g.p1.y)
+            : cairo_pattern_create_radial(g.p0.x, g.p0.y, g.r0, g.p1.x, g.p1.y, g.r1);
     for (const GradientStop& s : list.stops(p))
         cairo_pattern_add_color_stop_rgba(pat, s.offset, s.color.r, s.color.g, s.color.b,
                                           s.color.a);

@@ -17,7 +17,9 @@ void addPaint(Signature& s, const DrawList& list, const DrawPaint& p) {
     s.add(std::uint64_t(p.kind));
     if (!p.visible()) return;
     s.color(p.color);
-    for (double v : {p.p0.x, p.p0.y, p.p1.x, p.p1.y, p.r0, p.r1}) s.exact(v);
+    if (!p.graded()) return;
+    const DrawGradient& d = list.gradient(p);
+    for (double v : {d.p0.x, d.p0.y, d.p1.x, d.p1.y, d.r0, d.r1}) s.exact(v);
     for (const GradientStop& g : list.stops(p)) {
         s.exact(g.offset);
         s.color(g.color);

@@ -45,14 +45,18 @@ void CanvasCommands::encodePaint(const DrawList& list, const DrawPaint& p) {
             buffer_.push_back(1);
             color(p.color);
             return;
-        case Paint::Kind::Linear:
+        case Paint::Kind::Linear: {
+            const DrawGradient& g = list.gradient(p);
             buffer_.insert(buffer_.end(),
-                           {2, float(p.p0.x), float(p.p0.y), float(p.p1.x), float(p.p1.y)});
+                           {2, float(g.p0.x), float(g.p0.y), float(g.p1.x), float(g.p1.y)});
             break;
-        case Paint::Kind::Radial:
-            buffer_.insert(buffer_.end(), {3, float(p.p0.x), float(p.p0.y), float(p.r0),
-                                           float(p.p1.x), float(p.p1.y), float(p.r1)});
+        }
+        case Paint::Kind::Radial: {
+            const DrawGradient& g = list.gradient(p);
+            buffer_.insert(buffer_.end(), {3, float(g.p0.x), float(g.p0.y), float(g.r0),
+                                           float(g.p1.x), float(g.p1.y), float(g.r1)});
             break;
+        }
     }
     auto stops = list.stops(p);
     buffer_.push_back(float(stops.size()));

@@ -57,9 +57,12 @@ constexpr double kLineHeight = 1.25;
 
 void DrawList::assignFirst(const DrawList& from, std::size_t n) {
     n = std::min(n, from.commands_.size());
-    std::size_t paths = 0, texts = 0, ops = 0, stops = 0, chars = 0;
+    std::size_t paths = 0, texts = 0, ops = 0, gradients = 0, stops = 0, chars = 0;
     auto stopsOf = [&](const DrawPaint& p) {
-        stops = std::max<std::size_t>(stops, p.stopFirst + p.stopCount);
+        if (!p.graded()) return;
+        const DrawGradient& g = from.gradient(p);
+        gradients = std::max<std::size_t>(gradients, p.gradient + 1);
+        stops = std::max<std::size_t>(stops, g.stopFirst + g.stopCount);
     };
     for (std::size_t i = 0; i < n; ++i) {
         const DrawCommand& c = from.commands_[i];
@@ -79,6 +82,7 @@ void DrawList::assignFirst(const DrawList& from, std::size_t n) {
     paths_.assign(from.paths_.begin(), from.paths_.begin() + paths);
     texts_.assign(from.texts_.begin(), from.texts_.begin() + texts);
     ops_.assign(from.ops_.begin(), from.ops_.begin() + ops);
+    gradients_.assign(from.gradients_.begin(), from.gradients_.begin() + gradients);
     stops_.assign(from.stops_.begin(), from.stops_.begin() + stops);
     chars_.assign(from.chars_, 0, chars);
     group_ = from.group_;
@@ -92,6 +96,7 @@ void DrawList::clear() {
     paths_.clear();
     texts_.clear();
     ops_.clear();
+    gradients_.clear();
     stops_.clear();
     chars_.clear();
     group_ = 0;
@@ -127,18 +132,14 @@ DrawPaint DrawList::copyPaint(const Paint& p, float alpha) {
     d.kind = p.kind;
     d.color = p.color;
     d.color.a *= alpha;
+    if (!d.graded()) return d;
     const GradientGeometry& g = p.geometry();
-    d.p0 = g.p0;
-    d.p1 = g.p1;
-    d.r0 = g.r0;
-    d.r1 = g.r1;
-    if (p.kind == Paint::Kind::Linear || p.kind == Paint::Kind::Radial) {
-        d.stopFirst = static_cast<std::uint32_t>(stops_.size());
-        d.stopCount = static_cast<std::uint32_t>(g.stops.size());
-        stops_.insert(stops_.end(), g.stops.begin(), g.stops.end());
-        if (alpha < 1)
-            for (std::size_t i = d.stopFirst; i < stops_.size(); ++i) stops_[i].color.a *= alpha;
-    }
+    const auto first = static_cast<std::uint32_t>(stops_.size());
+    stops_.insert(stops_.end(), g.stops.begin(), g.stops.end());
+    if (alpha < 1)
+        for (std::size_t i = first; i < stops_.size(); ++i) stops_[i].color.a *= alpha;
+    d.gradient = static_cast<std::uint32_t>(gradients_.size());
+    gradients_.push_back({g.p0, g.p1, g.r0, g.r1, first, std::uint32_t(g.stops.size())});
     return d;
 }
 
@@ -192,7 +193,9 @@ std::span<const PathOp> DrawList::ops(const DrawPath& p) const {
 }
 
 std::span<const GradientStop> DrawList::stops(const DrawPaint& p) const {
-    return {stops_.data() + p.stopFirst, p.stopCount};
+    if (!p.graded()) return {};
+    const DrawGradient& g = gradient(p);
+    return {stops_.data() + g.stopFirst, g.stopCount};
 }
 
 std::string_view DrawList::chars(const DrawText& t) const {
@@ -264,8 +267,11 @@ bool DrawList::sameCommand(std::size_t i, const DrawList& other, std::size_t j) 
         const DrawPath& p = path(a);
         const DrawPath& q = other.path(b);
         auto samePaint = [&](const DrawPaint& x, const DrawPaint& y) {
-            return x.kind == y.kind && same(x.color, y.color) && same(x.p0, y.p0) &&
-                   same(x.p1, y.p1) && x.r0 == y.r0 && x.r1 == y.r1 &&
+            if (x.kind != y.kind || !same(x.color, y.color)) return false;
+            if (!x.graded()) return true;
+            const DrawGradient& g = gradient(x);
+            const DrawGradient& h = other.gradient(y);
+            return same(g.p0, h.p0) && same(g.p1, h.p1) && g.r0 == h.r0 && g.r1 == h.r1 &&
                    sameSpan(stops(x), other.stops(y));
         };
         return same(p.matrix, q.matrix) && p.strokeWidth == q.strokeWidth &&

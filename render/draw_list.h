@@ -16,14 +16,20 @@
 
 namespace bc {
 
+// A gradient's geometry and its stops, kept apart from the paints: most paints are solid,
+// and a list holds two paints for each of its paths.
+struct DrawGradient {
+    Point p0, p1;                                // Linear: from p0 to p1; Radial: centres
+    double r0 = 0, r1 = 0;                       // Radial
+    std::uint32_t stopFirst = 0, stopCount = 0;  // into the list's stops
+};
+
 struct DrawPaint {
     Paint::Kind kind = Paint::Kind::None;
-    Color color;                  // Solid
-    Point p0, p1;                 // Linear: from p0 to p1; Radial: centres
-    double r0 = 0, r1 = 0;        // Radial
-    std::uint32_t stopFirst = 0;  // into DrawList::stops()
-    std::uint32_t stopCount = 0;
+    Color color;                 // Solid
+    std::uint32_t gradient = 0;  // Linear, Radial: into DrawList::gradients()
     bool visible() const { return kind != Paint::Kind::None; }
+    bool graded() const { return kind == Paint::Kind::Linear || kind == Paint::Kind::Radial; }
 };
 
 struct DrawPath {
@@ -100,6 +106,8 @@ public:
     const DrawPath& path(const DrawCommand& c) const { return paths_[c.index]; }
     const DrawText& text(const DrawCommand& c) const { return texts_[c.index]; }
     std::span<const PathOp> ops(const DrawPath& p) const;
+    // A Linear or Radial paint's gradient, and its stops (none for other paints).
+    const DrawGradient& gradient(const DrawPaint& p) const { return gradients_[p.gradient]; }
     std::span<const GradientStop> stops(const DrawPaint& p) const;
     std::string_view chars(const DrawText& t) const;
     bool empty() const { return commands_.empty(); }
@@ -121,6 +129,7 @@ private:
     std::vector<DrawPath> paths_;
     std::vector<DrawText> texts_;
     std::vector<PathOp> ops_;
+    std::vector<DrawGradient> gradients_;
     std::vector<GradientStop> stops_;
     std::string chars_;
     std::uint64_t group_ = 0;
