@@ -410,6 +410,42 @@ TEST(DamageAreas, CommandsFoundAgainByWhoDrewThemWhereverTheyStandInTheList) {
 
 // The backdrop keeps only the start of the list it shows: that start, its commands with all
 // they draw with, is the list the same first commands alone would have made.
+// Each number of a paint counts: a gradient that moves, grows or changes a stop, or a paint
+// of another kind, is a changed command; the same paint again is not.
+TEST(DrawListPaints, EveryPartOfAPaintCountsWhenListsAreCompared) {
+    const std::vector<GradientStop> stops{{0, Color::rgb(kRed)}, {1, Color::rgb(kBlue)}};
+    auto circle = [] { return Shape::circle(10, 10, 8); };
+    const Shape base = circle().radial({4, 4}, 8, stops).stroked(Color::rgb(kGreen), 2);
+    struct Case {
+        const char* change;
+        Shape shape;
+        bool same;
+    };
+    Shape moved = base, grown = base, restopped = base, stroke = base;
+    moved.fill.geometry().p0.x = 5;
+    grown.fill.geometry().r1 = 9;
+    restopped.fill.geometry().stops[1].offset = 0.5;
+    stroke.stroke.color = Color::rgb(kYellow);
+    const Case cases[] = {
+        {"nothing", base, true},
+        {"the first centre", moved, false},
+        {"the outer radius", grown, false},
+        {"a stop", restopped, false},
+        {"the stroke's colour", stroke, false},
+        {"a linear gradient",
+         circle().linear({4, 4}, {4, 12}, stops).stroked(Color::rgb(kGreen), 2), false},
+        {"a solid fill", circle().filled(Color::rgb(kRed)).stroked(Color::rgb(kGreen), 2), false},
+    };
+    DrawList before;
+    before.addShape(base, Matrix{});
+    for (const Case& c : cases) {
+        DrawList after;
+        after.addShape(c.shape, Matrix{});
+        EXPECT_EQ(before == after, c.same) << c.change;
+        EXPECT_EQ(!damage(before, after), c.same) << c.change;
+    }
+}
+
 TEST(DrawListStart, TheFirstCommandsKeptAloneAreTheListThoseCommandsMake) {
     auto items = [](DrawList& list, int count) {
         TextStyle style;
