@@ -80,12 +80,11 @@ std::uint64_t signature(const DrawList& list, const DrawNode& node, const Matrix
         if (c.kind == DrawCommand::Kind::Path) {
             const DrawPath& p = list.path(c);
             s.matrix(inverse * p.matrix);
-            for (const PathOp& op : list.ops(p)) {
-                s.add(std::uint64_t(op.kind));
-                for (const Point& q : op.p) {
-                    s.exact(q.x);
-                    s.exact(q.y);
-                }
+            const PackedOps ops = list.ops(p);
+            for (std::uint8_t kind : ops.kinds()) s.add(kind);
+            for (const Point& q : ops.points()) {
+                s.exact(q.x);
+                s.exact(q.y);
             }
             addPaint(s, list, p.fill);
             addPaint(s, list, p.stroke);

@@ -78,10 +78,7 @@ bool CanvasCommands::encode(const DrawList& list, std::size_t i) {
         buffer_.push_back(float(ops.size()));
         for (const PathOp& op : ops) {
             buffer_.push_back(float(int(op.kind)));
-            int points = op.kind == PathOp::Kind::Cubic   ? 3
-                         : op.kind == PathOp::Kind::Close ? 0
-                                                          : 1;
-            for (int k = 0; k < points; ++k) {
+            for (int k = 0; k < pointsOf(op.kind); ++k) {
                 buffer_.push_back(float(op.p[k].x));
                 buffer_.push_back(float(op.p[k].y));
             }

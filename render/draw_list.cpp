@@ -19,12 +19,13 @@ bool same(const Matrix& a, const Matrix& b) {
 bool same(const Box& a, const Box& b) {
     return a.x0 == b.x0 && a.y0 == b.y0 && a.x1 == b.x1 && a.y1 == b.y1;
 }
-bool same(const PathOp& a, const PathOp& b) {
-    if (a.kind != b.kind) return false;
-    int n = a.kind == PathOp::Kind::Cubic ? 3 : a.kind == PathOp::Kind::Close ? 0 : 1;
-    for (int i = 0; i < n; ++i)
-        if (!same(a.p[i], b.p[i])) return false;
-    return true;
+bool same(const PackedOps& a, const PackedOps& b) {
+    auto ka = a.kinds(), kb = b.kinds();
+    auto pa = a.points(), pb = b.points();
+    return ka.size() == kb.size() && pa.size() == pb.size() &&
+           std::equal(ka.begin(), ka.end(), kb.begin()) &&
+           std::equal(pa.begin(), pa.end(), pb.begin(),
+                      [](const Point& p, const Point& q) { return same(p, q); });
 }
 bool same(const GradientStop& a, const GradientStop& b) {
     return a.offset == b.offset && same(a.color, b.color);
@@ -57,7 +58,7 @@ constexpr double kLineHeight = 1.25;
 
 void DrawList::assignFirst(const DrawList& from, std::size_t n) {
     n = std::min(n, from.commands_.size());
-    std::size_t paths = 0, texts = 0, ops = 0, gradients = 0, stops = 0, chars = 0;
+    std::size_t paths = 0, texts = 0, ops = 0, points = 0, gradients = 0, stops = 0, chars = 0;
     auto stopsOf = [&](const DrawPaint& p) {
         if (!p.graded()) return;
         const DrawGradient& g = from.gradient(p);
@@ -70,6 +71,7 @@ void DrawList::assignFirst(const DrawList& from, std::size_t n) {
             const DrawPath& p = from.paths_[c.index];
             paths = std::max<std::size_t>(paths, c.index + 1);
             ops = std::max<std::size_t>(ops, p.opFirst + p.opCount);
+            points = std::max<std::size_t>(points, p.pointFirst + p.pointCount);
             stopsOf(p.fill);
             stopsOf(p.stroke);
         } else {
@@ -81,7 +83,8 @@ void DrawList::assignFirst(const DrawList& from, std::size_t n) {
     commands_.assign(from.commands_.begin(), from.commands_.begin() + n);
     paths_.assign(from.paths_.begin(), from.paths_.begin() + paths);
     texts_.assign(from.texts_.begin(), from.texts_.begin() + texts);
-    ops_.assign(from.ops_.begin(), from.ops_.begin() + ops);
+    opKinds_.assign(from.opKinds_.begin(), from.opKinds_.begin() + ops);
+    opPoints_.assign(from.opPoints_.begin(), from.opPoints_.begin() + points);
     gradients_.assign(from.gradients_.begin(), from.gradients_.begin() + gradients);
     stops_.assign(from.stops_.begin(), from.stops_.begin() + stops);
     chars_.assign(from.chars_, 0, chars);
@@ -95,7 +98,8 @@ void DrawList::clear() {
     commands_.clear();
     paths_.clear();
     texts_.clear();
-    ops_.clear();
+    opKinds_.clear();
+    opPoints_.clear();
     gradients_.clear();
     stops_.clear();
     chars_.clear();
@@ -149,10 +153,12 @@ void DrawList::addShape(const Shape& shape, const Matrix& m, float alpha) {
     if ((!fill && !stroke) || alpha <= 0) return;
     DrawPath p;
     p.matrix = m;
-    p.opFirst = static_cast<std::uint32_t>(ops_.size());
-    appendShapePath(shape, ops_);
-    p.opCount = static_cast<std::uint32_t>(ops_.size()) - p.opFirst;
+    p.opFirst = static_cast<std::uint32_t>(opKinds_.size());
+    p.pointFirst = static_cast<std::uint32_t>(opPoints_.size());
+    appendShapePath(shape, opKinds_, opPoints_);
+    p.opCount = static_cast<std::uint32_t>(opKinds_.size()) - p.opFirst;
     if (p.opCount == 0) return;
+    p.pointCount = static_cast<std::uint32_t>(opPoints_.size()) - p.pointFirst;
     if (fill) p.fill = copyPaint(shape.fill, alpha);
     if (stroke) {
         p.stroke = copyPaint(shape.stroke, alpha);
@@ -188,8 +194,9 @@ void DrawList::addText(const TextStyle& style, std::string_view text, const Matr
     push(DrawCommand::Kind::Text, static_cast<std::uint32_t>(texts_.size() - 1), textBounds(t));
 }
 
-std::span<const PathOp> DrawList::ops(const DrawPath& p) const {
-    return {ops_.data() + p.opFirst, p.opCount};
+PackedOps DrawList::ops(const DrawPath& p) const {
+    return {{opKinds_.data() + p.opFirst, p.opCount},
+            {opPoints_.data() + p.pointFirst, p.pointCount}};
 }
 
 std::span<const GradientStop> DrawList::stops(const DrawPaint& p) const {
@@ -224,10 +231,7 @@ struct Extent {
 Box DrawList::pathBounds(const DrawPath& p) const {
     Extent e;
     // The control points' hull holds every curve.
-    for (const PathOp& op : ops(p)) {
-        int n = op.kind == PathOp::Kind::Cubic ? 3 : op.kind == PathOp::Kind::Close ? 0 : 1;
-        for (int i = 0; i < n; ++i) e.add(p.matrix, op.p[i]);
-    }
+    for (const Point& q : ops(p).points()) e.add(p.matrix, q);
     double grow = kEdge;
     if (p.stroke.visible()) grow += p.strokeWidth / 2 * stretch(p.matrix);
     return e.grown(grow);
@@ -276,7 +280,7 @@ bool DrawList::sameCommand(std::size_t i, const DrawList& other, std::size_t j) 
         };
         return same(p.matrix, q.matrix) && p.strokeWidth == q.strokeWidth &&
                samePaint(p.fill, q.fill) && samePaint(p.stroke, q.stroke) &&
-               sameSpan(ops(p), other.ops(q));
+               same(ops(p), other.ops(q));
     }
     const DrawText& s = text(a);
     const DrawText& t = other.text(b);

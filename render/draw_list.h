@@ -13,6 +13,7 @@
 #include "platform/geometry.h"
 #include "platform/shape.h"
 #include "platform/symbol.h"
+#include "render/packed_ops.h"
 
 namespace bc {
 
@@ -27,14 +28,15 @@ struct DrawGradient {
 struct DrawPaint {
     Paint::Kind kind = Paint::Kind::None;
     Color color;                 // Solid
-    std::uint32_t gradient = 0;  // Linear, Radial: into DrawList::gradients()
+    std::uint32_t gradient = 0;  // Linear, Radial: into the list's gradients
     bool visible() const { return kind != Paint::Kind::None; }
     bool graded() const { return kind == Paint::Kind::Linear || kind == Paint::Kind::Radial; }
 };
 
 struct DrawPath {
-    Matrix matrix;  // path coordinates to stage
-    std::uint32_t opFirst = 0, opCount = 0;
+    Matrix matrix;                                 // path coordinates to stage
+    std::uint32_t opFirst = 0, opCount = 0;        // into the list's op kinds
+    std::uint32_t pointFirst = 0, pointCount = 0;  // into its points
     DrawPaint fill;
     DrawPaint stroke;  // Solid or None
     double strokeWidth = 0;
@@ -105,7 +107,7 @@ public:
     const std::vector<DrawCommand>& commands() const { return commands_; }
     const DrawPath& path(const DrawCommand& c) const { return paths_[c.index]; }
     const DrawText& text(const DrawCommand& c) const { return texts_[c.index]; }
-    std::span<const PathOp> ops(const DrawPath& p) const;
+    PackedOps ops(const DrawPath& p) const;
     // A Linear or Radial paint's gradient, and its stops (none for other paints).
     const DrawGradient& gradient(const DrawPaint& p) const { return gradients_[p.gradient]; }
     std::span<const GradientStop> stops(const DrawPaint& p) const;
@@ -128,7 +130,8 @@ private:
     std::vector<DrawCommand> commands_;
     std::vector<DrawPath> paths_;
     std::vector<DrawText> texts_;
-    std::vector<PathOp> ops_;
+    std::vector<std::uint8_t> opKinds_;
+    std::vector<Point> opPoints_;
     std::vector<DrawGradient> gradients_;
     std::vector<GradientStop> stops_;
     std::string chars_;

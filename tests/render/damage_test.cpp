@@ -446,6 +446,33 @@ TEST(DrawListPaints, EveryPartOfAPaintCountsWhenListsAreCompared) {
     }
 }
 
+// A list keeps only the points each op uses; they read back as the shape's own ops, and a
+// change to any of them (a cubic's middle control point) is a change.
+TEST(DrawListPaths, APathReadsBackOpForOpAndEveryPointCounts) {
+    const Shape path = Shape::path({moveTo(1, 2), lineTo(3, 4), cubicTo(5, 6, 7, 8, 9, 10),
+                                    closePath(), moveTo(11, 12), lineTo(13, 14)})
+                           .filled(Color::rgb(kRed));
+    DrawList list;
+    list.addShape(Shape::circle(0, 0, 3).filled(Color::rgb(kBlue)), Matrix{});
+    list.addShape(path, Matrix{});
+    std::vector<PathOp> back;
+    for (const PathOp& op : list.ops(list.path(list.commands()[1]))) back.push_back(op);
+    ASSERT_EQ(back.size(), path.ops.size());
+    for (std::size_t i = 0; i < back.size(); ++i) {
+        EXPECT_EQ(back[i].kind, path.ops[i].kind) << i;
+        for (int k = 0; k < pointsOf(back[i].kind); ++k) {
+            EXPECT_EQ(back[i].p[k].x, path.ops[i].p[k].x) << i;
+            EXPECT_EQ(back[i].p[k].y, path.ops[i].p[k].y) << i;
+        }
+    }
+    Shape bent = path;
+    bent.ops[2].p[1].y = 8.5;
+    DrawList other;
+    other.addShape(Shape::circle(0, 0, 3).filled(Color::rgb(kBlue)), Matrix{});
+    other.addShape(bent, Matrix{});
+    EXPECT_EQ(list.commonPrefix(other), 1u);
+}
+
 TEST(DrawListStart, TheFirstCommandsKeptAloneAreTheListThoseCommandsMake) {
     auto items = [](DrawList& list, int count) {
         TextStyle style;
