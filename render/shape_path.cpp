@@ -21,6 +21,10 @@ struct Out {
         points.insert(points.end(), {{x1, y1}, {x2, y2}, {x, y}});
     }
     void close() { kinds.push_back(std::uint8_t(PathOp::Kind::Close)); }
+    void op(const PathOp& o) {
+        kinds.push_back(std::uint8_t(o.kind));
+        points.insert(points.end(), o.p, o.p + pointsOf(o.kind));
+    }
     void add(PathOp::Kind k, Point p) {
         kinds.push_back(std::uint8_t(k));
         points.push_back(p);
@@ -85,10 +89,7 @@ void appendShapePath(const Shape& s, std::vector<std::uint8_t>& kinds, std::vect
             polyline(s.points, false, out);
             break;
         case ShapeKind::Path:
-            for (const PathOp& op : s.ops) {
-                kinds.push_back(std::uint8_t(op.kind));
-                points.insert(points.end(), op.p, op.p + pointsOf(op.kind));
-            }
+            for (const PathOp& op : s.ops) out.op(op);
             break;
     }
 }

@@ -408,8 +408,6 @@ TEST(DamageAreas, CommandsFoundAgainByWhoDrewThemWhereverTheyStandInTheList) {
     }
 }
 
-// The backdrop keeps only the start of the list it shows: that start, its commands with all
-// they draw with, is the list the same first commands alone would have made.
 // Each number of a paint counts: a gradient that moves, grows or changes a stop, or a paint
 // of another kind, is a changed command; the same paint again is not.
 TEST(DrawListPaints, EveryPartOfAPaintCountsWhenListsAreCompared) {
@@ -473,6 +471,8 @@ TEST(DrawListPaths, APathReadsBackOpForOpAndEveryPointCounts) {
     EXPECT_EQ(list.commonPrefix(other), 1u);
 }
 
+// The backdrop keeps only the start of the list it shows: that start, its commands with all
+// they draw with, is the list the same first commands alone would have made.
 TEST(DrawListStart, TheFirstCommandsKeptAloneAreTheListThoseCommandsMake) {
     auto items = [](DrawList& list, int count) {
         TextStyle style;
