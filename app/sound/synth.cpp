@@ -23,8 +23,8 @@ struct Noise {
     }
 };
 
-double waveAt(Wave w, double phase) {
-    const double p = phase - std::floor(phase);
+// p is the phase within a period, from 0 to 1.
+double waveAt(Wave w, double p) {
     switch (w) {
         case Wave::Sine:
             return std::sin(2 * kPi * p);
@@ -57,12 +57,16 @@ void addTone(const Tone& t, std::vector<float>& out, int rate, bool wrap) {
     const double twinRatio = power(2.0, t.detune / 1200);
     const double vibratoDepth = t.vibrato / 1200 * std::log(2.0);
     const std::size_t attackEnd = std::size_t(t.attack * rate);
+    const double step = 1.0 / rate;  // seconds a sample: multiplied by, not divided by
+    const double twinStep = twinRatio * step;
     double f = t.from, decayLevel = 1;
     double phase = 0, twin = 0.25;
     Noise noise;
     double held = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-        const double s = double(i) / rate;
+    // Where the sample lands, stepped rather than divided for: a loop's wrap is one compare.
+    std::size_t at = wrap ? first % out.size() : first;
+    for (std::size_t i = 0; i < count; ++i, ++at) {
+        const double s = double(i) * step;
         double fi = f;
         if (t.vibrato > 0) fi *= exponential(vibratoDepth * std::sin(2 * kPi * kVibratoHz * s));
         f *= glide;
@@ -70,15 +74,15 @@ void addTone(const Tone& t, std::vector<float>& out, int rate, bool wrap) {
         if (t.wave == Wave::Noise) {
             // Noise held for a period of its "pitch", which colours it.
             const double before = phase;
-            phase += fi / rate;
+            phase += fi * step;
             if (i == 0 || std::floor(phase) != std::floor(before)) held = noise.next();
             v = held;
         } else {
-            phase += fi / rate;
+            phase += fi * step;  // under a period a sample, so it stays below 1
             if (phase >= 1) phase -= 1;
             v = waveAt(t.wave, phase);
             if (t.detune != 0) {
-                twin += fi * twinRatio / rate;
+                twin += fi * twinStep;
                 if (twin >= 1) twin -= 1;
                 v = 0.6 * (v + waveAt(t.wave, twin));
             }
@@ -88,7 +92,7 @@ void addTone(const Tone& t, std::vector<float>& out, int rate, bool wrap) {
         env *= decayLevel;
         const double left = t.length - s;
         if (left < taper) env *= 0.5 - 0.5 * std::cos(kPi * left / taper);
-        const std::size_t at = wrap ? (first + i) % out.size() : first + i;
+        if (at == out.size()) at = 0;
         out[at] += float(v * env * t.gain);
     }
 }
