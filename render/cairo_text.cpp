@@ -1,5 +1,7 @@
 #include "render/cairo_text.h"
 
+#include <cairo-ft.h>
+
 #include <string>
 
 #include "render/type_faces.h"
@@ -8,26 +10,50 @@ namespace bc {
 
 namespace {
 
-cairo_font_face_t* make(const char* family, bool bold) {
-    return cairo_toy_font_face_create(family, CAIRO_FONT_SLANT_NORMAL,
+// A face from its file through FreeType: fontconfig, which a face by family name needs, costs
+// about a megabyte of the window's memory and a few milliseconds of its start. Without the
+// file (fonts kept elsewhere), the family by name through fontconfig instead.
+cairo_font_face_t* make(const TypeFace& type, bool bold) {
+    static FT_Library library = [] {
+        FT_Library l = nullptr;
+        return FT_Init_FreeType(&l) == 0 ? l : nullptr;
+    }();
+    FT_Face file = nullptr;
+    if (library && FT_New_Face(library, bold ? type.boldFile : type.file, 0, &file) == 0)
+        return cairo_ft_font_face_create_for_ft_face(file, 0);  // both kept for the process
+    return cairo_toy_font_face_create(type.family, CAIRO_FONT_SLANT_NORMAL,
                                       bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-}
-
-// The faces are made once; cairo keeps their glyphs cached between frames.
-cairo_font_face_t* face(TextFace which, bool bold) {
-    static cairo_font_face_t* display =
-        make(typeFace(TextFace::Display).family, typeFace(TextFace::Display).bold);
-    static cairo_font_face_t* regular = make(typeFace(TextFace::Plain).family, false);
-    static cairo_font_face_t* heavy = make(typeFace(TextFace::Plain).family, true);
-    if (which == TextFace::Display) return display;
-    return bold ? heavy : regular;
 }
 
 }  // namespace
 
+// The faces are made once; cairo keeps their glyphs cached between frames.
+cairo_font_face_t* cairoFontFace(TextFace which, bool bold) {
+    static const TypeFace& display = typeFace(TextFace::Display);
+    static const TypeFace& plain = typeFace(TextFace::Plain);
+    static cairo_font_face_t* displayFace = make(display, display.bold);
+    static cairo_font_face_t* regular = make(plain, false);
+    static cairo_font_face_t* heavy = make(plain, true);
+    if (which == TextFace::Display) return displayFace;
+    return bold ? heavy : regular;
+}
+
+// Greyscale edges with light hinting, as Debian's fontconfig sets them for these faces, so a
+// face loaded from its file draws as the one found by name.
+const cairo_font_options_t* cairoFontOptions() {
+    static cairo_font_options_t* o = [] {
+        cairo_font_options_t* made = cairo_font_options_create();
+        cairo_font_options_set_antialias(made, CAIRO_ANTIALIAS_GRAY);
+        cairo_font_options_set_hint_style(made, CAIRO_HINT_STYLE_SLIGHT);
+        return made;
+    }();
+    return o;
+}
+
 void cairoDrawText(cairo_t* cr, const DrawList& list, const DrawText& t) {
     std::string_view all = list.chars(t);
-    cairo_set_font_face(cr, face(t.face, t.bold));
+    cairo_set_font_face(cr, cairoFontFace(t.face, t.bold));
+    cairo_set_font_options(cr, cairoFontOptions());
     cairo_set_font_size(cr, t.size);
     cairo_font_extents_t fe;
     cairo_font_extents(cr, &fe);
