@@ -135,16 +135,36 @@ void addStars(SymbolLibrary& lib) {
     addSymbol(lib, row);
 }
 
-Shapes confetti(int frame) {
-    Shapes s;
+// Confetti over the field while the board shows: 28 pieces, each falling at a speed of its
+// own and turning as it falls, back at the top once it has fallen out at the bottom. A piece
+// is a child that moves in a straight line between its first and last frame on each way
+// down, so the library holds five pieces (one a colour), not a drawing of every frame.
+void addConfetti(SymbolLibrary& lib, SymbolBuilder& board, int first, int last) {
     static constexpr Color colors[] = {kRed, kGold, kBlue, kGreen, rgb(0xff7ad0)};
-    for (int i = 0; i < 28; ++i) {
-        double x = std::fmod(30 + i * 113.7, 800);
-        double y = std::fmod(-40 + i * 37.0 + frame * (6 + i % 4), 560) - 40;
-        double turn = frame * 25.0 + i * 40;
-        transform(rect(s, -4, -2, 8, 4).filled(colors[i % 5]), turnedAt(x, y, turn));
+    static constexpr const char* names[] = {"Confetto1", "Confetto2", "Confetto3", "Confetto4",
+                                            "Confetto5"};
+    for (int c = 0; c < 5; ++c) {
+        SymbolBuilder piece(names[c]);
+        Shapes s;
+        rect(s, -4, -2, 8, 4).filled(colors[c]);
+        add(piece, std::move(s));
+        addSymbol(lib, piece);
     }
-    return s;
+    for (int i = 0; i < 28; ++i) {
+        const double x = std::fmod(30 + i * 113.7, 800);
+        auto y = [&](int f) { return std::fmod(-40 + i * 37.0 + f * (6 + i % 4), 560) - 40; };
+        auto pose = [&](int f) { return at(x, y(f), f * 25.0 + i * 40); };
+        const char* piece = names[i % 5];
+        for (int from = first; from <= last;) {
+            int to = from;
+            while (to < last && y(to + 1) > y(to)) ++to;
+            if (to > from)
+                tween(board, "", piece, i + 1, pose(from), pose(to), from, to);
+            else
+                place(board, "", piece, i + 1, pose(from), from, to);
+            from = to + 1;
+        }
+    }
 }
 
 void addLevelComplete(SymbolLibrary& lib) {
@@ -163,15 +183,15 @@ void addLevelComplete(SymbolLibrary& lib) {
     SymbolBuilder b("tutorialascopy2");
     b.frames(65).label(2, "grok");
     dimFrom(b, 2, 6, 0.35f, 65);
-    for (int f = 2; f <= 65; ++f) add(b, confetti(f), f, f);
+    addConfetti(lib, b, 2, 65);  // depths 1 to 28, under the ribbon and the stars
     const Key ribbonKeys[]{
         {2, at(kCx, 210, 0, 0.2, 0.2)}, {8, at(kCx, 210, 0, 1.12, 1.12)}, {11, at(kCx, 210)}};
-    keyframes(b, "ribbon", "MadeItArt", 1, ribbonKeys, 65);
+    keyframes(b, "ribbon", "MadeItArt", 29, ribbonKeys, 65);
     const Key starKeys[]{{2, at(kCx, 300, 0, 0.01, 0.01)},
                          {12, at(kCx, 300, 0, 0.01, 0.01)},
                          {18, at(kCx, 300, -10, 1.2, 1.2)},
                          {22, at(kCx, 300)}};
-    keyframes(b, "stars", "MadeItStars", 2, starKeys, 65);
+    keyframes(b, "stars", "MadeItStars", 30, starKeys, 65);
     addSymbol(lib, b);
 }
 
