@@ -9,9 +9,10 @@ namespace bc::desktop {
 
 namespace {
 
-// On the worker: the loop's floats last only until they are packed.
-sound::MusicSamples makeLoop(sound::Music music) {
-    return sound::packMusic(sound::synthesiseMusic(music));
+// On the worker: how loud the loop is to be is found there; the audio device's callback
+// makes its samples as they play.
+std::shared_ptr<sound::MusicStream> makeLoop(sound::Music music) {
+    return std::make_shared<sound::MusicStream>(music);
 }
 
 }  // namespace
@@ -69,13 +70,13 @@ void AudioOutput::playMusic(sound::Music music) {
 }
 
 void AudioOutput::start(sound::Music music) {
-    const sound::MusicSamples* loop = nullptr;
+    sound::MusicStream* loop = nullptr;
     if (music != sound::Music::None) {
         auto it = loops_.find(music);
         if (it == loops_.end())
             it = loops_.emplace(music, std::async(std::launch::async, makeLoop, music)).first;
         if (it->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
-        loop = &it->second.get();
+        loop = it->second.get().get();
     }
     music_ = music;
     if (music != sound::Music::None) last_ = music;
@@ -84,16 +85,16 @@ void AudioOutput::start(sound::Music music) {
     SDL_UnlockAudioDevice(device_);
 }
 
-// Only the loop that plays is kept (a whole game meets six, over half a megabyte each), and
-// the one before it until it has faded out; another is made again when its screen comes
-// back. Silence keeps the last one heard, for the return. A loop still being made is left
-// to finish, as dropping it would wait for it.
+// Only the loop that plays is kept (a whole game meets six), and the one before it until it
+// has faded out; another is made again when its screen comes back. Silence keeps the last one
+// heard, for the return. A loop still being made is left to finish, as dropping it would wait for
+// it.
 void AudioOutput::dropUnheard() {
     SDL_LockAudioDevice(device_);
     std::erase_if(loops_, [&](const auto& entry) {
         return entry.first != last_ &&
                entry.second.wait_for(std::chrono::seconds(0)) == std::future_status::ready &&
-               !mixer_.holds(&entry.second.get());
+               !mixer_.holds(entry.second.get().get());
     });
     SDL_UnlockAudioDevice(device_);
 }

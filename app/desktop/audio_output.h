@@ -1,18 +1,20 @@
 #pragma once
 // The game's sound service on the desktop: each cue synthesised as it plays (well under
-// a frame's time; kept only while it sounds) and each music loop on a worker thread when
-// it is wanted (it takes a good part of a frame), mixed in the audio device's callback,
-// scaled by the global volume. Without a device the game plays on silently.
+// a frame's time; kept only while it sounds) and each music loop made as it plays, once a
+// worker thread has found how loud it is to be (that takes a good part of a frame), mixed
+// in the audio device's callback, scaled by the global volume. Without a device the game plays on
+// silently.
 #include <SDL.h>
 
 #include <atomic>
 #include <future>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "app/sound/mixer.h"
 #include "app/sound/music.h"
-#include "app/sound/music_samples.h"
+#include "app/sound/music_stream.h"
 #include "platform/services.h"
 
 namespace bc::desktop {
@@ -44,7 +46,7 @@ private:
 
     sound::Mixer mixer_;
     // Made when first wanted, kept while the mixer plays it.
-    std::map<sound::Music, std::shared_future<sound::MusicSamples>> loops_;
+    std::map<sound::Music, std::shared_future<std::shared_ptr<sound::MusicStream>>> loops_;
     sound::Music music_ = sound::Music::None;  // what the mixer was given
     sound::Music last_ = sound::Music::None;   // the last loop it was given
     SDL_AudioDeviceID device_ = 0;

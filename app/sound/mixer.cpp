@@ -41,7 +41,7 @@ void Mixer::play(std::vector<float> samples) {
     voices_.push_back({std::move(samples), 0});
 }
 
-void Mixer::setMusic(const MusicSamples* loop) {
+void Mixer::setMusic(MusicStream* loop) {
     if (loop && loop->empty()) loop = nullptr;
     if (loop == music_.loop) return;
     if (music_.loop) {
@@ -51,20 +51,18 @@ void Mixer::setMusic(const MusicSamples* loop) {
     music_ = Track{loop, 0, 0, loop ? 1.0f : 0.0f};
 }
 
-bool Mixer::holds(const MusicSamples* loop) const {
+bool Mixer::holds(const MusicStream* loop) const {
     return music_.loop == loop || std::any_of(fading_.begin(), fading_.end(),
                                               [&](const Track& t) { return t.loop == loop; });
 }
 
 // The loop read between its samples, and moved on by one output sample.
 float Mixer::trackSample(Track& t) {
-    const MusicSamples& s = *t.loop;
-    const std::size_t i = std::size_t(t.position);
+    const std::uint64_t i = std::uint64_t(t.position);
     const float frac = float(t.position - double(i));
-    const float a = s[i], b = s[(i + 1) % s.size()];
+    const float a = t.loop->at(i), b = t.loop->at(i + 1);
     const float v = (a + (b - a) * frac) * (1 / kMusicSampleScale);
     t.position += kMusicStep;
-    if (t.position >= double(s.size())) t.position -= double(s.size());
     t.gain = approach(t.gain, t.target, kFadeStep);
     return v * t.gain;
 }

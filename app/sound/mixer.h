@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "app/sound/music_samples.h"
+#include "app/sound/music_stream.h"
 
 namespace bc::sound {
 
@@ -21,13 +21,13 @@ public:
     // furthest along gives way. The voice keeps them until it ends: a cue is made when it
     // plays rather than kept for the whole run. No samples play nothing.
     void play(std::vector<float> samples);
-    // The loop to play under the cues (samples at kMusicRate), or nullptr for none. The one
-    // playing fades out as the new one fades in from its start; the samples must stay put
-    // while they play. The same loop again changes nothing.
-    void setMusic(const MusicSamples* loop);
-    const MusicSamples* music() const { return music_.loop; }
-    // Whether the loop plays or still fades out: until then its samples must stay put.
-    bool holds(const MusicSamples* loop) const;
+    // The loop to play under the cues (at kMusicRate), or nullptr for none. The one playing
+    // fades out as the new one fades in from its start; a loop must stay put while it
+    // plays, and only the mixer reads it. The same loop again changes nothing.
+    void setMusic(MusicStream* loop);
+    const MusicStream* music() const { return music_.loop; }
+    // Whether the loop plays or still fades out: until then it must stay put.
+    bool holds(const MusicStream* loop) const;
     // Writes the next `frames` mono samples, scaled by volume (0..1) and kept in -1..1.
     void mix(float* out, std::size_t frames, float volume);
     std::size_t playing() const { return voices_.size(); }
@@ -38,8 +38,8 @@ private:
         std::size_t position;
     };
     struct Track {
-        const MusicSamples* loop = nullptr;
-        double position = 0;  // in the loop's samples
+        MusicStream* loop = nullptr;
+        double position = 0;  // in the loop's samples from its start, round after round
         float gain = 0;
         float target = 0;
     };

@@ -84,10 +84,14 @@ const Loop* find(Music m) {
     return nullptr;
 }
 
-void render(const Loop& l, std::vector<float>& out) {
+double secondsOf(const Loop& l) { return kBars * kSteps * 30.0 / l.bpm; }
+
+// The loop's notes, in the order they are summed.
+std::vector<Tone> tonesOf(const Loop& l) {
+    std::vector<Tone> out;
     const double eighth = 30.0 / l.bpm;
     const double bar = kSteps * eighth;
-    auto add = [&](Tone t) { addTone(t, out, kMusicRate, true); };
+    auto add = [&](Tone t) { out.push_back(t); };
     const std::string melody = l.melody;
     for (int b = 0; b < kBars; ++b) {
         const Chord& chord = l.chords[std::size_t(b % 4)];
@@ -129,6 +133,7 @@ void render(const Loop& l, std::vector<float>& out) {
                  l.leadGain, 0.008, l.leadDecay, l.leadDetune, l.leadVibrato});
         }
     }
+    return out;
 }
 
 }  // namespace
@@ -154,16 +159,22 @@ std::optional<Music> musicNamed(std::string_view name) {
     return std::nullopt;
 }
 
-std::vector<float> synthesiseMusic(Music music) {
+MusicScore musicScore(Music music) {
     const Loop* l = find(music);
     if (!l) return {};
-    const double seconds = kBars * kSteps * 30.0 / l->bpm;
-    std::vector<float> out(std::size_t(std::lround(seconds * kMusicRate)), 0.0f);
-    render(*l, out);
+    return {std::size_t(std::lround(secondsOf(*l) * kMusicRate)), tonesOf(*l)};
+}
+
+float loopGain(float peak) { return peak > 0 ? kLoopPeak / peak : 1.0f; }
+
+std::vector<float> synthesiseMusic(Music music) {
+    const MusicScore score = musicScore(music);
+    std::vector<float> out(score.length, 0.0f);
+    for (const Tone& t : score.tones) addTone(t, out, kMusicRate, true);
     float peak = 0;
     for (float s : out) peak = std::max(peak, std::fabs(s));
-    if (peak > 0)
-        for (float& s : out) s *= kLoopPeak / peak;
+    const float gain = loopGain(peak);
+    for (float& s : out) s *= gain;
     return out;
 }
 

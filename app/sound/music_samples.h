@@ -13,5 +13,6 @@ inline constexpr float kMusicSampleScale = 32767;  // the sample that stands for
 
 // Each sample of a loop in -1..1 (as synthesiseMusic makes them) to the nearest step.
 MusicSamples packMusic(const std::vector<float>& samples);
+std::int16_t packSample(float s);
 
 }  // namespace bc::sound

@@ -15,13 +15,10 @@ constexpr double kTaper = 0.02;  // seconds of fade at the end: no click when a 
 constexpr double kVibratoHz = 5.5;
 
 // The same noise every run, so every build sounds alike.
-struct Noise {
-    std::uint32_t state = 12345;
-    double next() {
-        state = state * 1664525u + 1013904223u;
-        return double(state >> 8) / double(1u << 23) - 1;
-    }
-};
+double nextNoise(std::uint32_t& state) {
+    state = state * 1664525u + 1013904223u;
+    return double(state >> 8) / double(1u << 23) - 1;
+}
 
 // p is the phase within a period, from 0 to 1.
 double waveAt(Wave w, double p) {
@@ -42,58 +39,78 @@ double waveAt(Wave w, double p) {
 
 }  // namespace
 
+ToneVoice::ToneVoice(const Tone& t, int rate)
+    : t_(t),
+      first_(std::size_t(std::lround(t.start * rate))),
+      count_(std::size_t(std::lround(t.length * rate))),
+      attackEnd_(std::size_t(t.attack * rate)),
+      f_(t.from) {
+    const double to = t.to > 0 ? t.to : t.from;
+    taper_ = std::min(kTaper, t.length / 2);
+    // Pitch glides by musical steps and the level decays by a constant factor a sample,
+    // both kept as running products rather than worked out anew for every sample.
+    glide_ = count_ ? power(to / t.from, 1.0 / double(count_)) : 1.0;
+    fall_ = t.decay > 0 ? exponential(-1.0 / (t.decay * rate)) : 1.0;
+    twinRatio_ = power(2.0, t.detune / 1200);
+    vibratoDepth_ = t.vibrato / 1200 * std::log(2.0);
+    step_ = 1.0 / rate;  // seconds a sample: multiplied by, not divided by
+    twinStep_ = twinRatio_ * step_;
+}
+
+template <bool kAdd>
+void ToneVoice::run(float* out, std::size_t n) {
+    const Tone& t = t_;
+    n = std::min(n, left());
+    for (std::size_t k = 0; k < n; ++k, ++i_) {
+        const std::size_t i = i_;
+        const double s = double(i) * step_;
+        double fi = f_;
+        if (t.vibrato > 0) fi *= exponential(vibratoDepth_ * std::sin(2 * kPi * kVibratoHz * s));
+        f_ *= glide_;
+        double v = 0;
+        if (t.wave == Wave::Noise) {
+            // Noise held for a period of its "pitch", which colours it.
+            const double before = phase_;
+            phase_ += fi * step_;
+            if (i == 0 || std::floor(phase_) != std::floor(before)) held_ = nextNoise(noise_);
+            v = held_;
+        } else {
+            phase_ += fi * step_;  // under a period a sample, so it stays below 1
+            if (phase_ >= 1) phase_ -= 1;
+            if (t.detune != 0) {
+                twin_ += fi * twinStep_;
+                if (twin_ >= 1) twin_ -= 1;
+            }
+            if (kAdd) {
+                v = waveAt(t.wave, phase_);
+                if (t.detune != 0) v = 0.6 * (v + waveAt(t.wave, twin_));
+            }
+        }
+        if (i >= attackEnd_) decayLevel_ *= fall_;
+        if (!kAdd) continue;
+        double env = i < attackEnd_ ? double(i) / double(attackEnd_) : 1.0;
+        env *= decayLevel_;
+        const double left = t.length - s;
+        if (left < taper_) env *= 0.5 - 0.5 * std::cos(kPi * left / taper_);
+        out[k] += float(v * env * t.gain);
+    }
+}
+
+void ToneVoice::add(float* out, std::size_t n) { run<true>(out, n); }
+void ToneVoice::skip(std::size_t n) { run<false>(nullptr, n); }
+
 void addTone(const Tone& t, std::vector<float>& out, int rate, bool wrap) {
-    const std::size_t first = std::size_t(std::lround(t.start * rate));
-    const std::size_t count = std::size_t(std::lround(t.length * rate));
+    ToneVoice voice(t, rate);
+    const std::size_t first = voice.first(), count = voice.length();
     if (count == 0) return;
     if (!wrap && out.size() < first + count) out.resize(first + count, 0.0f);
     if (wrap && out.empty()) return;
-    const double to = t.to > 0 ? t.to : t.from;
-    const double taper = std::min(kTaper, t.length / 2);
-    // Pitch glides by musical steps and the level decays by a constant factor a sample,
-    // both kept as running products rather than worked out anew for every sample.
-    const double glide = power(to / t.from, 1.0 / double(count));
-    const double fall = t.decay > 0 ? exponential(-1.0 / (t.decay * rate)) : 1.0;
-    const double twinRatio = power(2.0, t.detune / 1200);
-    const double vibratoDepth = t.vibrato / 1200 * std::log(2.0);
-    const std::size_t attackEnd = std::size_t(t.attack * rate);
-    const double step = 1.0 / rate;  // seconds a sample: multiplied by, not divided by
-    const double twinStep = twinRatio * step;
-    double f = t.from, decayLevel = 1;
-    double phase = 0, twin = 0.25;
-    Noise noise;
-    double held = 0;
-    // Where the sample lands, stepped rather than divided for: a loop's wrap is one compare.
+    // A loop's tone that runs past its end goes on from its start, as often as it must.
     std::size_t at = wrap ? first % out.size() : first;
-    for (std::size_t i = 0; i < count; ++i, ++at) {
-        const double s = double(i) * step;
-        double fi = f;
-        if (t.vibrato > 0) fi *= exponential(vibratoDepth * std::sin(2 * kPi * kVibratoHz * s));
-        f *= glide;
-        double v;
-        if (t.wave == Wave::Noise) {
-            // Noise held for a period of its "pitch", which colours it.
-            const double before = phase;
-            phase += fi * step;
-            if (i == 0 || std::floor(phase) != std::floor(before)) held = noise.next();
-            v = held;
-        } else {
-            phase += fi * step;  // under a period a sample, so it stays below 1
-            if (phase >= 1) phase -= 1;
-            v = waveAt(t.wave, phase);
-            if (t.detune != 0) {
-                twin += fi * twinStep;
-                if (twin >= 1) twin -= 1;
-                v = 0.6 * (v + waveAt(t.wave, twin));
-            }
-        }
-        double env = i < attackEnd ? double(i) / double(attackEnd) : 1.0;
-        if (i >= attackEnd) decayLevel *= fall;
-        env *= decayLevel;
-        const double left = t.length - s;
-        if (left < taper) env *= 0.5 - 0.5 * std::cos(kPi * left / taper);
-        if (at == out.size()) at = 0;
-        out[at] += float(v * env * t.gain);
+    while (voice.left() > 0) {
+        const std::size_t n = std::min(voice.left(), out.size() - at);
+        voice.add(out.data() + at, n);
+        at = 0;
     }
 }
 

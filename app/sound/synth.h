@@ -3,6 +3,7 @@
 // noise) gliding between two pitches under an envelope that rises, decays and tapers to
 // silence, with an optional detuned twin for a fuller tone.
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace bc::sound {
@@ -25,5 +26,30 @@ struct Tone {
 // Adds the tone to out at `rate` samples a second. The buffer grows to hold it; with
 // `wrap`, a tone running past the end goes on from the start instead (a seamless loop).
 void addTone(const Tone& tone, std::vector<float>& out, int rate, bool wrap = false);
+
+// A tone made a stretch at a time, each sample as addTone makes it: music made as it plays
+// keeps its notes sounding from one stretch into the next.
+class ToneVoice {
+public:
+    ToneVoice(const Tone& tone, int rate);
+    std::size_t first() const { return first_; }   // the sample it starts on
+    std::size_t length() const { return count_; }  // its samples in all
+    std::size_t left() const { return count_ - i_; }
+    // Adds its next n samples (at most what is left) to out[0], out[1], ...
+    void add(float* out, std::size_t n);
+    // Moves on n samples without adding them.
+    void skip(std::size_t n);
+
+private:
+    template <bool kAdd>
+    void run(float* out, std::size_t n);
+
+    Tone t_;
+    std::size_t first_, count_, attackEnd_;
+    double taper_, glide_, fall_, twinRatio_, vibratoDepth_, step_, twinStep_;
+    std::size_t i_ = 0;  // the next sample's index in the tone
+    double f_, decayLevel_ = 1, phase_ = 0, twin_ = 0.25, held_ = 0;
+    std::uint32_t noise_ = 12345;
+};
 
 }  // namespace bc::sound

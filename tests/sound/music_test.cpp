@@ -14,6 +14,7 @@
 #include "app/sound/mixer.h"
 #include "app/sound/music_choice.h"
 #include "app/sound/music_samples.h"
+#include "app/sound/music_stream.h"
 #include "campaign/points_text.h"
 #include "platform/headless_services.h"
 #include "platform/stage.h"
@@ -77,6 +78,22 @@ TEST(Music, APackedLoopKeepsEverySampleToHalfAStep) {
     EXPECT_EQ(packed.back(), 32767) << "beyond 1 holds at the top";
 }
 
+// Made as it plays, a loop is the whole loop's samples, time round after time round: the
+// notes that run past its end sound into its start the first time round too, and every
+// sample is summed as the whole loop sums it.
+TEST(Music, ALoopMadeAsItPlaysIsTheWholeLoopRoundAfterRound) {
+    for (Music m : musicLoops()) {
+        const MusicSamples whole = packMusic(synthesiseMusic(m));
+        MusicStream stream(m);
+        ASSERT_EQ(stream.size(), whole.size()) << musicName(m);
+        std::size_t unlike = 0;
+        for (std::uint64_t k = 0; k < 2 * whole.size() + 10; ++k)
+            unlike += stream.at(k) != whole[k % whole.size()];
+        EXPECT_EQ(unlike, 0u) << musicName(m);
+    }
+    EXPECT_TRUE(MusicStream(Music::None).empty());
+}
+
 class MusicMixing : public ::testing::Test {
 protected:
     std::vector<float> mix(std::size_t n, float volume = 1) {
@@ -86,8 +103,8 @@ protected:
     }
     Mixer mixer_;
     // Two loops of one level each, so what is heard tells which plays.
-    MusicSamples a_ = packMusic(std::vector<float>(1000, 0.5f));
-    MusicSamples b_ = packMusic(std::vector<float>(1000, -0.5f));
+    MusicStream a_{packMusic(std::vector<float>(1000, 0.5f))};
+    MusicStream b_{packMusic(std::vector<float>(1000, -0.5f))};
 };
 
 TEST_F(MusicMixing, TheLoopPlaysUnderTheCuesAndTheVolumeSilencesBoth) {
@@ -130,7 +147,7 @@ TEST_F(MusicMixing, ANewLoopFadesInAsTheOldOneFadesOut) {
 }
 
 TEST_F(MusicMixing, LoudCuesOverTheMusicStayInRange) {
-    MusicSamples loud = packMusic(synthesiseMusic(Music::Day));
+    MusicStream loud(Music::Day);
     mixer_.setMusic(&loud);
     mix(kSampleRate);
     for (const std::string& cue : cueNames()) mixer_.play(synthesiseCue(cue));
