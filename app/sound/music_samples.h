@@ -1,6 +1,6 @@
 #pragma once
-// A music loop as a player keeps it while it sounds: 16-bit samples, half the memory of the
-// floats it is made as. Under the cues the music plays at most at Mixer::kMusicLevel, so the
+// A music loop's samples as the mixer plays them: 16 bits, half the memory of the floats they
+// are made as. Under the cues the music plays at most at Mixer::kMusicLevel, so the
 // rounding stays below a fifth of a step of a 16-bit device.
 #include <cstdint>
 #include <vector>

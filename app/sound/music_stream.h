@@ -3,8 +3,8 @@
 // from one short stretch into the next, each sample summed as the whole loop sums it, so
 // what is heard is the loop as synthesiseMusic and packMusic make it, to the sample. It keeps
 // some tens of kilobytes where the whole loop kept over half a megabyte; the price is making
-// the loop again each time round (a few milliseconds for a loop of some twenty seconds).
-// A loop can also be given whole, as its samples.
+// the loop again each time round (about ten milliseconds of a core for twenty seconds of
+// music). A loop can also be given whole, as its samples.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
