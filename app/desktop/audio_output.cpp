@@ -70,7 +70,7 @@ void AudioOutput::playMusic(sound::Music music) {
 }
 
 void AudioOutput::start(sound::Music music) {
-    sound::MusicStream* loop = nullptr;
+    const sound::MusicStream* loop = nullptr;
     if (music != sound::Music::None) {
         auto it = loops_.find(music);
         if (it == loops_.end())
@@ -85,10 +85,10 @@ void AudioOutput::start(sound::Music music) {
     SDL_UnlockAudioDevice(device_);
 }
 
-// Only the loop that plays is kept (a whole game meets six), and the one before it until it
-// has faded out; another is made again when its screen comes back. Silence keeps the last one
-// heard, for the return. A loop still being made is left to finish, as dropping it would wait for
-// it.
+// Only the loop that plays is kept (a whole game meets six), and the one before it until
+// it has faded out; another is made again when its screen comes back. Silence keeps the
+// last one heard, for the return. A loop still being made is left to finish, as dropping
+// it would wait for it.
 void AudioOutput::dropUnheard() {
     SDL_LockAudioDevice(device_);
     std::erase_if(loops_, [&](const auto& entry) {

@@ -2,8 +2,8 @@
 // The game's sound service on the desktop: each cue synthesised as it plays (well under
 // a frame's time; kept only while it sounds) and each music loop made as it plays, once a
 // worker thread has found how loud it is to be (that takes a good part of a frame), mixed
-// in the audio device's callback, scaled by the global volume. Without a device the game plays on
-// silently.
+// in the audio device's callback, scaled by the global volume. Without a device the game
+// plays on silently.
 #include <SDL.h>
 
 #include <atomic>

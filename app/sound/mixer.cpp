@@ -41,14 +41,15 @@ void Mixer::play(std::vector<float> samples) {
     voices_.push_back({std::move(samples), 0});
 }
 
-void Mixer::setMusic(MusicStream* loop) {
+void Mixer::setMusic(const MusicStream* loop) {
     if (loop && loop->empty()) loop = nullptr;
     if (loop == music_.loop) return;
     if (music_.loop) {
         music_.target = 0;
-        fading_.push_back(music_);
+        fading_.push_back(std::move(music_));
     }
-    music_ = Track{loop, 0, 0, loop ? 1.0f : 0.0f};
+    music_ = Track{};
+    if (loop) music_ = Track{loop, MusicStream::Reader(*loop), 0, 0, 1.0f};
 }
 
 bool Mixer::holds(const MusicStream* loop) const {
@@ -60,7 +61,7 @@ bool Mixer::holds(const MusicStream* loop) const {
 float Mixer::trackSample(Track& t) {
     const std::uint64_t i = std::uint64_t(t.position);
     const float frac = float(t.position - double(i));
-    const float a = t.loop->at(i), b = t.loop->at(i + 1);
+    const float a = t.reader->at(i), b = t.reader->at(i + 1);
     const float v = (a + (b - a) * frac) * (1 / kMusicSampleScale);
     t.position += kMusicStep;
     t.gain = approach(t.gain, t.target, kFadeStep);

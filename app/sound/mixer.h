@@ -4,6 +4,7 @@
 // scaled by the volume. Not locked: the audio output holds its device's lock around every
 // call.
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "app/sound/music_stream.h"
@@ -22,9 +23,10 @@ public:
     // plays rather than kept for the whole run. No samples play nothing.
     void play(std::vector<float> samples);
     // The loop to play under the cues (at kMusicRate), or nullptr for none. The one playing
-    // fades out as the new one fades in from its start; a loop must stay put while it
-    // plays, and only the mixer reads it. The same loop again changes nothing.
-    void setMusic(MusicStream* loop);
+    // fades out as the new one fades in from its start (the same loop too, given again once
+    // another or none has been given); a loop must stay put while it plays. The loop that
+    // plays given again changes nothing.
+    void setMusic(const MusicStream* loop);
     const MusicStream* music() const { return music_.loop; }
     // Whether the loop plays or still fades out: until then it must stay put.
     bool holds(const MusicStream* loop) const;
@@ -38,7 +40,8 @@ private:
         std::size_t position;
     };
     struct Track {
-        MusicStream* loop = nullptr;
+        const MusicStream* loop = nullptr;
+        std::optional<MusicStream::Reader> reader;  // this playing of it
         double position = 0;  // in the loop's samples from its start, round after round
         float gain = 0;
         float target = 0;

@@ -84,11 +84,12 @@ TEST(Music, APackedLoopKeepsEverySampleToHalfAStep) {
 TEST(Music, ALoopMadeAsItPlaysIsTheWholeLoopRoundAfterRound) {
     for (Music m : musicLoops()) {
         const MusicSamples whole = packMusic(synthesiseMusic(m));
-        MusicStream stream(m);
+        const MusicStream stream(m);
         ASSERT_EQ(stream.size(), whole.size()) << musicName(m);
+        MusicStream::Reader playing(stream);
         std::size_t unlike = 0;
         for (std::uint64_t k = 0; k < 2 * whole.size() + 10; ++k)
-            unlike += stream.at(k) != whole[k % whole.size()];
+            unlike += playing.at(k) != whole[k % whole.size()];
         EXPECT_EQ(unlike, 0u) << musicName(m);
     }
     EXPECT_TRUE(MusicStream(Music::None).empty());
@@ -144,6 +145,33 @@ TEST_F(MusicMixing, ANewLoopFadesInAsTheOldOneFadesOut) {
     EXPECT_TRUE(mixer_.holds(&b_));
     EXPECT_EQ(mix(2 * half + 10).back(), 0.0f) << "faded to silence";
     EXPECT_FALSE(mixer_.holds(&b_));
+}
+
+// A loop given again starts again from its start, whether it had stopped or still fades
+// out beside it: each playing reads the loop on its own.
+TEST_F(MusicMixing, ALoopGivenAgainPlaysFromItsStart) {
+    const MusicStream day(Music::Day), market(Music::Market);
+    Mixer fresh;
+    fresh.setMusic(&day);
+    std::vector<float> first(kSampleRate);
+    fresh.mix(first.data(), first.size(), 1);
+
+    mixer_.setMusic(&day);
+    mix(3 * kSampleRate);
+    mixer_.setMusic(nullptr);
+    mix(kSampleRate);  // faded out
+    mixer_.setMusic(&day);
+    EXPECT_EQ(mix(kSampleRate), first) << "after silence";
+
+    mixer_.setMusic(&market);
+    mix(kSampleRate / 10);  // the day fades out, not yet gone
+    ASSERT_TRUE(mixer_.holds(&day));
+    mixer_.setMusic(&day);
+    std::vector<float> again = mix(kSampleRate);
+    const std::size_t faded = std::size_t(Mixer::kFadeSeconds * kSampleRate);
+    EXPECT_NEAR(again.back(), first.back(), 1e-6f) << "once the day before and the market are gone";
+    EXPECT_EQ(std::vector<float>(again.begin() + faded, again.end()),
+              std::vector<float>(first.begin() + faded, first.end()));
 }
 
 TEST_F(MusicMixing, LoudCuesOverTheMusicStayInRange) {
