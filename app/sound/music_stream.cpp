@@ -37,7 +37,7 @@ MusicStream::MusicStream(MusicSamples whole) : length_(whole.size()), whole_(std
 MusicStream::Reader::Reader(const MusicStream& loop) : loop_(&loop) {
     if (!loop.whole_.empty() || loop.empty()) return;
     sums_.resize(kChunk);
-    ring_.resize(kKept + kChunk);
+    ring_.resize(kRing);
     for (std::size_t j = 0; j < loop.tones_.size(); ++j) {
         ToneVoice voice(loop.tones_[j], kMusicRate);
         if (voice.first() + voice.length() <= loop.length_) continue;
@@ -79,9 +79,9 @@ std::int16_t MusicStream::Reader::at(std::uint64_t k) {
         const std::uint64_t base = made_;
         const std::size_t n = sumNext();
         for (std::size_t i = 0; i < n; ++i)
-            ring_[std::size_t((base + i) % ring_.size())] = packSample(sums_[i] * loop.gain_);
+            ring_[std::size_t((base + i) & (kRing - 1))] = packSample(sums_[i] * loop.gain_);
     }
-    return ring_[std::size_t(k % ring_.size())];
+    return ring_[std::size_t(k & (kRing - 1))];
 }
 
 }  // namespace bc::sound

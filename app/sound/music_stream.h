@@ -48,11 +48,15 @@ public:
         std::vector<Sounding> sounding_;  // by tone
         std::uint64_t made_ = 0;          // samples made from the start
         std::vector<float> sums_;
-        std::vector<std::int16_t> ring_;  // sample k at k % ring_.size()
+        std::vector<std::int16_t> ring_;  // sample k at k % kRing
     };
 
     static constexpr std::size_t kChunk = 2048;  // made at a time
     static constexpr std::size_t kKept = kChunk;
+    // The samples a reader holds: a power of two, so a sample's place is a mask, not a
+    // division, twice for every sample the device plays.
+    static constexpr std::size_t kRing = kKept + kChunk;
+    static_assert((kRing & (kRing - 1)) == 0);
 
 private:
     std::size_t length_ = 0;
