@@ -60,7 +60,7 @@ TEST_P(TypeFaces, TheFaceFromItsFileDrawsAsTheFamilyFoundByName) {
     const Weight w = GetParam();
     const TypeFace& type = typeFace(w.face);
     const bool bold = type.bold || w.bold;
-    if (!std::filesystem::exists(bold ? type.boldFile : type.file))
+    if (!std::filesystem::exists(type.fileFor(w.bold)))
         GTEST_SKIP() << type.package << " is not installed";
     cairo_font_face_t* byName =
         cairo_toy_font_face_create(type.family, CAIRO_FONT_SLANT_NORMAL,
