@@ -5,18 +5,28 @@
 # screens' text as the window's do, and the same with nothing made ahead; on a return; a
 # full redraw at 1920x1080), and the window while level 1 plays under Xvfb with SDL's
 # software renderer (CPU against a bare SDL window presenting 60 frames a second in the same
-# conditions, peak memory); with --test also how long ./test takes.
-# Usage: scripts/measure.sh [BUILD_DIR] [SECONDS] [--test]   (defaults: build, 20)
+# conditions, peak memory); with --test also how long ./test takes. The window and the bare
+# window run in turn, PAIRS times (--pairs, default 3): one run of either varies by a fifth
+# or more on a shared machine, so the window's rows give the median of the pairs and their
+# range.
+# Usage: scripts/measure.sh [BUILD_DIR] [SECONDS] [--test] [--pairs N]   (defaults: build, 20)
 # BUILD_DIR should be a Release build (cmake -DCMAKE_BUILD_TYPE=Release).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=build
 seconds=20
 with_test=0
+pairs=3
 positional=()
-for a in "$@"; do
-  if [ "$a" = "--test" ]; then with_test=1; else positional+=("$a"); fi
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --test) with_test=1 ;;
+    --pairs) pairs=${2:?--pairs needs a count}; shift ;;
+    *) positional+=("$1") ;;
+  esac
+  shift
 done
+[[ "$pairs" =~ ^[1-9][0-9]*$ ]] || { echo "--pairs needs a count of 1 or more" >&2; exit 1; }
 [ ${#positional[@]} -gt 0 ] && build=${positional[0]}
 [ ${#positional[@]} -gt 1 ] && seconds=${positional[1]}
 for bin in birdclaw birdclaw-bare-window bench/birdclaw-bench; do
@@ -43,15 +53,17 @@ trap 'rm -rf "$tmp"' EXIT
   done
 } > "$tmp/play.txt"
 
-# Both windows in one X server, one after the other, so they see the same conditions.
+# Both windows in one X server, in turn, so they see the same conditions.
 xvfb-run -a -s '-screen 0 1280x800x24' \
   env SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 SDL_AUDIODRIVER=dummy \
   bash -c '
-    /usr/bin/time -f "%U %S %e %M" -o "$1/game.time" "$2/birdclaw" --seed 7 --report-timing \
-      --script "$1/play.txt" >"$1/out" 2>"$1/err" || { cat "$1/err" >&2; exit 1; }
-    /usr/bin/time -f "%U %S %e %M" -o "$1/bare.time" "$2/birdclaw-bare-window" "$3" \
-      >/dev/null 2>&1
-  ' measure "$tmp" "$build" "$seconds"
+    for i in $(seq "$4"); do
+      /usr/bin/time -f "%U %S %e %M" -o "$1/game.$i.time" "$2/birdclaw" --seed 7 \
+        --report-timing --script "$1/play.txt" >"$1/out" 2>"$1/err" || { cat "$1/err" >&2; exit 1; }
+      /usr/bin/time -f "%U %S %e %M" -o "$1/bare.$i.time" "$2/birdclaw-bare-window" "$3" \
+        >/dev/null 2>&1
+    done
+  ' measure "$tmp" "$build" "$seconds" "$pairs"
 
 test_seconds=""
 if [ "$with_test" = 1 ]; then
@@ -60,9 +72,9 @@ if [ "$with_test" = 1 ]; then
   test_seconds=$(( ($(date +%s%N) - start) / 1000000000 ))
 fi
 
-python3 - "$tmp" "$test_seconds" <<'PY'
-import json, sys
-tmp, test_seconds = sys.argv[1], sys.argv[2]
+python3 - "$tmp" "$test_seconds" "$pairs" <<'PY'
+import json, statistics, sys
+tmp, test_seconds, pairs = sys.argv[1], sys.argv[2], int(sys.argv[3])
 bench = {b["name"].split("/")[0]: b for b in json.load(open(f"{tmp}/bench.json"))["benchmarks"]}
 def cpu(name, unit):
     b = bench[name]
@@ -71,8 +83,16 @@ def cpu(name, unit):
 def usage(name):
     user, sys_, elapsed, peak = open(f"{tmp}/{name}.time").read().split()
     return (float(user) + float(sys_)) / float(elapsed), int(peak) / 1024
-game_cpu, game_peak = usage("game")
-bare_cpu, _ = usage("bare")
+def spread(values, fmt, unit):
+    mid = fmt.format(statistics.median(values)) + unit
+    if len(values) == 1:
+        return mid
+    return f"{mid} ({fmt.format(min(values))}-{fmt.format(max(values))})"
+runs = [(usage(f"game.{i}"), usage(f"bare.{i}")) for i in range(1, pairs + 1)]
+ratios = [game[0] / bare[0] for game, bare in runs]
+game_cpu = statistics.median(game[0] for game, _ in runs)
+bare_cpu = statistics.median(bare[0] for _, bare in runs)
+peaks = [game[1] for game, _ in runs]
 rows = [
     ("one tick of level 2 in play (22 items)", f"{cpu('BM_TickOfLevel2', 'us'):.2f} us", "1 us"),
     ("headless ticks a second, level 1 in play",
@@ -86,9 +106,9 @@ rows = [
      f"{cpu('BM_FirstFrameOnReturnToAScreen', 'ms'):.2f} ms", "2 ms"),
     ("full redraw at 1920x1080", f"{cpu('BM_FullRedrawAt1080p', 'ms'):.2f} ms", "3 ms"),
     ("window CPU against a bare SDL window at 60 fps",
-     f"{game_cpu / bare_cpu:.2f}x ({game_cpu * 100:.0f} % vs {bare_cpu * 100:.0f} % of a core)",
+     f"{spread(ratios, '{:.2f}', 'x')}, {game_cpu * 100:.1f} % vs {bare_cpu * 100:.1f} % of a core",
      "1.5x"),
-    ("peak memory of the window", f"{game_peak:.1f} MB", "25 MB"),
+    ("peak memory of the window", f"{spread(peaks, '{:.1f}', ' MB')}", "25 MB"),
 ]
 if test_seconds:
     rows.append(("./test", f"{float(test_seconds):.0f} s", "60 s"))
