@@ -60,6 +60,9 @@ void BM_WindowFrameOfALevel(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_WindowFrameOfALevel)->Unit(benchmark::kMillisecond);
+// The same for a fixed count of frames, to count what they cost in instructions, which
+// unlike their time is the same from run to run (scripts/frame-cost.sh).
+BENCHMARK(BM_WindowFrameOfALevel)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 }  // namespace
 

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# What a window frame of level 1 in play costs to draw, counted in instructions by valgrind:
+# building the draw list and drawing it with cairo, over the 600 frames of the benchmark
+# BM_WindowFrameOfALevel/iterations:600. Unlike time, the count is the same from run to run
+# and from build to build of the same code (two builds of the same code were seen to differ
+# in time by a tenth, from where their code lies): compare drawing changes with it, and
+# their time in the window with scripts/measure.sh.
+# Usage: scripts/frame-cost.sh BUILD_DIR [OTHER_BUILD_DIR]   (Release builds)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+[ $# -ge 1 ] || { echo "usage: scripts/frame-cost.sh BUILD_DIR [OTHER_BUILD_DIR]" >&2; exit 1; }
+command -v valgrind >/dev/null || { echo "valgrind is needed (apt-get install valgrind)" >&2; exit 1; }
+frames=600
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+
+cost() {
+  local bench="$1/bench/birdclaw-bench" out="$tmp/$2"
+  [ -x "$bench" ] || { echo "no $bench: build first (cmake --build $1)" >&2; exit 1; }
+  # Only what drawing runs: the ticks between frames and the level's setting up are left out.
+  valgrind --tool=callgrind --callgrind-out-file="$out" \
+    --toggle-collect='bc::drawStage*' --toggle-collect='bc::CairoCanvas::take*' \
+    "$bench" --benchmark_filter="BM_WindowFrameOfALevel/iterations:$frames\$" >/dev/null 2>&1
+  callgrind_annotate "$out" 2>/dev/null | awk -v frames="$frames" '
+    /PROGRAM TOTALS/ { gsub(",", "", $1); total = $1 }
+    /memset/ && !memset { gsub(",", "", $1); memset = $1 }
+    END { printf "%.0f %.0f\n", total / frames, memset / frames }'
+}
+
+read -r a a_memset < <(cost "$1" a)
+printf '%s: %s instructions a frame (clearing memory: %s)\n' "$1" "$a" "$a_memset"
+if [ $# -ge 2 ]; then
+  read -r b b_memset < <(cost "$2" b)
+  printf '%s: %s instructions a frame (clearing memory: %s)\n' "$2" "$b" "$b_memset"
+  python3 -c "import sys; print(f'{sys.argv[1]} against {sys.argv[2]}: {int(sys.argv[3]) / int(sys.argv[4]):.3f}')" \
+    "$1" "$2" "$a" "$b"
+fi
