@@ -21,16 +21,24 @@ cost() {
   valgrind --tool=callgrind --callgrind-out-file="$out" \
     --toggle-collect='bc::drawStage*' --toggle-collect='bc::CairoCanvas::take*' \
     "$bench" --benchmark_filter="BM_WindowFrameOfALevel/iterations:$frames\$" >/dev/null 2>&1
-  callgrind_annotate "$out" 2>/dev/null | awk -v frames="$frames" '
-    /PROGRAM TOTALS/ { gsub(",", "", $1); total = $1 }
+  callgrind_annotate "$out" 2>/dev/null | awk -v frames="$frames" -v build="$1" '
+    /PROGRAM TOTALS/ { gsub(",", "", $1); total = $1 + 0 }
     /memset/ && !memset { gsub(",", "", $1); memset = $1 }
-    END { printf "%.0f %.0f\n", total / frames, memset / frames }'
+    END {
+      if (total == 0) {
+        print build ": nothing counted (a build without BM_WindowFrameOfALevel/iterations:" frames "?)" > "/dev/stderr"
+        exit 1
+      }
+      printf "%.0f %.0f\n", total / frames, memset / frames
+    }'
 }
 
-read -r a a_memset < <(cost "$1" a)
+costs=$(cost "$1" a)
+read -r a a_memset <<<"$costs"
 printf '%s: %s instructions a frame (clearing memory: %s)\n' "$1" "$a" "$a_memset"
 if [ $# -ge 2 ]; then
-  read -r b b_memset < <(cost "$2" b)
+  costs=$(cost "$2" b)
+  read -r b b_memset <<<"$costs"
   printf '%s: %s instructions a frame (clearing memory: %s)\n' "$2" "$b" "$b_memset"
   python3 -c "import sys; print(f'{sys.argv[1]} against {sys.argv[2]}: {int(sys.argv[3]) / int(sys.argv[4]):.3f}')" \
     "$1" "$2" "$a" "$b"
