@@ -14,14 +14,14 @@ namespace {
 // half a megabyte or more of the window's memory and a few milliseconds of its start. Without
 // the file (fonts kept elsewhere), the family by name through fontconfig instead.
 cairo_font_face_t* make(const TypeFace& type, bool boldText) {
-    const bool bold = type.bold || boldText;
     static FT_Library library = [] {
         FT_Library l = nullptr;
         return FT_Init_FreeType(&l) == 0 ? l : nullptr;
     }();
     FT_Face file = nullptr;
-    if (library && FT_New_Face(library, type.fileFor(bold), 0, &file) == 0)
+    if (library && FT_New_Face(library, type.fileFor(boldText), 0, &file) == 0)
         return cairo_ft_font_face_create_for_ft_face(file, 0);  // both kept for the process
+    const bool bold = type.bold || boldText;
     return cairo_toy_font_face_create(type.family, CAIRO_FONT_SLANT_NORMAL,
                                       bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
 }

@@ -8,14 +8,17 @@
 # Usage: scripts/frame-cost.sh BUILD_DIR [OTHER_BUILD_DIR]   (Release builds)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-[ $# -ge 1 ] || { echo "usage: scripts/frame-cost.sh BUILD_DIR [OTHER_BUILD_DIR]" >&2; exit 1; }
+[ $# -ge 1 ] && [ $# -le 2 ] || {
+  echo "usage: scripts/frame-cost.sh BUILD_DIR [OTHER_BUILD_DIR]" >&2
+  exit 1
+}
 command -v valgrind >/dev/null || { echo "valgrind is needed (apt-get install valgrind)" >&2; exit 1; }
 frames=600
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
 cost() {
-  local bench="$1/bench/birdclaw-bench" out="$tmp/$2"
+  local bench="$1/bench/birdclaw-bench" out="$tmp/$2.out"
   [ -x "$bench" ] || { echo "no $bench: build first (cmake --build $1)" >&2; exit 1; }
   # Only what drawing runs: the ticks between frames and the level's setting up are left out.
   valgrind --tool=callgrind --callgrind-out-file="$out" \
@@ -33,13 +36,14 @@ cost() {
     }'
 }
 
-costs=$(cost "$1" a)
-read -r a a_memset <<<"$costs"
-printf '%s: %s instructions a frame (clearing memory: %s)\n' "$1" "$a" "$a_memset"
-if [ $# -ge 2 ]; then
-  costs=$(cost "$2" b)
-  read -r b b_memset <<<"$costs"
-  printf '%s: %s instructions a frame (clearing memory: %s)\n' "$2" "$b" "$b_memset"
+counts=()
+for build in "$@"; do
+  costs=$(cost "$build" "${#counts[@]}")
+  read -r count memset <<<"$costs"
+  printf '%s: %s instructions a frame (clearing memory: %s)\n' "$build" "$count" "$memset"
+  counts+=("$count")
+done
+if [ ${#counts[@]} -eq 2 ]; then
   python3 -c "import sys; print(f'{sys.argv[1]} against {sys.argv[2]}: {int(sys.argv[3]) / int(sys.argv[4]):.3f}')" \
-    "$1" "$2" "$a" "$b"
+    "$1" "$2" "${counts[0]}" "${counts[1]}"
 fi
