@@ -55,7 +55,7 @@ void BM_WindowFrameOfALevel(benchmark::State& state) {
     bc::bench::WindowFrames frames;
     canvas.resize(bc::kDrawWidth, bc::kDrawHeight);
     for (auto _ : state) {
-        frames.next(*session, list);
+        frames.next(*session, list, &canvas.drawn());
         benchmark::DoNotOptimize(canvas.take(list));
     }
 }

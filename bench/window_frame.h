@@ -23,14 +23,14 @@ struct WindowFrames {
 
     WindowFrames() { clock.keepToDisplay(kRefreshes); }
 
-    void next(HeadlessSession& session, DrawList& list) {
+    void next(HeadlessSession& session, DrawList& list, const DrawList* previous = nullptr) {
         const double before = late;
         late = std::uniform_real_distribution<double>(-0.002, 0.002)(jitter);
         for (int due = clock.advance(1.0 / kRefreshes + late - before); due > 0; --due) {
             motion.capture(session.stage());
             session.stage().tick();
         }
-        drawStage(session.stage(), list, &motion, clock.fraction());
+        drawStage(session.stage(), list, &motion, clock.fraction(), previous);
     }
 };
 

@@ -34,7 +34,7 @@ std::size_t BackdropPolicy::steadyPart(const DrawList& list, const DrawList& oth
         if (!lineUp(a[i], b[i])) return i;
         while (next != changed.end() && *next < i) ++next;
         if (next != changed.end() && *next == i) continue;  // a hole already
-        if (list.sameCommand(i, other, i)) continue;
+        if (list.copiedFrom(i, other, i) || list.sameCommand(i, other, i)) continue;
         if (changed.size() >= kMaxHoles) return i;
         next = changed.insert(next, std::uint32_t(i));
         // Past the holes' share the rest cannot be kept: no need to look further.
@@ -47,7 +47,8 @@ std::size_t BackdropPolicy::steadyPart(const DrawList& list, const DrawList& oth
     return n;
 }
 
-std::size_t BackdropPolicy::shownPrefix(const DrawList& list) const {
+std::size_t BackdropPolicy::shownPrefix(const DrawList& list, const DrawList* drawn) const {
+    const bool fromShown = drawn && shownIn_ && drawn->serial() == shownIn_;
     const auto& a = list.commands();
     const auto& b = shown_.commands();
     const std::size_t n = std::min(count_, a.size());
@@ -58,23 +59,26 @@ std::size_t BackdropPolicy::shownPrefix(const DrawList& list) const {
             ++hole;
             continue;
         }
+        if (fromShown && list.copiedFrom(i, *drawn, i)) continue;
         if (!list.sameCommand(i, shown_, i)) return i;
     }
     return n;
 }
 
-bool BackdropPolicy::stillShown(const DrawList& list) const {
-    return shownPrefix(list) == count_ &&
+bool BackdropPolicy::stillShown(const DrawList& list, const DrawList* drawn) const {
+    return shownPrefix(list, drawn) == count_ &&
            (holes_.empty() || holeShare(list, holes_) <= 2 * kHoleShare);
 }
 
 BackdropPolicy::Change BackdropPolicy::update(const DrawList& list, const DrawList* drawn) {
     Change change;
-    if (count_ && !stillShown(list)) {
+    if (count_ && stillShown(list, drawn)) {
+        shownIn_ = list.serial();
+    } else if (count_) {
         // What still lines up has stood still all along: the backdrop keeps that much and is
         // drawn again at once, rather than gone until the next steady stretch (a bird at rest
         // in it that takes off would leave the land to be drawn every frame till then).
-        std::size_t keep = shownPrefix(list);
+        std::size_t keep = shownPrefix(list, drawn);
         std::erase_if(holes_, [keep](std::uint32_t h) { return h >= keep; });
         while (!holes_.empty() && holes_.back() + 1 == keep) {
             holes_.pop_back();
@@ -84,6 +88,7 @@ BackdropPolicy::Change BackdropPolicy::update(const DrawList& list, const DrawLi
             (holes_.empty() || holeShare(list, holes_) <= 2 * kHoleShare)) {
             count_ = keep;
             shown_.assignFirst(list, count_);
+            shownIn_ = list.serial();
             change.grown = true;
         } else {
             drop();
@@ -118,6 +123,7 @@ BackdropPolicy::Change BackdropPolicy::update(const DrawList& list, const DrawLi
             count_ = steady;
             holes_ = std::move(holes);
             shown_.assignFirst(list, count_);
+            shownIn_ = list.serial();
             change.grown = true;
         }
         steadyPrefix_ = SIZE_MAX;

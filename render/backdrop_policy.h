@@ -48,6 +48,7 @@ public:
     void drop() {
         count_ = 0;
         holes_.clear();
+        shownIn_ = 0;
     }
 
 private:
@@ -55,9 +56,10 @@ private:
     // changed ones (added to changed, kept in order) while there may be more holes.
     std::size_t steadyPart(const DrawList& list, const DrawList& other, std::size_t limit,
                            std::vector<std::uint32_t>& changed) const;
-    // How many of the backdrop's commands the list still starts with (holes aside).
-    std::size_t shownPrefix(const DrawList& list) const;
-    bool stillShown(const DrawList& list) const;
+    // How many of the backdrop's commands the list still starts with (holes aside); drawn
+    // as for update.
+    std::size_t shownPrefix(const DrawList& list, const DrawList* drawn) const;
+    bool stillShown(const DrawList& list, const DrawList* drawn) const;
     // The share of the stage that commands `holes` of list cover, as the areas they are
     // redrawn in.
     double holeShare(const DrawList& list, std::span<const std::uint32_t> holes) const;
@@ -65,6 +67,9 @@ private:
     bool withHoles_;
     DrawList shown_;  // the first count_ commands of the list the backdrop shows
     std::size_t count_ = 0;
+    // The serial of the last list found to start with all the backdrop shows: what a list
+    // copied from it unchanged shows too.
+    std::uint64_t shownIn_ = 0;
     std::vector<std::uint32_t> holes_;
     std::size_t steadyPrefix_ = SIZE_MAX;  // least steady part of consecutive updates
     std::vector<std::uint32_t> changed_;   // what changed within it meanwhile

@@ -45,6 +45,8 @@ public:
     // The same, taking the list's contents rather than copying them: list is left holding
     // an older list, storage to build the next one in.
     std::optional<PixelRect> take(DrawList& list);
+    // The list last drawn (empty before the first): the next list can copy from it.
+    const DrawList& drawn() const { return drawn_; }
     // The rectangles the last update redrew, apart: every changed pixel is in one.
     const std::vector<PixelRect>& changedAreas() const { return areas_; }
     // The next update draws everything again.

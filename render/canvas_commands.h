@@ -45,6 +45,8 @@ public:
     // Encodes what changed from the list drawn last to this one; false when nothing did
     // (the buffer then holds no areas).
     bool update(const DrawList& list);
+    // The list last drawn (empty before the first): the next list can copy from it.
+    const DrawList& drawn() const { return drawn_; }
     const std::vector<float>& buffer() const { return buffer_; }
     const std::string& text() const { return text_; }
     std::size_t backdropCommands() const { return backdrop_.count(); }

@@ -1,6 +1,7 @@
 #include "render/draw_list.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "render/shape_path.h"
@@ -47,6 +48,11 @@ bool paintShows(const Paint& p) {
 // How far the matrix can stretch a length, at most.
 double stretch(const Matrix& m) { return std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d)); }
 
+std::uint64_t nextSerial() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
+
 // Antialiasing reaches a little past the geometry.
 constexpr double kEdge = 1.5;
 
@@ -92,6 +98,9 @@ void DrawList::assignFirst(const DrawList& from, std::size_t n) {
     ordinal_ = from.ordinal_;
     nodes_.clear();
     open_.clear();
+    serial_ = nextSerial();
+    copiedFrom_ = 0;
+    sameAs_.assign(n, kNotCopied);
 }
 
 void DrawList::clear() {
@@ -107,13 +116,87 @@ void DrawList::clear() {
     ordinal_ = 0;
     nodes_.clear();
     open_.clear();
+    serial_ = nextSerial();
+    copiedFrom_ = 0;
+    sameAs_.clear();
 }
 
-void DrawList::beginNode(std::uint64_t group, const Matrix& m) {
+void DrawList::beginNode(std::uint64_t group, const Matrix& m, const DrawNode::Source& source) {
     beginGroup(group);
     auto first = static_cast<std::uint32_t>(commands_.size());
-    open_.push_back(static_cast<std::uint32_t>(nodes_.size()));
-    nodes_.push_back({group, first, first, m});
+    const auto node = static_cast<std::uint32_t>(nodes_.size());
+    open_.push_back(node);
+    nodes_.push_back({group, first, first, m, source});
+    const auto index = static_cast<std::uint32_t>(group);
+    if (index >= nodeByIndex_.size()) nodeByIndex_.resize(index + 1, kNotCopied);
+    nodeByIndex_[index] = node;
+}
+
+std::uint32_t DrawList::ownEnd(std::size_t k) const {
+    const DrawNode& node = nodes_[k];
+    if (k + 1 < nodes_.size() && nodes_[k + 1].first < node.end) return nodes_[k + 1].first;
+    return node.end;
+}
+
+std::optional<std::size_t> DrawList::nodeOf(std::uint64_t group) const {
+    const auto index = static_cast<std::uint32_t>(group);
+    if (index >= nodeByIndex_.size()) return std::nullopt;
+    const std::uint32_t k = nodeByIndex_[index];
+    if (k >= nodes_.size() || nodes_[k].group != group) return std::nullopt;
+    return k;
+}
+
+bool DrawList::copyOwn(const DrawList& from) {
+    if (&from == this || open_.empty() || (copiedFrom_ && copiedFrom_ != from.serial_))
+        return false;
+    const DrawNode& node = nodes_[open_.back()];
+    if (!node.source.art || node.first != commands_.size()) return false;
+    const std::optional<std::size_t> k = from.nodeOf(node.group);
+    if (!k) return false;
+    const DrawNode& was = from.nodes_[*k];
+    if (was.source.art != node.source.art || was.source.frame != node.source.frame ||
+        was.source.alpha != node.source.alpha || !same(was.matrix, node.matrix))
+        return false;
+    copiedFrom_ = from.serial_;
+    auto copyPaint = [&](DrawPaint p) {
+        if (!p.graded()) return p;
+        const DrawGradient& g = from.gradients_[p.gradient];
+        DrawGradient mine = g;
+        mine.stopFirst = static_cast<std::uint32_t>(stops_.size());
+        stops_.insert(stops_.end(), from.stops_.begin() + g.stopFirst,
+                      from.stops_.begin() + g.stopFirst + g.stopCount);
+        p.gradient = static_cast<std::uint32_t>(gradients_.size());
+        gradients_.push_back(mine);
+        return p;
+    };
+    const std::uint32_t end = from.ownEnd(*k);
+    for (std::uint32_t j = was.first; j < end; ++j) {
+        DrawCommand c = from.commands_[j];
+        if (c.kind == DrawCommand::Kind::Path) {
+            DrawPath p = from.paths_[c.index];
+            const auto kinds = from.opKinds_.begin() + p.opFirst;
+            const auto points = from.opPoints_.begin() + p.pointFirst;
+            p.opFirst = static_cast<std::uint32_t>(opKinds_.size());
+            p.pointFirst = static_cast<std::uint32_t>(opPoints_.size());
+            opKinds_.insert(opKinds_.end(), kinds, kinds + p.opCount);
+            opPoints_.insert(opPoints_.end(), points, points + p.pointCount);
+            p.fill = copyPaint(p.fill);
+            p.stroke = copyPaint(p.stroke);
+            c.index = static_cast<std::uint32_t>(paths_.size());
+            paths_.push_back(p);
+        } else {
+            DrawText t = from.texts_[c.index];
+            const std::string_view text = from.chars(t);
+            t.charFirst = static_cast<std::uint32_t>(chars_.size());
+            chars_.append(text);
+            c.index = static_cast<std::uint32_t>(texts_.size());
+            texts_.push_back(t);
+        }
+        commands_.push_back(c);
+        sameAs_.push_back(j);
+    }
+    ordinal_ = end - was.first;
+    return true;
 }
 
 void DrawList::endNode() {
@@ -129,6 +212,7 @@ void DrawList::beginGroup(std::uint64_t group) {
 
 void DrawList::push(DrawCommand::Kind kind, std::uint32_t index, const Box& bounds) {
     commands_.push_back({kind, index, group_, ordinal_++, bounds});
+    sameAs_.push_back(kNotCopied);
 }
 
 DrawPaint DrawList::copyPaint(const Paint& p, float alpha) {
@@ -294,7 +378,8 @@ std::size_t DrawList::commonPrefix(const DrawList& other, std::size_t limit) con
     std::size_t n = std::min({size(), other.size(), limit});
     std::size_t i = 0;
     while (i < n && commands_[i].group == other.commands_[i].group &&
-           commands_[i].ordinal == other.commands_[i].ordinal && sameCommand(i, other, i))
+           commands_[i].ordinal == other.commands_[i].ordinal &&
+           (copiedFrom(i, other, i) || sameCommand(i, other, i)))
         ++i;
     return i;
 }
@@ -392,6 +477,8 @@ void damageAreas(const DrawList& before, const DrawList& after, std::vector<Box>
     const auto& a = after.commands();
     std::size_t i = 0, j = 0;
     auto changed = [&](std::size_t bi, std::size_t aj) {
+        // A command copied from `before` is the same as the one it was copied from.
+        if (after.copiedFrom(aj, before, bi)) return;
         if (!before.sameCommand(bi, after, aj)) {
             addArea(out, b[bi].bounds);
             addArea(out, a[aj].bounds);

@@ -75,10 +75,19 @@ struct DrawNode {
     std::uint64_t group = 0;
     std::uint32_t first = 0, end = 0;
     Matrix matrix;
+    // What its own commands were made of, when that alone decides them (a symbol's frame
+    // seen through the matrix, at an opacity): another list's node with the same group and
+    // the same source holds the same own commands, which can be copied from it.
+    struct Source {
+        const void* art = nullptr;  // none: not known, never copied
+        int frame = 0;
+        float alpha = 1;
+    } source;
 };
 
 class DrawList {
 public:
+    static constexpr std::uint32_t kNotCopied = ~std::uint32_t(0);
     // Groups for what is drawn over the stage; clips use the lower numbers.
     static constexpr std::uint64_t kOverlayGroups = std::uint64_t(1) << 63;
     static std::uint64_t clipGroup(std::uint32_t index, std::uint32_t generation) {
@@ -94,9 +103,28 @@ public:
     void beginGroup(std::uint64_t group);
     // A node holds what is added between its begin and its end (nodes nest); it begins
     // its group too.
-    void beginNode(std::uint64_t group, const Matrix& m);
+    void beginNode(std::uint64_t group, const Matrix& m, const DrawNode::Source& source = {});
     void endNode();
     const std::vector<DrawNode>& nodes() const { return nodes_; }
+    // Where node k's own commands end: at its first child's first, or at its end.
+    std::uint32_t ownEnd(std::size_t k) const;
+    // The node of this list begun for group, if one was.
+    std::optional<std::size_t> nodeOf(std::uint64_t group) const;
+    // Right after beginNode: whether `from` has a node of the same group and source, and if
+    // so, its own commands added as this node's (each known to be the same as the one it
+    // was copied from, which damageAreas then need not compare).
+    bool copyOwn(const DrawList& from);
+    // Which command of the list numbered `serial` command i was copied from by copyOwn, if
+    // it was (a list cleared since holds another list, with another number).
+    std::optional<std::uint32_t> copyOf(std::size_t i, std::uint64_t serial) const {
+        if (!copiedFrom_ || copiedFrom_ != serial || sameAs_[i] == kNotCopied) return std::nullopt;
+        return sameAs_[i];
+    }
+    bool copiedFrom(std::size_t i, const DrawList& from, std::size_t j) const {
+        return copiedFrom_ && copiedFrom_ == from.serial_ && sameAs_[i] == j;
+    }
+    // Which list this is: a new number each time it is cleared, kept by a copy.
+    std::uint64_t serial() const { return serial_; }
 
     // Adds nothing for a shape with neither a visible fill nor a visible stroke. Every
     // colour's opacity is multiplied by alpha.
@@ -139,6 +167,14 @@ private:
     std::uint32_t ordinal_ = 0;
     std::vector<DrawNode> nodes_;  // in the order they began
     std::vector<std::uint32_t> open_;
+    // By a group's clip index (its lower half): the node begun for it, checked against the
+    // node's group, since entries are kept from the lists this storage held before.
+    std::vector<std::uint32_t> nodeByIndex_;
+    // Which list this is (a new number on clear), and for each command copied by copyOwn,
+    // the command it was copied from in the list numbered copiedFrom_.
+    std::uint64_t serial_ = 0;
+    std::uint64_t copiedFrom_ = 0;
+    std::vector<std::uint32_t> sameAs_;
 };
 
 // Adds b to boxes kept few and apart: those near each other are merged into one around

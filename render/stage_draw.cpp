@@ -69,6 +69,7 @@ struct Walk {
     const MotionSmoother* motion;
     double t;
     double time;  // ticks
+    const DrawList* previous;
 
     Matrix moved(const DrawMotion& mo, double w) const {
         Transform move{mo.dx * w, mo.dy * w, 0, 1, 1};
@@ -116,10 +117,14 @@ struct Walk {
         if (moves) applyMotions(c, *def, look);
         if (look.alpha <= 0) return;
         const Matrix& m = look.m;
-        out.beginNode(DrawList::clipGroup(c.id.index, c.id.generation), m);
-        if (def) {
+        const int frame = def ? shownFrame(c, *def, std::max(look.phase, 0.0)) : 0;
+        // A text's words are the code's, not the symbol's: only what has none is known
+        // from its source alone.
+        DrawNode::Source source;
+        if (def && !c.text) source = {def, frame, look.alpha};
+        out.beginNode(DrawList::clipGroup(c.id.index, c.id.generation), m, source);
+        if (def && !(previous && out.copyOwn(*previous))) {
             int total = def->totalFrames();
-            int frame = shownFrame(c, *def, std::max(look.phase, 0.0));
             if (def->shapesByFrame.size() == def->frames.size() && frame >= 1 && frame <= total) {
                 for (int i : def->shapesByFrame[frame - 1])
                     out.addShape(def->shapes[i].shape, m, look.alpha);
@@ -143,13 +148,14 @@ struct Walk {
 
 }  // namespace
 
-void drawStage(const Stage& stage, DrawList& out, const MotionSmoother* motion, double t) {
+void drawStage(const Stage& stage, DrawList& out, const MotionSmoother* motion, double t,
+               const DrawList* previous) {
     out.clear();
     // Drawn motion keeps to whole ticks, as the timeline's own frames do: a screen drawing
     // more often than 24 times a second need not redraw a swaying tree in between.
     const double time = static_cast<double>(stage.tickCount());
     if (const Clip* top = stage.get(stage.top()))
-        Walk{stage, out, motion, t, time}.clip(*top, Look{});
+        Walk{stage, out, motion, t, time, previous}.clip(*top, Look{});
 }
 
 }  // namespace bc

@@ -9,8 +9,10 @@ namespace bc {
 class Stage;
 
 // With a smoother, transforms are drawn a fraction t of the way from the captured tick to
-// the current one; without, as they stand.
+// the current one; without, as they stand. Given the list drawn last from the same stage
+// (whose art outlives both), the clips drawn as they were there have their commands copied
+// from it, and the damage between the two lists need not compare those.
 void drawStage(const Stage& stage, DrawList& out, const MotionSmoother* motion = nullptr,
-               double t = 1);
+               double t = 1, const DrawList* previous = nullptr);
 
 }  // namespace bc

@@ -45,7 +45,7 @@ GameWindow::~GameWindow() {
 }
 
 void GameWindow::compose(DrawList& out, double fraction) const {
-    drawStage(game_->stage(), out, &motion_, fraction);
+    drawStage(game_->stage(), out, &motion_, fraction, &canvas_.drawn());
     std::uint64_t group = 0;
     for (const Overlay* o : overlays_) {
         out.beginGroup(DrawList::kOverlayGroups + group++);

@@ -45,7 +45,7 @@ bool WebGame::gamePaused() const {
 }
 
 void WebGame::compose(DrawList& out, double fraction) const {
-    drawStage(game_->stage(), out, &motion_, fraction);
+    drawStage(game_->stage(), out, &motion_, fraction, &canvas_.drawn());
     std::uint64_t group = 0;
     for (const desktop::Overlay* o : overlays_) {
         out.beginGroup(DrawList::kOverlayGroups + group++);
