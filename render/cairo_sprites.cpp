@@ -37,6 +37,10 @@ bool worthKeeping(const DrawList& list, std::uint32_t first, std::uint32_t end) 
     return fill == Paint::Kind::Linear || fill == Paint::Kind::Radial;
 }
 
+bool sameBits(const Matrix& a, const Matrix& b) {
+    return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d && a.tx == b.tx && a.ty == b.ty;
+}
+
 // The node's matrix on the canvas but for where it is: stage to canvas pixels.
 Matrix onCanvas(const Matrix& m, double scaleX, double scaleY) {
     return {scaleX * m.a, scaleY * m.b, scaleX * m.c, scaleY * m.d, 0, 0};
@@ -177,10 +181,35 @@ SpriteCache::Sprite* SpriteCache::make(const DrawList& list, const DrawNode& nod
     return &(sprites_[c.key] = *sprite);
 }
 
+std::optional<std::uint64_t> SpriteCache::keptKey(const DrawList& list, const DrawNode& node,
+                                                  double scaleX, double scaleY, bool turned,
+                                                  bool atItsPlace, Part part) const {
+    const auto index = static_cast<std::uint32_t>(node.group);
+    if (index >= keptKeys_.size()) return std::nullopt;
+    const KeptKey& k = keptKeys_[index][std::size_t(part)];
+    if (k.group != node.group || k.end - k.first != node.end - node.first || k.scaleX != scaleX ||
+        k.scaleY != scaleY || k.turned != turned || k.atItsPlace != atItsPlace ||
+        !sameBits(k.matrix, node.matrix))
+        return std::nullopt;
+    for (std::uint32_t i = node.first; i < node.end; ++i)
+        if (list.copyOf(i, k.list) != k.first + (i - node.first)) return std::nullopt;
+    return k.key;
+}
+
+void SpriteCache::keepKey(const DrawList& list, const DrawNode& node, double scaleX, double scaleY,
+                          bool turned, bool atItsPlace, Part part, std::uint64_t key) {
+    const auto index = static_cast<std::uint32_t>(node.group);
+    if (index >= keptKeys_.size()) keptKeys_.resize(index + 1);
+    keptKeys_[index][std::size_t(part)] = {
+        node.group, list.serial(), node.first, node.end,   node.matrix,
+        scaleX,     scaleY,        turned,     atItsPlace, key};
+}
+
 std::optional<SpriteCache::Candidate> SpriteCache::candidate(const DrawList& list,
                                                              const DrawNode& node, double scaleX,
                                                              double scaleY, bool turned,
-                                                             bool atItsPlace) const {
+                                                             bool atItsPlace,
+                                                             std::optional<Part> part) {
     if (!worthKeeping(list, node.first, node.end)) return std::nullopt;
     const auto& commands = list.commands();
     Candidate c;
@@ -197,6 +226,14 @@ std::optional<SpriteCache::Candidate> SpriteCache::candidate(const DrawList& lis
     std::optional<Matrix> inverse = node.matrix.inverse();
     if (!inverse) return std::nullopt;
     if (turned) c.turn = turnOf(onCanvas(node.matrix, scaleX, scaleY));
+    if (part) {
+        if (auto kept = keptKey(list, node, scaleX, scaleY, turned, atItsPlace, *part)) {
+            c.key = *kept;
+            // Kept as of this list now, which the next one copies from.
+            keepKey(list, node, scaleX, scaleY, turned, atItsPlace, *part, c.key);
+            return c;
+        }
+    }
     c.key = signature(list, node, *inverse, scaleX, scaleY, c.turn);
     if (c.layer || atItsPlace) {
         // Only where it is: a copy elsewhere would land between pixels.
@@ -206,6 +243,7 @@ std::optional<SpriteCache::Candidate> SpriteCache::candidate(const DrawList& lis
         where.rounded(scaleY * node.matrix.ty);
         c.key = where.h;
     }
+    if (part) keepKey(list, node, scaleX, scaleY, turned, atItsPlace, *part, c.key);
     return c;
 }
 
@@ -319,10 +357,10 @@ SpriteUse SpriteCache::turnedUse(const Sprite& sprite, const DrawNode& part, con
     return u;
 }
 
-SpriteCache::Sprite* SpriteCache::pick(const DrawList& list, const DrawNode& part, double scaleX,
-                                       double scaleY, bool atItsPlace, Box& box) {
+SpriteCache::Sprite* SpriteCache::pick(const DrawList& list, const DrawNode& part, Part which,
+                                       double scaleX, double scaleY, bool atItsPlace, Box& box) {
     std::optional<Candidate> c =
-        candidate(list, part, scaleX, scaleY, turning(part, scaleX, scaleY), atItsPlace);
+        candidate(list, part, scaleX, scaleY, turning(part, scaleX, scaleY), atItsPlace, which);
     if (!c) return nullptr;
     box = c->box;
     if (auto it = sprites_.find(c->key); it != sprites_.end()) return &it->second;
@@ -369,10 +407,10 @@ void SpriteCache::choose(const DrawList& list, double scaleX, double scaleY, std
         if (std::uint32_t(hi - lo) == part.end - part.first) return Use::Anywhere;
         return part.end - part.first == 1 ? Use::AtItsPlace : Use::No;
     };
-    auto pickFor = [&](const DrawNode& part, Box& box) -> Sprite* {
+    auto pickFor = [&](const DrawNode& part, Part which, Box& box) -> Sprite* {
         const Use use = usable(part);
         if (use == Use::No) return nullptr;
-        return pick(list, part, scaleX, scaleY, use == Use::AtItsPlace, box);
+        return pick(list, part, which, scaleX, scaleY, use == Use::AtItsPlace, box);
     };
     std::uint32_t inFirst = 0, inEnd = 0;  // the sprite chosen last: its nodes are in it
     const auto& nodes = list.nodes();
@@ -383,11 +421,11 @@ void SpriteCache::choose(const DrawList& list, double scaleX, double scaleY, std
         // price its code writes).
         DrawNode part = node;
         Box box;
-        Sprite* sprite = pickFor(part, box);
+        Sprite* sprite = pickFor(part, Part::Whole, box);
         if (!sprite) {
             part = ownPart(list, k);
             if (part.end == node.end) continue;
-            sprite = pickFor(part, box);
+            sprite = pickFor(part, Part::Own, box);
             if (!sprite) continue;
         }
         if (sprite->used != frame_) ++sprite->reuses;

@@ -18,6 +18,7 @@
 // they it, and join the others once drawn.
 #include <cairo.h>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -118,6 +119,8 @@ private:
         bool turned = false;      // drawn upright, copied turned
         std::size_t area() const { return std::size_t(w) * std::size_t(h); }
     };
+    // The part of a node a sprite may stand for: the node whole, or its own commands.
+    enum class Part : std::uint8_t { Whole, Own };
     // A node that may be kept as a sprite: its key and the box it is drawn in.
     struct Candidate {
         std::uint64_t key = 0;
@@ -141,10 +144,19 @@ private:
     // The sprite for part: one kept, one made ahead for it, or one made now if it has been
     // seen often enough; nullptr for none. The part's box goes to box. A part kept at its
     // place is copied only where it was drawn.
-    Sprite* pick(const DrawList& list, const DrawNode& part, double scaleX, double scaleY,
-                 bool atItsPlace, Box& box);
+    Sprite* pick(const DrawList& list, const DrawNode& part, Part which, double scaleX,
+                 double scaleY, bool atItsPlace, Box& box);
+    // With a part given, the key is kept for the next frame's list to find again.
     std::optional<Candidate> candidate(const DrawList& list, const DrawNode& node, double scaleX,
-                                       double scaleY, bool turned, bool atItsPlace) const;
+                                       double scaleY, bool turned, bool atItsPlace,
+                                       std::optional<Part> part = std::nullopt);
+    // The key a part's signature gave last, when its commands now are those it was worked
+    // out from, copied unchanged (seen through the same matrix, at the same scale).
+    std::optional<std::uint64_t> keptKey(const DrawList& list, const DrawNode& node, double scaleX,
+                                         double scaleY, bool turned, bool atItsPlace,
+                                         Part part) const;
+    void keepKey(const DrawList& list, const DrawNode& node, double scaleX, double scaleY,
+                 bool turned, bool atItsPlace, Part part, std::uint64_t key);
     // Whether the part turned since the last frame (asked again in the same frame, the
     // same answer).
     bool turning(const DrawNode& part, double scaleX, double scaleY);
@@ -172,6 +184,17 @@ private:
     std::unordered_map<std::uint64_t, Seen> seen_;
     std::unordered_map<std::uint64_t, std::uint64_t> wasted_;  // node group: when
     std::unordered_map<std::uint64_t, Angle> angles_;          // node group: its last turn
+    // What a part's key was worked out from, by its clip's index and part.
+    struct KeptKey {
+        std::uint64_t group = 0;
+        std::uint64_t list = 0;  // the serial of the list
+        std::uint32_t first = 0, end = 0;
+        Matrix matrix;
+        double scaleX = 0, scaleY = 0;
+        bool turned = false, atItsPlace = false;
+        std::uint64_t key = 0;
+    };
+    std::vector<std::array<KeptKey, 2>> keptKeys_;
     std::vector<Box> turned_;
     std::uint64_t frame_ = 0;
     // How long the sprite pushed out last had gone unused: a part seen again only after

@@ -4,8 +4,11 @@
 // in-between positions, and so are the damage between frames and the backdrop kept.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "app/script/session.h"
 #include "render/backdrop_policy.h"
+#include "render/cairo_canvas.h"
 #include "render/motion.h"
 #include "render/stage_draw.h"
 #include "tests/render/fixture.h"
@@ -60,6 +63,37 @@ TEST(CopiedList, EqualsTheListDrawnAfreshThroughAPlayedGame) {
     EXPECT_GT(copies, commands / 2);
 }
 
+// The canvas keeps sprites by what their commands are: copied commands keep the same ones,
+// and the picture is the same to the byte.
+TEST(CopiedList, DrawsTheSamePicturesAndSprites) {
+    HeadlessOptions options;
+    options.seed = 7;
+    HeadlessSession session(options);
+    session.runScript("tick 24\nclick AppRoot/menustart/go\n");
+    MotionSmoother motion;
+    CairoCanvas withCopies, withoutCopies;
+    ASSERT_TRUE(withCopies.resize(kDrawWidth, kDrawHeight));
+    ASSERT_TRUE(withoutCopies.resize(kDrawWidth, kDrawHeight));
+    DrawList copied, fresh;
+    for (int tick = 0; tick < 200; ++tick) {
+        motion.capture(session.stage());
+        session.runScript(tick % 48 == 40 ? "key Down\ntick 1\n" : "tick 1\n");
+        for (double t : {0.4, 0.8, 1.0}) {
+            drawStage(session.stage(), copied, &motion, t, &withCopies.drawn());
+            drawStage(session.stage(), fresh, &motion, t);
+            withCopies.take(copied);
+            withoutCopies.take(fresh);
+            ASSERT_EQ(withCopies.spritesMade(), withoutCopies.spritesMade()) << "tick " << tick;
+            ASSERT_EQ(withCopies.changedAreas().size(), withoutCopies.changedAreas().size());
+            ASSERT_EQ(std::memcmp(withCopies.pixels(), withoutCopies.pixels(),
+                                  std::size_t(withCopies.stride()) * kDrawHeight),
+                      0)
+                << "tick " << tick << " at " << t;
+        }
+    }
+    EXPECT_GT(withCopies.spritesMade(), 0u);
+}
+
 TEST(CopiedList, CopiesNothingFromAListCleared) {
     HeadlessOptions options;
     options.seed = 7;
@@ -102,6 +136,40 @@ TEST_F(CopiedDrawing, AFadeChangesWhatIsCopied) {
         ASSERT_TRUE(copied == fresh) << "tick " << i;
         std::swap(previous, copied);
     }
+}
+
+// A part kept as a sprite whose children change is another part, though what is left of it
+// was copied as it was.
+TEST_F(CopiedDrawing, APartLosingAChildIsDrawnWithoutIt) {
+    square("Red", kRed);
+    square("Blue", kBlue);
+    square("Green", kGreen);
+    SymbolBuilder pair("Pair");  // still a part worth a sprite with two of its three
+    pair.place(placement("a", "Red", 1, at(0, 0)));
+    pair.place(placement("b", "Blue", 2, at(30, 0)));
+    pair.place(placement("c", "Green", 3, at(60, 0)));
+    add(pair);
+    SymbolBuilder root("Root");
+    root.place(placement("pair", "Pair", 1, at(100, 100)));
+    root.place(placement("mover", "Red", 2, at(500, 300)));
+    add(root);
+    ClipRef top = start("Root");
+    ClipRef b = top.child("pair").child("b");
+    int frames = 0;
+    auto frame = [&] {
+        // Something moves in each frame, so that each is drawn.
+        top.child("mover").setX(500 + 10 * (++frames % 2));
+        drawStage(stage(), list_, nullptr, 1, &canvas_.drawn());
+        canvas_.take(list_);
+    };
+    for (int i = 0; i < 6; ++i) frame();
+    ASSERT_GT(canvas_.spritesMade(), 0u) << "the pair is kept as a sprite";
+    EXPECT_EQ(pixel(130, 100), rgbOf(kBlue));
+    b.setVisible(false);
+    frame();
+    EXPECT_EQ(pixel(100, 100), rgbOf(kRed));
+    EXPECT_EQ(pixel(160, 100), rgbOf(kGreen));
+    EXPECT_FALSE(pixel(130, 100) == rgbOf(kBlue)) << "drawn without the blue square";
 }
 
 }  // namespace
