@@ -304,9 +304,8 @@ void SpriteCache::setScale(double scaleX, double scaleY) {
 }
 
 DrawNode SpriteCache::ownPart(const DrawList& list, std::size_t k) {
-    const auto& nodes = list.nodes();
-    DrawNode part = nodes[k];
-    if (k + 1 < nodes.size() && nodes[k + 1].first < part.end) part.end = nodes[k + 1].first;
+    DrawNode part = list.nodes()[k];
+    part.end = list.ownEnd(k);
     return part;
 }
 

@@ -48,6 +48,8 @@ bool paintShows(const Paint& p) {
 // How far the matrix can stretch a length, at most.
 double stretch(const Matrix& m) { return std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d)); }
 
+constexpr std::uint32_t kNoNode = ~std::uint32_t(0);
+
 std::uint64_t nextSerial() {
     static std::atomic<std::uint64_t> last{0};
     return ++last;
@@ -128,7 +130,7 @@ void DrawList::beginNode(std::uint64_t group, const Matrix& m, const DrawNode::S
     open_.push_back(node);
     nodes_.push_back({group, first, first, m, source});
     const auto index = static_cast<std::uint32_t>(group);
-    if (index >= nodeByIndex_.size()) nodeByIndex_.resize(index + 1, kNotCopied);
+    if (index >= nodeByIndex_.size()) nodeByIndex_.resize(index + 1, kNoNode);
     nodeByIndex_[index] = node;
 }
 

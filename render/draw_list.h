@@ -121,7 +121,7 @@ public:
         return sameAs_[i];
     }
     bool copiedFrom(std::size_t i, const DrawList& from, std::size_t j) const {
-        return copiedFrom_ && copiedFrom_ == from.serial_ && sameAs_[i] == j;
+        return copyOf(i, from.serial_) == j;
     }
     // Which list this is: a new number each time it is cleared, kept by a copy.
     std::uint64_t serial() const { return serial_; }
