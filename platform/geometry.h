@@ -54,6 +54,12 @@ struct Matrix {
     std::optional<Matrix> inverse() const;
 };
 
+// Whether two matrices hold equal numbers, each compared with ==: drawn through either, every
+// point lands in the same place.
+inline bool sameMatrix(const Matrix& a, const Matrix& b) {
+    return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d && a.tx == b.tx && a.ty == b.ty;
+}
+
 // The box of b's corners seen through m.
 inline Box seenThrough(const Box& b, const Matrix& m) {
     Box out = Box::around(m.apply({b.x0, b.y0}));

@@ -37,10 +37,6 @@ bool worthKeeping(const DrawList& list, std::uint32_t first, std::uint32_t end) 
     return fill == Paint::Kind::Linear || fill == Paint::Kind::Radial;
 }
 
-bool sameBits(const Matrix& a, const Matrix& b) {
-    return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d && a.tx == b.tx && a.ty == b.ty;
-}
-
 // The node's matrix on the canvas but for where it is: stage to canvas pixels.
 Matrix onCanvas(const Matrix& m, double scaleX, double scaleY) {
     return {scaleX * m.a, scaleY * m.b, scaleX * m.c, scaleY * m.d, 0, 0};
@@ -189,7 +185,7 @@ std::optional<std::uint64_t> SpriteCache::keptKey(const DrawList& list, const Dr
     const KeptKey& k = keptKeys_[index][std::size_t(part)];
     if (k.group != node.group || k.end - k.first != node.end - node.first || k.scaleX != scaleX ||
         k.scaleY != scaleY || k.turned != turned || k.atItsPlace != atItsPlace ||
-        !sameBits(k.matrix, node.matrix))
+        !sameMatrix(k.matrix, node.matrix))
         return std::nullopt;
     for (std::uint32_t i = node.first; i < node.end; ++i)
         if (list.copyOf(i, k.list) != k.first + (i - node.first)) return std::nullopt;

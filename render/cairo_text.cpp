@@ -21,9 +21,9 @@ cairo_font_face_t* make(const TypeFace& type, bool boldText) {
     FT_Face file = nullptr;
     if (library && FT_New_Face(library, type.fileFor(boldText), 0, &file) == 0)
         return cairo_ft_font_face_create_for_ft_face(file, 0);  // both kept for the process
-    const bool bold = type.bold || boldText;
-    return cairo_toy_font_face_create(type.family, CAIRO_FONT_SLANT_NORMAL,
-                                      bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    return cairo_toy_font_face_create(
+        type.family, CAIRO_FONT_SLANT_NORMAL,
+        type.boldFor(boldText) ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
 }
 
 }  // namespace

@@ -14,9 +14,6 @@ bool same(const Color& a, const Color& b) {
     return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
 }
 bool same(const Point& a, const Point& b) { return a.x == b.x && a.y == b.y; }
-bool same(const Matrix& a, const Matrix& b) {
-    return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d && a.tx == b.tx && a.ty == b.ty;
-}
 bool same(const Box& a, const Box& b) {
     return a.x0 == b.x0 && a.y0 == b.y0 && a.x1 == b.x1 && a.y1 == b.y1;
 }
@@ -157,7 +154,7 @@ bool DrawList::copyOwn(const DrawList& from) {
     if (!k) return false;
     const DrawNode& was = from.nodes_[*k];
     if (was.source.art != node.source.art || was.source.frame != node.source.frame ||
-        was.source.alpha != node.source.alpha || !same(was.matrix, node.matrix))
+        was.source.alpha != node.source.alpha || !sameMatrix(was.matrix, node.matrix))
         return false;
     copiedFrom_ = from.serial_;
     auto copyPaint = [&](DrawPaint p) {
@@ -364,13 +361,13 @@ bool DrawList::sameCommand(std::size_t i, const DrawList& other, std::size_t j) 
             return same(g.p0, h.p0) && same(g.p1, h.p1) && g.r0 == h.r0 && g.r1 == h.r1 &&
                    sameSpan(stops(x), other.stops(y));
         };
-        return same(p.matrix, q.matrix) && p.strokeWidth == q.strokeWidth &&
+        return sameMatrix(p.matrix, q.matrix) && p.strokeWidth == q.strokeWidth &&
                samePaint(p.fill, q.fill) && samePaint(p.stroke, q.stroke) &&
                same(ops(p), other.ops(q));
     }
     const DrawText& s = text(a);
     const DrawText& t = other.text(b);
-    return same(s.matrix, t.matrix) && s.size == t.size && same(s.color, t.color) &&
+    return sameMatrix(s.matrix, t.matrix) && s.size == t.size && same(s.color, t.color) &&
            s.align == t.align && s.bold == t.bold && s.face == t.face && same(s.box, t.box) &&
            same(s.outline, t.outline) && s.outlineWidth == t.outlineWidth &&
            chars(s) == other.chars(t);

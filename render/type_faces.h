@@ -12,7 +12,9 @@ struct TypeFace {
     const char* file;      // the regular weight's file (the bold one's when always bold)
     const char* boldFile;  // the bold weight's file
     const char* package;   // the Debian package that installs them
-    const char* fileFor(bool boldText) const { return bold || boldText ? boldFile : file; }
+    // Whether text of this face is set bold, and from which file.
+    bool boldFor(bool boldText) const { return bold || boldText; }
+    const char* fileFor(bool boldText) const { return boldFor(boldText) ? boldFile : file; }
 };
 
 // Rounded and friendly for titles, buttons and numbers; DejaVu for small print, whose

@@ -51,10 +51,9 @@ ToneVoice::ToneVoice(const Tone& t, int rate)
     // both kept as running products rather than worked out anew for every sample.
     glide_ = count_ ? power(to / t.from, 1.0 / double(count_)) : 1.0;
     fall_ = t.decay > 0 ? exponential(-1.0 / (t.decay * rate)) : 1.0;
-    twinRatio_ = power(2.0, t.detune / 1200);
     vibratoDepth_ = t.vibrato / 1200 * std::log(2.0);
     step_ = 1.0 / rate;  // seconds a sample: multiplied by, not divided by
-    twinStep_ = twinRatio_ * step_;
+    twinStep_ = power(2.0, t.detune / 1200) * step_;  // the twin's pitch ratio, a sample
 }
 
 template <bool kAdd>

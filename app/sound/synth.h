@@ -46,7 +46,7 @@ private:
 
     Tone t_;
     std::size_t first_, count_, attackEnd_;
-    double taper_, glide_, fall_, twinRatio_, vibratoDepth_, step_, twinStep_;
+    double taper_, glide_, fall_, vibratoDepth_, step_, twinStep_;
     std::size_t i_ = 0;  // the next sample's index in the tone
     double f_, decayLevel_ = 1, phase_ = 0, twin_ = 0.25, held_ = 0;
     std::uint32_t noise_ = 12345;
