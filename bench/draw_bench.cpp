@@ -47,22 +47,34 @@ void BM_FullRedrawOfALevel(benchmark::State& state) {
 BENCHMARK(BM_FullRedrawOfALevel)->Unit(benchmark::kMillisecond);
 
 // What the window does at 60 frames a second: a tick every two or three frames, and each
-// frame the in-between positions, redrawn where they changed.
-void BM_WindowFrameOfALevel(benchmark::State& state) {
+// frame the in-between positions, redrawn where they changed. With `shotEvery`, a shot is
+// fired every so many frames.
+void windowFrames(benchmark::State& state, int shotEvery) {
     auto session = levelInPlay();
     bc::DrawList list;
     bc::CairoCanvas canvas;
     bc::bench::WindowFrames frames;
     canvas.resize(bc::kDrawWidth, bc::kDrawHeight);
+    int frame = 0;
     for (auto _ : state) {
+        if (shotEvery && ++frame % shotEvery == 0) session->runScript("key Down\n");
         frames.next(*session, list, &canvas.drawn());
         benchmark::DoNotOptimize(canvas.take(list));
     }
 }
+
+void BM_WindowFrameOfALevel(benchmark::State& state) { windowFrames(state, 0); }
 BENCHMARK(BM_WindowFrameOfALevel)->Unit(benchmark::kMillisecond);
 // The same for a fixed count of frames, to count what they cost in instructions, which
 // unlike their time is the same from run to run (scripts/frame-cost.sh).
 BENCHMARK(BM_WindowFrameOfALevel)->Unit(benchmark::kMillisecond)->Iterations(600);
+
+// The window's frames while a player fires every two seconds, as the measuring script's
+// window does: the rope goes out and reels in, with or without a catch, between swings.
+void BM_WindowFrameOfPlay(benchmark::State& state) {
+    windowFrames(state, 2 * bc::bench::WindowFrames::kRefreshes);
+}
+BENCHMARK(BM_WindowFrameOfPlay)->Unit(benchmark::kMillisecond)->Iterations(1200);
 
 }  // namespace
 

@@ -123,10 +123,8 @@ void SpriteCache::makeRoom(std::size_t pixels, bool layer) {
                 oldest = it;
         // Those chosen for this frame stay, over budget or not.
         if (oldest->second.used == frame_) return;
-        if (!layer) {
-            lastUnused_ = frame_ - oldest->second.used;
-            if (oldest->second.reuses == 0) wasted_[oldest->second.group] = frame_;
-        }
+        if (!layer) lastUnused_ = frame_ - oldest->second.used;
+        if (oldest->second.reuses == 0) wasted_[oldest->second.group] = frame_;
         held -= oldest->second.area();
         cairo_surface_destroy(oldest->second.surface);
         sprites_.erase(oldest);
@@ -372,11 +370,12 @@ SpriteCache::Sprite* SpriteCache::pick(const DrawList& list, const DrawNode& par
     }
     Seen& seen = seen_[c->key];
     // Made only when it will last until it is seen again: drawing a part costs less than
-    // making it a sprite each time.
+    // making it a sprite each time. So for a layer, though it is seen still for a while
+    // first: one that keeps changing (the machine with its rope out, standing still a
+    // moment at each length) costs several frames' drawing each time it is made.
     auto waste = wasted_.find(part.group);
-    const bool lasts =
-        c->layer || ((waste == wasted_.end() || frame_ - waste->second > kDrawnAfterWaste) &&
-                     frame_ - seen.frame < lastUnused_);
+    const bool lasts = (waste == wasted_.end() || frame_ - waste->second > kDrawnAfterWaste) &&
+                       (c->layer || frame_ - seen.frame < lastUnused_);
     seen.frame = frame_;
     if (++seen.times < (c->layer ? kStillBeforeLayer : kSeenBeforeUse) || !lasts) return nullptr;
     seen_.erase(c->key);

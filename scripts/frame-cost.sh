@@ -4,16 +4,22 @@
 # BM_WindowFrameOfALevel/iterations:600. Unlike time, the count is the same from run to run
 # and from build to build of the same code (two builds of the same code were seen to differ
 # in time by a tenth, from where their code lies): compare drawing changes with it, and
-# their time in the window with scripts/measure.sh.
-# Usage: scripts/frame-cost.sh BUILD_DIR [OTHER_BUILD_DIR]   (Release builds)
+# their time in the window with scripts/measure.sh. With --play, the 1,200 frames of
+# BM_WindowFrameOfPlay instead, where a shot is fired every two seconds as in the window
+# that script measures.
+# Usage: scripts/frame-cost.sh [--play] BUILD_DIR [OTHER_BUILD_DIR]   (Release builds)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+name=BM_WindowFrameOfALevel frames=600
+if [ "${1:-}" = --play ]; then
+  name=BM_WindowFrameOfPlay frames=1200
+  shift
+fi
 [ $# -ge 1 ] && [ $# -le 2 ] || {
-  echo "usage: scripts/frame-cost.sh BUILD_DIR [OTHER_BUILD_DIR]" >&2
+  echo "usage: scripts/frame-cost.sh [--play] BUILD_DIR [OTHER_BUILD_DIR]" >&2
   exit 1
 }
 command -v valgrind >/dev/null || { echo "valgrind is needed (apt-get install valgrind)" >&2; exit 1; }
-frames=600
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
@@ -23,13 +29,13 @@ cost() {
   # Only what drawing runs: the ticks between frames and the level's setting up are left out.
   valgrind --tool=callgrind --callgrind-out-file="$out" \
     --toggle-collect='bc::drawStage*' --toggle-collect='bc::CairoCanvas::take*' \
-    "$bench" --benchmark_filter="BM_WindowFrameOfALevel/iterations:$frames\$" >/dev/null 2>&1
-  callgrind_annotate "$out" 2>/dev/null | awk -v frames="$frames" -v build="$1" '
+    "$bench" --benchmark_filter="$name/iterations:$frames\$" >/dev/null 2>&1
+  callgrind_annotate "$out" 2>/dev/null | awk -v frames="$frames" -v build="$1" -v name="$name" '
     /PROGRAM TOTALS/ { gsub(",", "", $1); total = $1 + 0 }
     /memset/ && !memset { gsub(",", "", $1); memset = $1 }
     END {
       if (total == 0) {
-        print build ": nothing counted (a build without BM_WindowFrameOfALevel/iterations:" frames "?)" > "/dev/stderr"
+        print build ": nothing counted (a build without " name "/iterations:" frames "?)" > "/dev/stderr"
         exit 1
       }
       printf "%.0f %.0f\n", total / frames, memset / frames

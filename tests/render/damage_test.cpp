@@ -216,6 +216,32 @@ TEST_F(Damage, PosesThatComeBackOnlyAfterTheirSpritesWouldGoAreDrawn) {
     expectSameAsFullRedraw();
 }
 
+// The same for a part too large for a sprite of its own, kept as a layer where it stands
+// (the machine with its rope out, which stands still a moment at each length): once its
+// poses have pushed each other out unused, it is drawn, not made again at every return.
+TEST_F(Damage, LargePosesThatComeBackOnlyAfterTheirLayersWouldGoAreDrawn) {
+    SymbolBuilder tower("Tower");
+    for (int i = 0; i < 4; ++i)
+        tower.shape(Shape::rect(-120 + 20 * i, -160, 80, 320).filled(Color::rgb(kYellow)));
+    add(tower);
+    ClipRef stretching = stage().createChild(root_.id(), "Tower", "stretching");
+    stretching.setPosition({400, 240});
+    constexpr int kPoses = 10;  // some 64,000 pixels each: four fit
+    auto stretchOnce = [&] {
+        for (int pose = 0; pose < kPoses; ++pose) {
+            stretching.setHeight(320 + pose);
+            redraw();
+        }
+    };
+    // Each is made once seen where it stands eight times, and seen eight times more before
+    // it is made again.
+    for (int round = 0; round < 8; ++round) stretchOnce();
+    const std::size_t made = canvas_.spritesMade();
+    for (int round = 0; round < 24; ++round) stretchOnce();
+    EXPECT_LE(canvas_.spritesMade() - made, 2u);
+    expectSameAsFullRedraw();
+}
+
 // A part that turns (the claw on its swing) is drawn upright once and copied turned at every
 // angle after that, smoothing its edges a little; once it stops, it is drawn as it stands.
 class TurningPart : public Damage {
