@@ -141,8 +141,14 @@ void addRope(SymbolLibrary& lib) {
     Shapes s;
     // Drawn from 0 to exactly kRestLength with no stroke, so its height is the rope length.
     rect(s, -2.5, 0, 5, kRestLength).filled(kRope);
+    // The twists as one shape of many outlines: they never share a pixel, so they look as
+    // they would one by one, and a rope drawn afresh at each length is three shapes to
+    // draw, not twenty-one.
+    std::vector<PathOp> twists;
     for (double y = 0; y + 6 <= kRestLength; y += 5)
-        polygon(s, {{-2.5, y}, {2.5, y + 3}, {2.5, y + 5}, {-2.5, y + 2}}).filled(kRopeDark);
+        twists.insert(twists.end(), {moveTo(-2.5, y), lineTo(2.5, y + 3), lineTo(2.5, y + 5),
+                                     lineTo(-2.5, y + 2), closePath()});
+    path(s, std::move(twists)).filled(kRopeDark);
     rect(s, -2.5, 0, 1.2, kRestLength).filled(kInk, 0.35f);
     add(b, std::move(s));
     addSymbol(lib, b);
