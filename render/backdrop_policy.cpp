@@ -70,8 +70,31 @@ bool BackdropPolicy::stillShown(const DrawList& list, const DrawList* drawn) con
            (holes_.empty() || holeShare(list, holes_) <= 2 * kHoleShare);
 }
 
+void BackdropPolicy::keepWhatWasShown() {
+    if (kept_) return;
+    kept_ = true;
+    wasCount_ = count_;
+    wasHoles_ = holes_;
+    std::swap(wasShown_, shown_);
+}
+
+void BackdropPolicy::findChangedAreas(const DrawList& list) {
+    changedAreas_.clear();
+    auto inIt = [](std::size_t i, std::size_t count, const std::vector<std::uint32_t>& holes) {
+        return i < count && !std::binary_search(holes.begin(), holes.end(), std::uint32_t(i));
+    };
+    // What stayed in it is the same in both (the list still starts with what it showed).
+    for (std::size_t i = 0; i < std::max(wasCount_, count_); ++i) {
+        const bool was = inIt(i, wasCount_, wasHoles_), is = inIt(i, count_, holes_);
+        if (was != is)
+            addArea(changedAreas_,
+                    was ? wasShown_.commands()[i].bounds : list.commands()[i].bounds);
+    }
+}
+
 BackdropPolicy::Change BackdropPolicy::update(const DrawList& list, const DrawList* drawn) {
     Change change;
+    kept_ = false;
     if (count_ && stillShown(list, drawn)) {
         shownIn_ = list.serial();
     } else if (count_) {
@@ -84,6 +107,7 @@ BackdropPolicy::Change BackdropPolicy::update(const DrawList& list, const DrawLi
             holes_.pop_back();
             --keep;
         }
+        keepWhatWasShown();
         if (keep > 0 && keep < count_ &&
             (holes_.empty() || holeShare(list, holes_) <= 2 * kHoleShare)) {
             count_ = keep;
@@ -120,6 +144,7 @@ BackdropPolicy::Change BackdropPolicy::update(const DrawList& list, const DrawLi
             --steady;
         }
         if (steady > 0 && (count_ == 0 ? steady : steady >= count_ + kBackdropGrowth)) {
+            keepWhatWasShown();
             count_ = steady;
             holes_ = std::move(holes);
             shown_.assignFirst(list, count_);
@@ -129,6 +154,10 @@ BackdropPolicy::Change BackdropPolicy::update(const DrawList& list, const DrawLi
         steadyPrefix_ = SIZE_MAX;
         changed_.clear();
         steadyUpdates_ = 0;
+    }
+    if (change.grown) {
+        change.whole = change.dropped || wasCount_ == 0;
+        if (!change.whole) findChangedAreas(list);
     }
     return change;
 }

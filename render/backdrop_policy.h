@@ -33,6 +33,10 @@ public:
         // The backdrop is to be drawn afresh with count() commands: more of them, or fewer
         // where the list stopped starting with all it showed.
         bool grown = false;
+        // With grown, whether its pixels change anywhere; if not, only within
+        // changedAreas(): where the commands it takes in or lets go stand (a bird at rest
+        // in the scenery that takes off, and lands again).
+        bool whole = false;
     };
 
     explicit BackdropPolicy(bool withHoles = false) : withHoles_(withHoles) {}
@@ -44,6 +48,9 @@ public:
     std::size_t count() const { return count_; }
     // The commands below count() left out of the backdrop, in order.
     const std::vector<std::uint32_t>& holes() const { return holes_; }
+    // After an update that grew the backdrop but not whole: outside these stage boxes it
+    // shows what it showed before.
+    const std::vector<Box>& changedAreas() const { return changedAreas_; }
     // No backdrop, e.g. when the backend could not keep one or the canvas changed size.
     void drop() {
         count_ = 0;
@@ -63,6 +70,11 @@ private:
     // The share of the stage that commands `holes` of list cover, as the areas they are
     // redrawn in.
     double holeShare(const DrawList& list, std::span<const std::uint32_t> holes) const;
+    // Before the backdrop first changes in an update: what it showed until then.
+    void keepWhatWasShown();
+    // Where the commands that went into the backdrop or out of it since keepWhatWasShown
+    // stand (as the list draws them, or as the backdrop drew them).
+    void findChangedAreas(const DrawList& list);
 
     bool withHoles_;
     DrawList shown_;  // the first count_ commands of the list the backdrop shows
@@ -74,6 +86,12 @@ private:
     std::size_t steadyPrefix_ = SIZE_MAX;  // least steady part of consecutive updates
     std::vector<std::uint32_t> changed_;   // what changed within it meanwhile
     mutable std::vector<Box> areas_;       // holeShare's, kept so a frame allocates nothing
+    // What the backdrop showed before the update that changed it, and where it changed.
+    bool kept_ = false;
+    DrawList wasShown_;
+    std::size_t wasCount_ = 0;
+    std::vector<std::uint32_t> wasHoles_;
+    std::vector<Box> changedAreas_;
     int steadyUpdates_ = 0;
 };
 

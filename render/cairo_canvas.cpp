@@ -97,7 +97,12 @@ std::optional<PixelRect> CairoCanvas::take(DrawList& list) {
 
     BackdropPolicy::Change change = backdrop_.update(list, drawnOnce_ ? &drawn_ : nullptr);
     if (change.dropped) freeBackdrop();
-    if (change.grown) drawBackdrop(list);
+    if (change.grown) {
+        if (change.whole || !backdropSurface_)
+            drawBackdrop(list, nullptr);
+        else if (!backdrop_.changedAreas().empty())
+            drawBackdrop(list, &backdrop_.changedAreas());
+    }
 
     if (drawnOnce_) {
         damageAreas(drawn_, list, damage_);
@@ -139,13 +144,18 @@ std::size_t CairoCanvas::prepareSprites(const DrawList& ahead, std::size_t from,
     return sprites_.prepare(ahead, scaleX_, scaleY_, from, count);
 }
 
-void CairoCanvas::drawBackdrop(const DrawList& list) {
+void CairoCanvas::drawBackdrop(const DrawList& list, const std::vector<Box>* within) {
     if (!backdropSurface_) backdropSurface_ = imageSurface(width_, height_);
     if (!backdropSurface_) {
         backdrop_.drop();
         return;
     }
     cairo_t* cr = cairo_create(backdropSurface_);
+    if (within) {
+        for (const Box& b : *within)
+            if (auto r = toPixels(b)) cairo_rectangle(cr, r->x, r->y, r->w, r->h);
+        cairo_clip(cr);
+    }
     cairo_set_source_rgb(cr, 0, 0, 0);
     cairo_paint(cr);
     cairo_scale(cr, scaleX_, scaleY_);

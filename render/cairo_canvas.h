@@ -84,7 +84,8 @@ public:
 private:
     std::optional<PixelRect> toPixels(const Box& stageBox) const;
     void paint(const DrawList& list);
-    void drawBackdrop(const DrawList& list);
+    // Everywhere, or only within the stage boxes given.
+    void drawBackdrop(const DrawList& list, const std::vector<Box>* within);
     void freeBackdrop();
     void redrawHoles(cairo_t* cr, const DrawList& list);
     bool place(unsigned char* pixels, int width, int height, int rowBytes);

@@ -146,6 +146,40 @@ TEST_F(Damage, SmallPartsChangingAmongTheSceneryLeaveHolesInTheBackdrop) {
     expectSameAsFullRedraw();
 }
 
+// A part at rest in the scenery goes into the backdrop, and out of it when it moves on: the
+// backdrop is drawn again only where the part was and is, and shows all along what one
+// drawn afresh would show.
+TEST_F(Damage, APartComingToRestInTheSceneryAndLeavingIsRedrawnInTheBackdropWhereItStands) {
+    double angle = 0;
+    auto hold = [&](int updates) {  // the square turning all along, a hole in the backdrop
+        for (int step = 0; step < updates; ++step) {
+            root_.child("turning").setRotation(angle += 7);
+            redraw();
+        }
+    };
+    // Everything drawn again from the backdrop: a part left in it, or missing, would show.
+    auto expectBackdropAsDrawnAfresh = [&] {
+        canvas_.invalidate();
+        redraw();
+        expectSameAsFullRedraw();
+    };
+    hold(2 * CairoCanvas::kSteadyUpdates);
+    const std::size_t all = canvas_.backdropCommands();
+    EXPECT_EQ(all, list_.size());
+    expectBackdropAsDrawnAfresh();
+    root_.child("bird2").setPosition({300, 350});  // takes off
+    hold(1);
+    EXPECT_LT(canvas_.backdropCommands(), all);
+    expectBackdropAsDrawnAfresh();
+    hold(2 * CairoCanvas::kSteadyUpdates);  // at rest again, elsewhere
+    EXPECT_EQ(canvas_.backdropCommands(), all);
+    expectBackdropAsDrawnAfresh();
+    root_.child("bird2").setPosition({620, 160});  // and back
+    hold(2 * CairoCanvas::kSteadyUpdates);
+    EXPECT_EQ(canvas_.backdropCommands(), all);
+    expectBackdropAsDrawnAfresh();
+}
+
 // A lone shape filled with a gradient (the sun) is worked out once: where the holes around it
 // are redrawn, it is copied from a bitmap drawn where it stands, so it meets the backdrop
 // around it without a seam.
