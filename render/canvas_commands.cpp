@@ -102,60 +102,73 @@ bool CanvasCommands::encode(const DrawList& list, std::size_t i) {
     return true;
 }
 
-bool CanvasCommands::update(const DrawList& list) {
-    buffer_.clear();
-    text_.clear();
+std::optional<Box> CanvasCommands::devicePixels(const Box& b) const {
+    // Whole device pixels around the box, kept on the canvas.
+    int x0 = std::max(0, int(std::floor(b.x0 * scaleX_)) - 1);
+    int y0 = std::max(0, int(std::floor(b.y0 * scaleY_)) - 1);
+    int x1 = std::min(width_, int(std::ceil(b.x1 * scaleX_)) + 1);
+    int y1 = std::min(height_, int(std::ceil(b.y1 * scaleY_)) + 1);
+    if (x1 <= x0 || y1 <= y0) return std::nullopt;
+    return Box{double(x0), double(y0), double(x1), double(y1)};
+}
 
-    const bool newBackdrop = backdrop_.update(list, drawnOnce_ ? &drawn_ : nullptr).grown;
-
-    // The backdrop's own commands, when it is drawn afresh.
-    std::size_t countAt = buffer_.size();
-    buffer_.push_back(0);
-    if (newBackdrop) {
-        std::size_t n = 0;
-        for (std::size_t i = 0; i < backdrop_.count(); ++i) n += encode(list, i);
-        buffer_[countAt] = float(n);
-    }
-
-    // Whole device pixels around each damaged box, kept on the canvas.
+void CanvasCommands::encodeAreas(const std::vector<Box>& stage) {
     areas_.clear();
-    if (drawnOnce_) {
-        damageAreas(drawn_, list, damage_);
-        for (const Box& b : damage_) {
-            int x0 = std::max(0, int(std::floor(b.x0 * scaleX_)) - 1);
-            int y0 = std::max(0, int(std::floor(b.y0 * scaleY_)) - 1);
-            int x1 = std::min(width_, int(std::ceil(b.x1 * scaleX_)) + 1);
-            int y1 = std::min(height_, int(std::ceil(b.y1 * scaleY_)) + 1);
-            if (x1 > x0 && y1 > y0)
-                areas_.push_back({double(x0), double(y0), double(x1), double(y1)});
-        }
-    } else {
-        areas_.push_back({0, 0, double(width_), double(height_)});
-    }
-    drawn_ = list;
-    drawnOnce_ = true;
-
+    for (const Box& b : stage)
+        if (auto a = devicePixels(b)) areas_.push_back(*a);
     buffer_.push_back(float(areas_.size()));
     for (const Box& a : areas_)
         buffer_.insert(buffer_.end(),
                        {float(a.x0), float(a.y0), float(a.x1 - a.x0), float(a.y1 - a.y0)});
-    buffer_.push_back(backdrop_.count() ? 1.0f : 0.0f);
-    countAt = buffer_.size();
-    buffer_.push_back(0);
-    if (areas_.empty()) return newBackdrop;
-
-    // Stage-space regions of the areas, to leave out the commands that reach none.
+    // Back to stage coordinates, to leave out the commands that reach none.
     for (Box& a : areas_) a = {a.x0 / scaleX_, a.y0 / scaleY_, a.x1 / scaleX_, a.y1 / scaleY_};
+}
+
+void CanvasCommands::encodeReaching(const DrawList& list, std::size_t first, std::size_t end,
+                                    bool everywhere) {
+    const std::size_t countAt = buffer_.size();
+    buffer_.push_back(0);
     std::size_t n = 0;
     const auto& commands = list.commands();
-    for (std::size_t i = backdrop_.count(); i < commands.size(); ++i) {
+    for (std::size_t i = first; i < end; ++i) {
         const DrawCommand& c = commands[i];
-        if (std::none_of(areas_.begin(), areas_.end(),
-                         [&](const Box& a) { return reaches(c.bounds, a); }))
+        if (!everywhere && std::none_of(areas_.begin(), areas_.end(),
+                                        [&](const Box& a) { return reaches(c.bounds, a); }))
             continue;
         n += encode(list, i);
     }
     buffer_[countAt] = float(n);
+}
+
+bool CanvasCommands::update(const DrawList& list) {
+    buffer_.clear();
+    text_.clear();
+
+    // The backdrop's own commands, when it is drawn again: everywhere, or only where the
+    // commands it took in or let go stand.
+    const BackdropPolicy::Change change = backdrop_.update(list, drawnOnce_ ? &drawn_ : nullptr);
+    const bool whole = change.grown && change.whole;
+    encodeAreas(change.grown && !whole ? backdrop_.changedAreas() : std::vector<Box>{});
+    if (whole || !areas_.empty())
+        encodeReaching(list, 0, backdrop_.count(), whole);
+    else
+        buffer_.push_back(0);
+
+    // The damaged boxes, and what reaches them, from the backdrop or from black.
+    if (drawnOnce_) {
+        damageAreas(drawn_, list, damage_);
+    } else {
+        damage_.assign(1, Box{0, 0, double(kDrawWidth), double(kDrawHeight)});
+    }
+    drawn_ = list;
+    drawnOnce_ = true;
+    encodeAreas(damage_);
+    buffer_.push_back(backdrop_.count() ? 1.0f : 0.0f);
+    if (areas_.empty()) {
+        buffer_.push_back(0);
+        return change.grown;
+    }
+    encodeReaching(list, backdrop_.count(), list.size(), false);
     return true;
 }
 

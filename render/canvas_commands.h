@@ -6,7 +6,9 @@
 // backdrop, which the page draws once into a canvas of its own and copies from.
 //
 // Buffer layout, all 32-bit floats:
-//   backdrop: N, then N commands       (N > 0: draw the backdrop canvas afresh with them)
+//   backdrop: R, then R pixel rects x y w h, N, then N commands
+//             (R > 0: draw the backdrop canvas again within the rects, from black, with
+//             the commands; R = 0 and N > 0: draw it afresh everywhere with them)
 //   areas:    M, then M pixel rects x y w h   (what to repaint; M = 0: nothing changed)
 //   base:     1 to start the areas from the backdrop, 0 to start them from black
 //   commands: K, then K commands       (those that reach an area, back to front)
@@ -21,6 +23,7 @@
 //             faces of render/type_faces.h)
 // Colours are 0..1, as the draw list has them; everything else is in stage coordinates.
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,6 +59,12 @@ private:
     bool encode(const DrawList& list, std::size_t i);
     void encodePaint(const DrawList& list, const DrawPaint& p);
     void encodeMatrix(const Matrix& m);
+    // Whole device pixels around a stage box, on the canvas.
+    std::optional<Box> devicePixels(const Box& b) const;
+    // Appends the boxes as pixel rects, and keeps them in areas_ (in stage coordinates).
+    void encodeAreas(const std::vector<Box>& stage);
+    // Appends the count and the commands of [first, end) that reach areas_, or all of them.
+    void encodeReaching(const DrawList& list, std::size_t first, std::size_t end, bool everywhere);
 
     int width_ = 1, height_ = 1;
     double scaleX_ = 1, scaleY_ = 1;

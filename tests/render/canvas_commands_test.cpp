@@ -12,8 +12,9 @@ namespace bc {
 namespace {
 
 struct Frame {
-    std::size_t backdrop = 0;  // commands drawn into the backdrop
-    std::vector<Box> areas;    // x y w h as x0 y0 x1 y1
+    std::vector<Box> backdropAreas;  // where the backdrop is drawn again; none: everywhere
+    std::size_t backdrop = 0;        // commands drawn into the backdrop
+    std::vector<Box> areas;          // x y w h as x0 y0 x1 y1
     bool fromBackdrop = false;
     std::size_t commands = 0;
     std::vector<std::string> texts;
@@ -52,11 +53,15 @@ Frame read(const CanvasCommands& c) {
             }
         }
     };
+    auto rects = [&](std::vector<Box>& out) {
+        std::size_t n = std::size_t(b.at(i++));
+        for (std::size_t k = 0; k < n; ++k, i += 4)
+            out.push_back({b.at(i), b.at(i + 1), b.at(i) + b.at(i + 2), b.at(i + 1) + b.at(i + 3)});
+    };
+    rects(f.backdropAreas);
     f.backdrop = std::size_t(b.at(i++));
     commands(f.backdrop);
-    std::size_t areas = std::size_t(b.at(i++));
-    for (std::size_t k = 0; k < areas; ++k, i += 4)
-        f.areas.push_back({b.at(i), b.at(i + 1), b.at(i) + b.at(i + 2), b.at(i + 1) + b.at(i + 3)});
+    rects(f.areas);
     f.fromBackdrop = b.at(i++) == 1;
     f.commands = std::size_t(b.at(i++));
     commands(f.commands);
@@ -159,6 +164,48 @@ TEST_F(CanvasBuffer, StillSceneryGoesIntoTheBackdropOnce) {
     Frame f = read(canvas_);
     EXPECT_FALSE(f.fromBackdrop);
     EXPECT_EQ(f.commands, 4u);
+}
+
+// A flock at rest among the scenery goes into the backdrop, and out of it when it moves on:
+// the backdrop is drawn again only around where it stands and stood, with what reaches it.
+TEST_F(CanvasBuffer, AFlockComingToRestOrLeavingRedrawsTheBackdropAroundIt) {
+    canvas_.resize(800, 480);
+    auto withFlockAt = [&](double x) {
+        DrawList l = scene(700);
+        l.beginGroup(3);
+        for (int k = 0; k < 8; ++k)
+            l.addShape(Shape::circle(x + 12 * k, 200, 4).filled(Color::rgb(0xffffff)), Matrix{});
+        return l;
+    };
+    auto expectAround = [](const Frame& f, double x) {
+        ASSERT_FALSE(f.backdropAreas.empty());
+        for (const Box& a : f.backdropAreas) {
+            EXPECT_GE(a.x0, x - 8);
+            EXPECT_LE(a.x1, x + 12 * 7 + 8);
+            EXPECT_GE(a.y0, 190);
+            EXPECT_LE(a.y1, 210);
+        }
+    };
+    double x = 100;
+    for (int t = 0; t < 2 * CanvasCommands::kSteadyUpdates; ++t)
+        canvas_.update(withFlockAt(x += 3));
+    ASSERT_EQ(canvas_.backdropCommands(), 4u) << "the scenery and the ball at rest";
+    bool grown = false;
+    for (int t = 0; t < 2 * CanvasCommands::kSteadyUpdates && !grown; ++t) {
+        canvas_.update(withFlockAt(x));
+        const Frame f = read(canvas_);
+        if (!f.backdrop) continue;
+        grown = true;
+        EXPECT_EQ(canvas_.backdropCommands(), 12u);
+        expectAround(f, x);
+        EXPECT_EQ(f.backdrop, 9u) << "the sky and the flock";
+    }
+    ASSERT_TRUE(grown);
+    canvas_.update(withFlockAt(x + 40));  // off again
+    const Frame f = read(canvas_);
+    EXPECT_EQ(canvas_.backdropCommands(), 4u);
+    expectAround(f, x);
+    EXPECT_EQ(f.backdrop, 1u) << "the sky, where the flock stood";
 }
 
 }  // namespace

@@ -161,6 +161,23 @@ async function main() {
     check(encodings['/birdclaw.wasm'] === 'gzip' && encodings['/'] === 'gzip',
           'the page and the wasm come gzip-encoded (' + encodings['/'] + ', ' + encodings['/birdclaw.wasm'] + ')');
     check(await page.evaluate(() => window.birdclaw.dump('AppRoot/menustart') !== null), 'the menu appears');
+    // The replayer draws its backdrop again within the rects a buffer gives, and only there.
+    const replayed = await page.evaluate(() => {
+      const canvas = document.createElement('canvas');
+      canvas.width = 100;
+      canvas.height = 60;
+      const r = new window.BirdclawCanvas(canvas);
+      // The whole stage filled with one colour, as a path command.
+      const fill = (red, green, blue) => [0, 1, 0, 0, 1, 0, 0, 5, 0, 0, 0, 1, 800, 0, 1, 800, 480,
+                                          1, 0, 480, 3, 1, red, green, blue, 1, 0, 0];
+      const everywhere = [1, 0, 0, 100, 60, 1, 0];  // repaint all from the backdrop
+      r.draw(new Float32Array([0, 1, ...fill(1, 0, 0), ...everywhere]), new Uint8Array());
+      r.draw(new Float32Array([1, 10, 20, 30, 10, 1, ...fill(0, 0, 1), ...everywhere]), new Uint8Array());
+      const at = (x, y) => Array.from(canvas.getContext('2d').getImageData(x, y, 1, 1).data.slice(0, 3));
+      return [at(5, 5), at(20, 25), at(45, 25), at(95, 55)];
+    });
+    check(JSON.stringify(replayed) === JSON.stringify([[255, 0, 0], [0, 0, 255], [255, 0, 0], [255, 0, 0]]),
+          'a backdrop drawn again within a rect changes there only (' + JSON.stringify(replayed) + ')');
     await page.waitForTimeout(300);
     if (shots) await page.screenshot({path: path.join(shots, 'web-menu.png'), scale: 'css'});
 

@@ -38,21 +38,33 @@
       this.sx = w / 800;
       this.sy = h / 480;
       let i = 0;
+      // The backdrop again: within a few rects (what it took in or let go), or everywhere.
+      const within = [];
+      i = this.rects(buf, i, within);
       const backdropCommands = buf[i++];
-      if (backdropCommands > 0) {
-        const b = this.backdrop;
-        if (b.width !== w || b.height !== h) {
+      if (within.length || backdropCommands > 0) {
+        const b = this.backdrop, bctx = this.bctx;
+        if (!within.length && (b.width !== w || b.height !== h)) {
           b.width = w;
           b.height = h;
         }
-        this.bctx.setTransform(1, 0, 0, 1, 0, 0);
-        this.bctx.fillStyle = '#000';
-        this.bctx.fillRect(0, 0, w, h);
-        i = this.commands(this.bctx, buf, i, backdropCommands);
+        bctx.save();
+        bctx.setTransform(1, 0, 0, 1, 0, 0);
+        bctx.fillStyle = '#000';
+        if (within.length) {
+          bctx.beginPath();
+          for (const r of within) bctx.rect(r[0], r[1], r[2], r[3]);
+          bctx.clip();
+          for (const r of within) bctx.fillRect(r[0], r[1], r[2], r[3]);
+        } else {
+          bctx.fillRect(0, 0, w, h);
+        }
+        i = this.commands(bctx, buf, i, backdropCommands);
+        bctx.restore();
       }
-      const areas = buf[i++];
       const rects = [];
-      for (let k = 0; k < areas; k++, i += 4) rects.push([buf[i], buf[i + 1], buf[i + 2], buf[i + 3]]);
+      i = this.rects(buf, i, rects);
+      const areas = rects.length;
       const fromBackdrop = buf[i++] === 1;
       const count = buf[i++];
       if (!areas) return;
@@ -69,6 +81,13 @@
       }
       this.commands(ctx, buf, i, count);
       ctx.restore();
+    }
+
+    // A count, then that many pixel rects x y w h, into out; answers where they end.
+    rects(b, i, out) {
+      const n = b[i++];
+      for (let k = 0; k < n; k++, i += 4) out.push([b[i], b[i + 1], b[i + 2], b[i + 3]]);
+      return i;
     }
 
     commands(ctx, b, i, n) {
