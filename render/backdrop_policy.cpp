@@ -75,7 +75,8 @@ void BackdropPolicy::keepWhatWasShown() {
     kept_ = true;
     wasCount_ = count_;
     wasHoles_ = holes_;
-    std::swap(wasShown_, shown_);
+    wasBounds_.clear();
+    for (const DrawCommand& c : shown_.commands()) wasBounds_.push_back(c.bounds);
 }
 
 void BackdropPolicy::findChangedAreas(const DrawList& list) {
@@ -86,9 +87,7 @@ void BackdropPolicy::findChangedAreas(const DrawList& list) {
     // What stayed in it is the same in both (the list still starts with what it showed).
     for (std::size_t i = 0; i < std::max(wasCount_, count_); ++i) {
         const bool was = inIt(i, wasCount_, wasHoles_), is = inIt(i, count_, holes_);
-        if (was != is)
-            addArea(changedAreas_,
-                    was ? wasShown_.commands()[i].bounds : list.commands()[i].bounds);
+        if (was != is) addArea(changedAreas_, was ? wasBounds_[i] : list.commands()[i].bounds);
     }
 }
 

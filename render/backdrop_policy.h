@@ -88,7 +88,7 @@ private:
     mutable std::vector<Box> areas_;       // holeShare's, kept so a frame allocates nothing
     // What the backdrop showed before the update that changed it, and where it changed.
     bool kept_ = false;
-    DrawList wasShown_;
+    std::vector<Box> wasBounds_;  // of the commands it showed
     std::size_t wasCount_ = 0;
     std::vector<std::uint32_t> wasHoles_;
     std::vector<Box> changedAreas_;
