@@ -76,13 +76,7 @@ void CairoCanvas::freeBackdrop() {
 }
 
 std::optional<PixelRect> CairoCanvas::toPixels(const Box& b) const {
-    // Whole pixels around the stage-space box, kept on the canvas.
-    int x0 = std::max(0, int(std::floor(b.x0 * scaleX_)) - 1);
-    int y0 = std::max(0, int(std::floor(b.y0 * scaleY_)) - 1);
-    int x1 = std::min(width_, int(std::ceil(b.x1 * scaleX_)) + 1);
-    int y1 = std::min(height_, int(std::ceil(b.y1 * scaleY_)) + 1);
-    if (x1 <= x0 || y1 <= y0) return std::nullopt;
-    return PixelRect{x0, y0, x1 - x0, y1 - y0};
+    return pixelsAround(b, scaleX_, scaleY_, width_, height_);
 }
 
 std::optional<PixelRect> CairoCanvas::update(const DrawList& list) {

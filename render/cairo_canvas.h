@@ -15,12 +15,9 @@
 #include "render/cairo_sprites.h"
 #include "render/cairo_text_sprites.h"
 #include "render/draw_list.h"
+#include "render/pixel_rect.h"
 
 namespace bc {
-
-struct PixelRect {
-    int x = 0, y = 0, w = 0, h = 0;
-};
 
 class CairoCanvas {
 public:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "render/pixel_rect.h"
 #include "render/stage_size.h"
 
 namespace bc {
@@ -103,13 +104,9 @@ bool CanvasCommands::encode(const DrawList& list, std::size_t i) {
 }
 
 std::optional<Box> CanvasCommands::devicePixels(const Box& b) const {
-    // Whole device pixels around the box, kept on the canvas.
-    int x0 = std::max(0, int(std::floor(b.x0 * scaleX_)) - 1);
-    int y0 = std::max(0, int(std::floor(b.y0 * scaleY_)) - 1);
-    int x1 = std::min(width_, int(std::ceil(b.x1 * scaleX_)) + 1);
-    int y1 = std::min(height_, int(std::ceil(b.y1 * scaleY_)) + 1);
-    if (x1 <= x0 || y1 <= y0) return std::nullopt;
-    return Box{double(x0), double(y0), double(x1), double(y1)};
+    const std::optional<PixelRect> r = pixelsAround(b, scaleX_, scaleY_, width_, height_);
+    if (!r) return std::nullopt;
+    return Box{double(r->x), double(r->y), double(r->x + r->w), double(r->y + r->h)};
 }
 
 void CanvasCommands::encodeAreas(const std::vector<Box>& stage) {

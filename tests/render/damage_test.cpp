@@ -226,55 +226,50 @@ TEST_F(Damage, PartsThatComeBackAreCopiedFromSpritesWhereverTheyGo) {
     expectSameAsFullRedraw();
 }
 
-// More poses in turn than the sprites can hold (a part stretching): each would be
-// pushed out before it came back, so after a first try they are drawn, not made again every
-// time.
-TEST_F(Damage, PosesThatComeBackOnlyAfterTheirSpritesWouldGoAreDrawn) {
+// More poses in turn than the sprites can hold (a part stretching): each would be pushed
+// out before it came back, so after a first try they are drawn, not made again every time.
+// So too for a part too large for a sprite of its own, kept as a layer where it stands (the
+// machine with its rope out, which stands still a moment at each length).
+struct Poses {
+    const char* what;
+    double height;  // of the part's shapes, drawn stretched to `from` and more
+    double from;
+    int poses;
+    int first, then;  // rounds through the poses before counting, and counted
+    friend void PrintTo(const Poses& p, std::ostream* os) { *os << p.what; }
+};
+
+class PosesThatComeBack : public Damage, public ::testing::WithParamInterface<Poses> {};
+
+TEST_P(PosesThatComeBack, OnlyAfterTheirBitmapsWouldGoAreDrawn) {
+    const Poses& p = GetParam();
     SymbolBuilder wheel("Wheel");
     for (int i = 0; i < 4; ++i)
-        wheel.shape(Shape::rect(-120 + 20 * i, -75, 80, 150).filled(Color::rgb(kYellow)));
+        wheel.shape(
+            Shape::rect(-120 + 20 * i, -p.height / 2, 80, p.height).filled(Color::rgb(kYellow)));
     add(wheel);
     ClipRef stretching = stage().createChild(root_.id(), "Wheel", "stretching");
     stretching.setPosition({400, 240});
-    constexpr int kPoses = 40;  // some 30,000 pixels each: about fifteen fit
     auto stretchOnce = [&] {
-        for (int pose = 0; pose < kPoses; ++pose) {
-            stretching.setHeight(200 + pose);
+        for (int pose = 0; pose < p.poses; ++pose) {
+            stretching.setHeight(p.from + pose);
             redraw();
         }
     };
-    for (int round = 0; round < 3; ++round) stretchOnce();
+    for (int round = 0; round < p.first; ++round) stretchOnce();
     const std::size_t made = canvas_.spritesMade();
-    for (int round = 0; round < 3; ++round) stretchOnce();
-    EXPECT_LE(canvas_.spritesMade() - made, 2u);
+    for (int round = 0; round < p.then; ++round) stretchOnce();
+    EXPECT_LE(canvas_.spritesMade() - made, 2u) << p.what;
     expectSameAsFullRedraw();
 }
 
-// The same for a part too large for a sprite of its own, kept as a layer where it stands
-// (the machine with its rope out, which stands still a moment at each length): once its
-// poses have pushed each other out unused, it is drawn, not made again at every return.
-TEST_F(Damage, LargePosesThatComeBackOnlyAfterTheirLayersWouldGoAreDrawn) {
-    SymbolBuilder tower("Tower");
-    for (int i = 0; i < 4; ++i)
-        tower.shape(Shape::rect(-120 + 20 * i, -160, 80, 320).filled(Color::rgb(kYellow)));
-    add(tower);
-    ClipRef stretching = stage().createChild(root_.id(), "Tower", "stretching");
-    stretching.setPosition({400, 240});
-    constexpr int kPoses = 10;  // some 64,000 pixels each: four fit
-    auto stretchOnce = [&] {
-        for (int pose = 0; pose < kPoses; ++pose) {
-            stretching.setHeight(320 + pose);
-            redraw();
-        }
-    };
-    // Each is made once seen where it stands eight times, and seen eight times more before
-    // it is made again.
-    for (int round = 0; round < 8; ++round) stretchOnce();
-    const std::size_t made = canvas_.spritesMade();
-    for (int round = 0; round < 24; ++round) stretchOnce();
-    EXPECT_LE(canvas_.spritesMade() - made, 2u);
-    expectSameAsFullRedraw();
-}
+INSTANTIATE_TEST_SUITE_P(
+    SpritesAndLayers, PosesThatComeBack,
+    ::testing::Values(Poses{"sprites: some 30,000 pixels each, about fifteen fit", 150, 200, 40, 3,
+                            3},
+                      // A layer is made once seen where it stands eight times, and seen eight
+                      // times more before it is made again.
+                      Poses{"layers: some 64,000 pixels each, four fit", 320, 320, 10, 8, 24}));
 
 // A part that turns (the claw on its swing) is drawn upright once and copied turned at every
 // angle after that, smoothing its edges a little; once it stops, it is drawn as it stands.
