@@ -1,6 +1,7 @@
 // The Canvas backend's buffer: the whole picture at first, nothing when nothing changed,
-// only what reaches the changed area after a move, and the still scenery once into the
-// backdrop. The buffer is walked as the page's script walks it.
+// only what reaches the changed area after a move, the still scenery once into the
+// backdrop, and the backdrop again only around a part it takes in or lets go. The buffer
+// is walked as the page's script walks it.
 #include "render/canvas_commands.h"
 
 #include <gtest/gtest.h>
